@@ -1,0 +1,59 @@
+#include "engine/scene/game_object.h"
+
+#include "engine/scene/world.h"
+
+namespace vx {
+
+GameObject::GameObject(World& world, std::string name) : ownerWorld(&world), objectName(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int l)
+{
+    if (l < 0 || l > 31) return;
+    objectLayer = l;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t phases)
+{
+    Component& c = *component;
+    c.owner = this;
+    components.push_back(std::move(component));
+    ownerWorld->OnComponentAttached(c, phases);
+}
+
+void GameObject::SetActive(bool value)
+{
+    if (activeSelfFlag == value) return;
+    activeSelfFlag = value;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy()
+{
+    Transform* parent = transformComponent->parent();
+    bool parentActive = parent ? parent->gameObject().activeInHierarchyFlag : true;
+    bool now = activeSelfFlag && parentActive;
+    if (now == activeInHierarchyFlag) return;
+    activeInHierarchyFlag = now;
+    if (now) {
+        // Parents first: this object's components wake before its children's.
+        ownerWorld->OnActivationChanged(*this, true);
+        if (!activeInHierarchyFlag) return; // a callback deactivated us again
+        auto kids = transformComponent->Children();
+        for (Transform* child : kids) child->gameObject().RefreshActiveInHierarchy();
+    } else {
+        ownerWorld->OnActivationChanged(*this, false);
+        auto kids = transformComponent->Children();
+        for (Transform* child : kids) child->gameObject().RefreshActiveInHierarchy();
+    }
+}
+
+void Behaviour::SetEnabled(bool value)
+{
+    if (enabledSelf == value) return;
+    enabledSelf = value;
+    if (owner) owner->world().NotifyEnabledChanged(*this, value);
+}
+
+} // namespace vx

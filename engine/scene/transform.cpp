@@ -1,0 +1,252 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+namespace vx {
+
+Transform::~Transform() = default;
+
+void Transform::MarkDirty()
+{
+    // Every change walks the subtree: versions must move for each observer, and snake parts
+    // are leaves, so the walk is short where it is hot.
+    worldDirty = true;
+    ++changeVersion;
+    if (syncListeners > 0 && !queuedForSync) gameObject().world().QueueTransformChange(*this);
+    for (Transform* child : children) child->MarkDirty();
+}
+
+void Transform::UpdateWorld() const
+{
+    if (!worldDirty) return;
+    Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
+    if (parentTransform) {
+        parentTransform->UpdateWorld();
+        worldMatrix = parentTransform->worldMatrix * local;
+        worldRot = parentTransform->worldRot * localRot;
+        worldScale = Vector3::Scale(parentTransform->worldScale, localScl);
+        worldPos = Vector3(worldMatrix(0, 3), worldMatrix(1, 3), worldMatrix(2, 3));
+    } else {
+        worldMatrix = local;
+        worldRot = localRot;
+        worldScale = localScl;
+        worldPos = localPos;
+    }
+    worldDirty = false;
+}
+
+Vector3 Transform::position() const
+{
+    if (!parentTransform) return localPos;
+    UpdateWorld();
+    return worldPos;
+}
+
+Quaternion Transform::rotation() const
+{
+    if (!parentTransform) return localRot;
+    UpdateWorld();
+    return worldRot;
+}
+
+Vector3 Transform::lossyScale() const
+{
+    if (!parentTransform) return localScl;
+    UpdateWorld();
+    return worldScale;
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const
+{
+    UpdateWorld();
+    return worldMatrix;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+void Transform::SetLocalPosition(const Vector3& p)
+{
+    localPos = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quaternion& r)
+{
+    localRot = r.normalized();
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vector3& s)
+{
+    localScl = s;
+    MarkDirty();
+}
+
+void Transform::SetPosition(const Vector3& p)
+{
+    localPos = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
+    MarkDirty();
+}
+
+void Transform::SetRotation(const Quaternion& r)
+{
+    localRot = parentTransform ? (Quaternion::Inverse(parentTransform->rotation()) * r).normalized() : r.normalized();
+    MarkDirty();
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r)
+{
+    SetPosition(p);
+    SetRotation(r);
+}
+
+void Transform::SetForward(const Vector3& direction)
+{
+    if (direction.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(direction));
+}
+
+void Transform::Translate(const Vector3& delta, Space relativeTo)
+{
+    if (relativeTo == Space::World)
+        SetPosition(position() + delta);
+    else
+        SetPosition(position() + TransformDirection(delta));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
+{
+    Quaternion q = Quaternion::Euler(eulerDegrees);
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRot * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo)
+{
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRot * Quaternion::AngleAxis(degrees, axis));
+    else
+        SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees)
+{
+    Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp)
+{
+    Vector3 dir = worldPoint - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
+
+Vector3 Transform::TransformPoint(const Vector3& p) const
+{
+    if (!parentTransform) return localPos + localRot * Vector3::Scale(localScl, p);
+    return localToWorldMatrix().MultiplyPoint3x4(p);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const
+{
+    if (!parentTransform) {
+        Vector3 v = Quaternion::Inverse(localRot) * (p - localPos);
+        return Vector3(localScl.x != 0 ? v.x / localScl.x : 0, localScl.y != 0 ? v.y / localScl.y : 0,
+                       localScl.z != 0 ? v.z / localScl.z : 0);
+    }
+    return worldToLocalMatrix().MultiplyPoint3x4(p);
+}
+
+Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::InverseTransformVector(const Vector3& v) const
+{
+    return worldToLocalMatrix().MultiplyVector(v);
+}
+
+void Transform::DetachFromParent()
+{
+    if (!parentTransform) return;
+    auto& siblings = parentTransform->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parentTransform = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays)
+{
+    if (newParent == parentTransform) return;
+    if (newParent && (newParent == this || newParent->IsChildOf(*this))) return; // no cycles
+    Vector3 p = position();
+    Quaternion r = rotation();
+    Vector3 s = lossyScale();
+    DetachFromParent();
+    parentTransform = newParent;
+    if (newParent) newParent->children.push_back(this);
+    if (worldPositionStays) {
+        if (newParent) {
+            newParent->UpdateWorld();
+            Vector3 ps = newParent->lossyScale();
+            localScl = Vector3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+            localRot = (Quaternion::Inverse(newParent->rotation()) * r).normalized();
+            localPos = newParent->InverseTransformPoint(p);
+        } else {
+            localPos = p;
+            localRot = r;
+            localScl = s;
+        }
+    }
+    MarkDirty();
+    gameObject().RefreshActiveInHierarchy();
+}
+
+Transform* Transform::Find(const std::string& childName) const
+{
+    for (Transform* c : children)
+        if (c->gameObject().name() == childName) return c;
+    return nullptr;
+}
+
+Transform& Transform::root()
+{
+    Transform* t = this;
+    while (t->parentTransform) t = t->parentTransform;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const
+{
+    for (const Transform* t = this; t; t = t->parentTransform)
+        if (t == &other) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const
+{
+    if (!parentTransform) return 0;
+    const auto& s = parentTransform->children;
+    return int(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    if (!parentTransform) return;
+    auto& s = parentTransform->children;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, int(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+} // namespace vx

@@ -1,0 +1,112 @@
+#pragma once
+// Transform: an object's place in the hierarchy and its local and world pose. World values
+// are cached and recomputed lazily; a change marks the subtree dirty and queues the moved
+// transforms that physics shapes follow (World::ChangedTransforms).
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+#include <vector>
+
+namespace vx {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    // Hierarchy ---------------------------------------------------------------------------
+    Transform* parent() const { return parentTransform; }
+    /// Reparents; with worldPositionStays the world pose is kept, otherwise the local one.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return int(children.size()); }
+    Transform& GetChild(int index) const { return *children[size_t(index)]; }
+    const std::vector<Transform*>& Children() const { return children; }
+    Transform* Find(const std::string& childName) const;
+    Transform& root();
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+    // Local pose ----------------------------------------------------------------------------
+    const Vector3& localPosition() const { return localPos; }
+    const Quaternion& localRotation() const { return localRot; }
+    const Vector3& localScale() const { return localScl; }
+    void SetLocalPosition(const Vector3& p);
+    void SetLocalRotation(const Quaternion& r);
+    void SetLocalScale(const Vector3& s);
+    Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+    // World pose ----------------------------------------------------------------------------
+    Vector3 position() const;
+    Quaternion rotation() const;
+    /// World scale ignoring skew, as the product of the scales up the hierarchy.
+    Vector3 lossyScale() const;
+    void SetPosition(const Vector3& p);
+    void SetRotation(const Quaternion& r);
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& r);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    /// Turns the object so its forward axis points along `direction` (zero keeps the pose).
+    void SetForward(const Vector3& direction);
+
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    // Operations ----------------------------------------------------------------------------
+    void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    /// Counts every change of this transform's world pose (its own or an ancestor's);
+    /// render caches and the physics sync compare it.
+    uint32_t version() const { return changeVersion; }
+
+    /// Number of physics shapes that follow this transform; while non-zero, world-pose
+    /// changes are queued in the world's change list for the physics sync.
+    void AddSyncListener() { ++syncListeners; }
+    void RemoveSyncListener() { --syncListeners; }
+    bool queuedForSync = false;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void MarkDirty();
+    void UpdateWorld() const;
+    void DetachFromParent();
+
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> children;
+
+    Vector3 localPos;
+    Quaternion localRot;
+    Vector3 localScl{1, 1, 1};
+
+    mutable bool worldDirty = true;
+    mutable Vector3 worldPos;
+    mutable Quaternion worldRot;
+    mutable Vector3 worldScale{1, 1, 1};
+    mutable Matrix4x4 worldMatrix;
+    uint32_t changeVersion = 1;
+    int syncListeners = 0;
+};
+
+} // namespace vx

@@ -1,0 +1,368 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace vx {
+namespace {
+uint64_t nextInstanceId = 1;
+}
+
+World::World() = default;
+
+World::~World()
+{
+    // Tear down without callbacks: the runtime is going away.
+    for (GameObject* g : objects) {
+        if (!g) continue;
+        g->transform().parentTransform = nullptr;
+        g->transform().children.clear();
+    }
+    for (GameObject* g : objects) delete g;
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent)
+{
+    auto* object = new GameObject(*this, std::move(name));
+    object->instanceId = nextInstanceId++;
+    object->sceneId = currentScene;
+    objects.push_back(object);
+    ++liveObjects;
+    auto transform = std::make_unique<Transform>();
+    object->transformComponent = transform.get();
+    object->AttachComponent(std::move(transform), 0);
+    object->worldIndex = objects.size() - 1;
+    if (batchDepth > 0) {
+        object->pendingWake = true;
+        pendingActivation.push_back(object);
+    }
+    if (parent) {
+        object->transform().SetParent(parent, false);
+        object->sceneId = parent->gameObject().sceneId;
+    }
+    return *object;
+}
+
+void World::OnComponentAttached(Component& c, uint8_t phases)
+{
+    c.instanceId = nextInstanceId++;
+    c.phases = phases;
+    uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = uint32_t(slots.size());
+        slots.push_back({});
+    }
+    slots[index].component = &c;
+    c.selfHandle = {index, slots[index].generation};
+    if (phases & PhaseUpdate) updateList.push_back(&c);
+    if (phases & PhaseFixedUpdate) fixedList.push_back(&c);
+    if (phases & PhaseLateUpdate) lateList.push_back(&c);
+
+    GameObject& g = c.gameObject();
+    if (IsPending(g) || !g.activeInHierarchy()) return;
+    WakeComponent(c);
+    if (g.activeInHierarchy()) EnableComponent(c);
+}
+
+Component* World::Resolve(ComponentHandle h) const
+{
+    if (h.index >= slots.size() || slots[h.index].generation != h.generation) return nullptr;
+    return slots[h.index].component;
+}
+
+bool World::IsPending(const GameObject& object) const { return object.pendingWake; }
+
+void World::BeginBatch() { ++batchDepth; }
+
+void World::EndBatch()
+{
+    assert(batchDepth > 0);
+    if (--batchDepth > 0) return;
+    std::vector<GameObject*> pending;
+    pending.swap(pendingActivation);
+    for (GameObject* g : pending) g->pendingWake = false;
+    // Creation order is parents before children, so a parent wakes first.
+    for (GameObject* g : pending) {
+        if (g->destroyQueued || !g->activeInHierarchy()) continue;
+        for (size_t i = 0; i < g->components.size(); ++i) {
+            Component& c = *g->components[i];
+            if (!g->activeInHierarchy()) break;
+            WakeComponent(c);
+            if (g->activeInHierarchy()) EnableComponent(c);
+        }
+    }
+}
+
+void World::WakeComponent(Component& c)
+{
+    if (c.awoken || c.destroyed) return;
+    c.awoken = true;
+    c.Awake();
+}
+
+void World::EnableComponent(Component& c)
+{
+    if (c.enabledNotified || c.destroyed || !c.IsEnabledFlag()) return;
+    c.enabledNotified = true;
+    c.OnEnable();
+    QueueStart(c);
+}
+
+void World::DisableComponent(Component& c)
+{
+    if (!c.enabledNotified) return;
+    c.enabledNotified = false;
+    c.OnDisable();
+}
+
+void World::QueueStart(Component& c)
+{
+    if (c.started || c.startQueued) return;
+    c.startQueued = true;
+    startQueue.push_back(&c);
+}
+
+void World::OnActivationChanged(GameObject& g, bool nowActive)
+{
+    // Called for each object whose activeInHierarchy flipped, parents first; during a batch
+    // pending objects wake when the batch closes.
+    if (IsPending(g)) return;
+    if (nowActive) {
+        for (size_t i = 0; i < g.components.size(); ++i) {
+            if (!g.activeInHierarchy()) return;
+            Component& c = *g.components[i];
+            WakeComponent(c);
+            if (g.activeInHierarchy()) EnableComponent(c);
+        }
+    } else {
+        for (size_t i = 0; i < g.components.size(); ++i) DisableComponent(*g.components[i]);
+        if (onObjectDeactivated) onObjectDeactivated(g);
+    }
+}
+
+void World::NotifyEnabledChanged(Behaviour& b, bool enabled)
+{
+    GameObject& g = b.gameObject();
+    if (!g.activeInHierarchy() || IsPending(g)) return;
+    if (enabled) {
+        WakeComponent(b);
+        EnableComponent(b);
+    } else {
+        DisableComponent(b);
+    }
+}
+
+void World::RunStarts()
+{
+    // Starts may create or enable components; loop until none is waiting.
+    while (!startQueue.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(startQueue);
+        for (Component* c : batch) {
+            c->startQueued = false;
+            if (c->destroyed || c->started || !c->isActiveAndEnabled()) continue;
+            c->started = true;
+            c->Start();
+        }
+    }
+}
+
+void World::RunPhase(std::vector<Component*>& list, uint8_t phase)
+{
+    ++iterating;
+    const size_t count = list.size(); // components added during the pass wait for the next one
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !c->started || !c->enabledNotified) continue;
+        switch (phase) {
+        case PhaseUpdate: c->Update(); break;
+        case PhaseFixedUpdate: c->FixedUpdate(); break;
+        case PhaseLateUpdate: c->LateUpdate(); break;
+        default: break;
+        }
+    }
+    --iterating;
+    if (iterating == 0 && needsCompaction) {
+        for (auto* l : {&updateList, &fixedList, &lateList})
+            l->erase(std::remove(l->begin(), l->end(), nullptr), l->end());
+        needsCompaction = false;
+    }
+}
+
+void World::RunFixedUpdate() { RunPhase(fixedList, PhaseFixedUpdate); }
+void World::RunUpdate() { RunPhase(updateList, PhaseUpdate); }
+void World::RunLateUpdate() { RunPhase(lateList, PhaseLateUpdate); }
+
+void World::Unregister(Component& c)
+{
+    auto drop = [&](std::vector<Component*>& list) {
+        auto it = std::find(list.begin(), list.end(), &c);
+        if (it == list.end()) return;
+        if (iterating) {
+            *it = nullptr;
+            needsCompaction = true;
+        } else {
+            list.erase(it);
+        }
+    };
+    if (c.phases & PhaseUpdate) drop(updateList);
+    if (c.phases & PhaseFixedUpdate) drop(fixedList);
+    if (c.phases & PhaseLateUpdate) drop(lateList);
+    if (c.startQueued) {
+        auto it = std::find(startQueue.begin(), startQueue.end(), &c);
+        if (it != startQueue.end()) startQueue.erase(it);
+        c.startQueued = false;
+    }
+    Slot& slot = slots[c.selfHandle.index];
+    slot.component = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    freeSlots.push_back(c.selfHandle.index);
+}
+
+void World::Destroy(GameObject& object)
+{
+    if (object.destroyQueued) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* g : subtree) {
+        g->destroyQueued = true;
+        for (auto& c : g->components) c->destroyQueued = true;
+    }
+    destroyQueue.push_back(&object);
+}
+
+void World::Destroy(Component& component)
+{
+    if (dynamic_cast<Transform*>(&component)) {
+        Destroy(component.gameObject());
+        return;
+    }
+    if (component.destroyQueued) return;
+    component.destroyQueued = true;
+    componentDestroyQueue.push_back(&component);
+}
+
+void World::DestroyImmediate(GameObject& object)
+{
+    if (!object.destroyQueued) Destroy(object);
+    auto it = std::find(destroyQueue.begin(), destroyQueue.end(), &object);
+    if (it != destroyQueue.end()) destroyQueue.erase(it);
+    DestroyNow(object);
+}
+
+void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out)
+{
+    out.push_back(&root);
+    for (Transform* child : root.transform().Children()) CollectSubtree(child->gameObject(), out);
+}
+
+void World::DestroyNow(GameObject& object)
+{
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* g : subtree)
+        for (auto& c : g->components) DisableComponent(*c);
+    if (onObjectDeactivated)
+        for (GameObject* g : subtree) onObjectDeactivated(*g);
+    for (GameObject* g : subtree)
+        for (auto& c : g->components) {
+            if (c->awoken && !c->destroyed) c->OnDestroy();
+            c->destroyed = true;
+            if (onComponentDestroyed) onComponentDestroyed(*c);
+            Unregister(*c);
+        }
+    object.transform().DetachFromParent();
+    // Children first so no transform outlives its parent's bookkeeping.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* g = *it;
+        objects[g->worldIndex] = nullptr;
+        if (g->pendingWake) {
+            auto pend = std::find(pendingActivation.begin(), pendingActivation.end(), g);
+            if (pend != pendingActivation.end()) pendingActivation.erase(pend);
+        }
+        if (g->transform().queuedForSync) {
+            auto ch = std::find(changedTransforms.begin(), changedTransforms.end(), &g->transform());
+            if (ch != changedTransforms.end()) changedTransforms.erase(ch);
+        }
+        g->transform().children.clear();
+        g->transform().parentTransform = nullptr;
+        --liveObjects;
+        delete g;
+    }
+}
+
+void World::FlushDestroyed()
+{
+    while (!componentDestroyQueue.empty()) {
+        std::vector<Component*> queue;
+        queue.swap(componentDestroyQueue);
+        for (Component* c : queue) {
+            GameObject& g = c->gameObject();
+            if (g.destroyQueued) continue; // the object's destroy handles it
+            DisableComponent(*c);
+            if (c->awoken && !c->destroyed) c->OnDestroy();
+            c->destroyed = true;
+            if (onComponentDestroyed) onComponentDestroyed(*c);
+            Unregister(*c);
+            auto it = std::find_if(g.components.begin(), g.components.end(),
+                                   [c](const auto& p) { return p.get() == c; });
+            if (it != g.components.end()) g.components.erase(it);
+        }
+    }
+    while (!destroyQueue.empty()) {
+        std::vector<GameObject*> queue;
+        queue.swap(destroyQueue);
+        for (GameObject* g : queue) DestroyNow(*g);
+    }
+    if (objects.size() > 64 && liveObjects < objects.size() / 2) {
+        objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+        for (size_t i = 0; i < objects.size(); ++i) objects[i]->worldIndex = i;
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject& object)
+{
+    Transform* root = &object.transform();
+    while (root->parent()) root = root->parent();
+    root->gameObject().keepAcrossLoads = true;
+}
+
+void World::UnloadScene(int sceneHandle)
+{
+    std::vector<GameObject*> roots;
+    for (GameObject* g : objects)
+        if (g && !g->keepAcrossLoads && g->sceneId == sceneHandle && !g->transform().parent()) roots.push_back(g);
+    for (GameObject* g : roots) DestroyImmediate(*g);
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const
+{
+    for (GameObject* g : objects)
+        if (g && !g->destroyQueued && g->activeInHierarchy() && g->objectTag == tag) return g;
+    return nullptr;
+}
+
+void World::FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) const
+{
+    for (GameObject* g : objects)
+        if (g && !g->destroyQueued && g->activeInHierarchy() && g->objectTag == tag) out.push_back(g);
+}
+
+GameObject* World::Find(const std::string& name) const
+{
+    for (GameObject* g : objects)
+        if (g && !g->destroyQueued && g->activeInHierarchy() && g->objectName == name) return g;
+    return nullptr;
+}
+
+void World::QueueTransformChange(Transform& t)
+{
+    if (t.queuedForSync) return;
+    t.queuedForSync = true;
+    changedTransforms.push_back(&t);
+}
+
+} // namespace vx

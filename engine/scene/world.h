@@ -1,0 +1,154 @@
+#pragma once
+// World: every live GameObject, the life cycle that the runtime drives, and the deferred
+// destroy queue.
+//
+// Life-cycle contract (each row is tested in tests/engine/scene/lifecycle_test.cpp):
+//
+// | situation                                   | what runs                                             |
+// |---------------------------------------------|-------------------------------------------------------|
+// | objects built in a batch (scene load,       | after the batch closes, in creation order, for every  |
+// |   Instantiate of a template)                | active object: per component Awake then OnEnable       |
+// |                                             | (enabled Behaviours); no Start before all are done     |
+// | AddComponent on an active object            | Awake, then OnEnable, before AddComponent returns      |
+// | SetActive(true) on an inactive object       | inside the call, for it and its newly active           |
+// |                                             | descendants, parents first: Awake (first time only),   |
+// |                                             | OnEnable                                               |
+// | Start                                       | once, before the component's first FixedUpdate /       |
+// |                                             | Update / LateUpdate, in the next start flush after it  |
+// |                                             | is first enabled (flushes run before fixed steps,      |
+// |                                             | before Update and before LateUpdate)                   |
+// | SetActive(false)                            | OnDisable of every enabled component of the subtree;   |
+// |                                             | no further updates; its routines stop                  |
+// | Behaviour::SetEnabled(false)                | OnDisable; no further updates; routines continue       |
+// | Destroy(object or component)                | marked at once; at the end of the frame OnDisable (if  |
+// |                                             | enabled), then OnDestroy (if awoken), then freed       |
+// | object list changes during any callback     | components added during a phase are not visited in     |
+// |                                             | that pass and start first; removed ones are skipped;   |
+// |                                             | nobody is visited twice                                |
+// | disabled or inactive component              | receives no FixedUpdate / Update / LateUpdate          |
+
+#include "engine/scene/game_object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// Creates an active object at the origin, under `parent` when given.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+    /// Deferred to the end of the frame; the object stays readable until then.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    /// Runs the end-of-frame destroy for one object now (tests and scene unloads).
+    void DestroyImmediate(GameObject& object);
+    void DontDestroyOnLoad(GameObject& object);
+
+    /// Build batches defer Awake/OnEnable of the objects created inside them until the
+    /// outermost batch closes, so a builder can set fields before anything wakes.
+    void BeginBatch();
+    void EndBatch();
+    bool InBatch() const { return batchDepth > 0; }
+
+    // Lookups: objects in creation order; only active ones unless stated.
+    GameObject* FindWithTag(const std::string& tag) const;
+    void FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) const;
+    GameObject* Find(const std::string& name) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const
+    {
+        for (GameObject* g : objects)
+            if (g && !g->IsDestroyed() && (includeInactive || g->activeInHierarchy()))
+                if (T* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const
+    {
+        for (GameObject* g : objects)
+            if (g && !g->IsDestroyed() && (includeInactive || g->activeInHierarchy())) g->GetComponents<T>(out);
+    }
+    const std::vector<GameObject*>& Objects() const { return objects; }
+    size_t ObjectCount() const { return liveObjects; }
+
+    /// The component a handle names, or null when it was destroyed.
+    Component* Resolve(ComponentHandle handle) const;
+    template <class T> T* Resolve(ComponentHandle handle) const { return dynamic_cast<T*>(Resolve(handle)); }
+
+    // Driven by the runtime, in this order within a frame (see runtime.h).
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+
+    /// Destroys every object of `sceneHandle` that is not kept across loads.
+    void UnloadScene(int sceneHandle);
+    void SetCurrentScene(int sceneHandle) { currentScene = sceneHandle; }
+    int CurrentScene() const { return currentScene; }
+
+    /// Transforms with physics listeners whose world pose changed since the last drain.
+    std::vector<Transform*>& ChangedTransforms() { return changedTransforms; }
+
+    /// Observers for other engine areas (routines stop with their owner; physics forgets).
+    std::function<void(GameObject&)> onObjectDeactivated;
+    std::function<void(Component&)> onComponentDestroyed;
+
+    // Internal: used by GameObject, Component and Transform.
+    void OnComponentAttached(Component& component, uint8_t phases);
+    void OnActivationChanged(GameObject& object, bool nowActive);
+    void NotifyEnabledChanged(Behaviour& behaviour, bool enabled);
+    bool IsPending(const GameObject& object) const;
+    void QueueTransformChange(Transform& t);
+
+private:
+    void WakeComponent(Component& c);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void QueueStart(Component& c);
+    void RunPhase(std::vector<Component*>& list, uint8_t phase);
+    void Unregister(Component& c);
+    void DestroyNow(GameObject& object);
+    void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+
+    std::vector<GameObject*> objects; // creation order; null after destruction until compaction
+    size_t liveObjects = 0;
+    std::vector<Component*> updateList, fixedList, lateList;
+    int iterating = 0;
+    bool needsCompaction = false;
+    std::vector<Component*> startQueue;
+    std::vector<GameObject*> pendingActivation;
+    int batchDepth = 0;
+    std::vector<GameObject*> destroyQueue;
+    std::vector<Component*> componentDestroyQueue;
+    std::vector<Transform*> changedTransforms;
+    int currentScene = 0;
+
+    struct Slot {
+        Component* component = nullptr;
+        uint32_t generation = 1;
+    };
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+};
+
+/// Opens a build batch for its lifetime.
+class BuildBatch {
+public:
+    explicit BuildBatch(World& w) : world(w) { world.BeginBatch(); }
+    ~BuildBatch() { world.EndBatch(); }
+    BuildBatch(const BuildBatch&) = delete;
+    BuildBatch& operator=(const BuildBatch&) = delete;
+
+private:
+    World& world;
+};
+
+} // namespace vx
