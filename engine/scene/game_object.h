@@ -13,7 +13,7 @@
 namespace vx {
 
 class World;
-class Scene;
+struct Scene;
 
 class GameObject {
 public:
