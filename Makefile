@@ -1,6 +1,9 @@
 # The README's commands. Every target installs what a fresh Debian machine lacks first.
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
+# A run that finds no tests is a broken build, not a pass.
+CTEST = ctest -j $(CTEST_JOBS) --no-tests=error $(CTEST_ARGS)
+FUZZ_SECONDS ?= 20
 
 .PHONY: deps build play test bench soak fuzz asan wasm clean
 
@@ -15,28 +18,42 @@ play: build
 	build/release/vexlo $(ARGS)
 
 test: build
-	ctest --test-dir build/release -j $(CTEST_JOBS) --output-on-failure
+	$(CTEST) --preset release
 
 bench: build
-	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
+	@set -e; found=0; for b in build/release/bench/bench_*; do \
+	    [ -x "$$b" ] || continue; found=1; echo "== $$b"; $$b $(BENCH_ARGS); done; \
+	    [ $$found = 1 ] || { echo "no benchmarks built"; exit 1; }
 
 soak: build
-	VEXLO_SOAK_FULL=1 ctest --test-dir build/release -R Soak --output-on-failure
+	VEXLO_SOAK_FULL=1 $(CTEST) --preset release -R Soak
 
 asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	ctest --test-dir build/asan -j $(CTEST_JOBS) --output-on-failure
+	$(CTEST) --preset asan
 
 wasm: deps
-	@NODE_PATH=/usr/share/nodejs cmake --preset wasm >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build --preset wasm -j $(JOBS)
-	NODE_PATH=/usr/share/nodejs ctest --test-dir build/wasm --output-on-failure
+	@cmake --preset wasm >/dev/null
+	@cmake --build --preset wasm -j $(JOBS)
+	$(CTEST) --preset wasm
 
+# Each target fuzzes for FUZZ_SECONDS; new inputs go to build/fuzz/corpus/<name> (never into
+# the source tree), seeded from tests/fuzz/corpus/<name>, else from tests/fuzz/corpus.
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
-	@for f in build/fuzz/tests/fuzz/fuzz_*; do echo "== $$f"; $$f -max_total_time=$${FUZZ_SECONDS:-20} -rss_limit_mb=2048 tests/fuzz/corpus 2>&1 | tail -3 || exit 1; done
+	@set -e; found=0; for f in build/fuzz/tests/fuzz/fuzz_*; do \
+	    [ -x "$$f" ] || continue; found=1; name=$$(basename $$f); \
+	    mkdir -p build/fuzz/corpus/$$name; seeds=; \
+	    if [ -d tests/fuzz/corpus/$$name ]; then seeds=tests/fuzz/corpus/$$name; \
+	    elif [ -d tests/fuzz/corpus ]; then seeds=tests/fuzz/corpus; fi; \
+	    echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	    $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	        build/fuzz/corpus/$$name $$seeds >build/fuzz/$$name.log 2>&1 \
+	        || { tail -40 build/fuzz/$$name.log; exit 1; }; \
+	    tail -1 build/fuzz/$$name.log; done; \
+	    [ $$found = 1 ] || { echo "no fuzz targets built (tests/fuzz/CMakeLists.txt)"; exit 1; }
 
 clean:
 	rm -rf build
