@@ -40,13 +40,13 @@ void GameObject::RefreshActiveInHierarchy()
         // Parents first: this object's components wake before its children's.
         ownerWorld->OnActivationChanged(*this, true);
         if (!activeInHierarchyFlag) return; // a callback deactivated us again
-        auto kids = transformComponent->Children();
-        for (Transform* child : kids) child->gameObject().RefreshActiveInHierarchy();
     } else {
         ownerWorld->OnActivationChanged(*this, false);
-        auto kids = transformComponent->Children();
-        for (Transform* child : kids) child->gameObject().RefreshActiveInHierarchy();
     }
+    // By index, without a copy: activation is hot for pooled objects. A callback that
+    // reparents a child only makes the walk see the list as it is now.
+    const auto& kids = transformComponent->Children();
+    for (size_t i = 0; i < kids.size(); ++i) kids[i]->gameObject().RefreshActiveInHierarchy();
 }
 
 void Behaviour::SetEnabled(bool value)

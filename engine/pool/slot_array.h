@@ -1,0 +1,179 @@
+#pragma once
+// SlotArray: records addressed by (index, generation) ids, stored densely in insertion order
+// so the per-frame walk reads contiguous memory. Timers and tweens keep their records here.
+//
+// While a walk is open (Lock .. Unlock, nestable), records are never moved or freed: an
+// addition waits in a staging list (a deque, so staged records stay put too) and joins the
+// walk order at the outermost Unlock, and a removal only marks the record. So a callback
+// stored in a record may add or remove records, its own included, while it runs; callers
+// run callbacks only while locked. A removed record's id goes stale at once; its slot is
+// reused, with a new generation, only after the record has been compacted away.
+// Capacity is kept across compactions: steady add/remove cycles allocate nothing.
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
+
+namespace vx {
+
+/// The address of a record in a SlotArray. Generation 0 never names a record.
+struct SlotId
+{
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    bool operator==(const SlotId&) const = default;
+};
+
+template <class T> class SlotArray
+{
+public:
+    /// Adds a record; during a walk it is first visited by the next walk.
+    SlotId Add(T value)
+    {
+        uint32_t slot;
+        if (!freeSlots.empty()) {
+            slot = freeSlots.back();
+            freeSlots.pop_back();
+        } else {
+            slot = uint32_t(slots.size());
+            slots.push_back(Slot{});
+        }
+        Slot& s = slots[slot];
+        s.used = true;
+        s.staged = lockDepth > 0;
+        if (s.staged) {
+            s.position = uint32_t(staged.size());
+            staged.push_back(Entry{std::move(value), slot, true});
+        } else {
+            s.position = uint32_t(dense.size());
+            dense.push_back(Entry{std::move(value), slot, true});
+        }
+        ++live;
+        return SlotId{slot, s.generation};
+    }
+
+    /// The live record an id names, or null when it was removed (or never existed).
+    T* Find(SlotId id)
+    {
+        Entry* e = EntryOf(id);
+        return e ? &e->value : nullptr;
+    }
+    const T* Find(SlotId id) const { return const_cast<SlotArray*>(this)->Find(id); }
+    bool Contains(SlotId id) const { return Find(id) != nullptr; }
+
+    /// Marks a record removed; false when the id was already stale.
+    bool Remove(SlotId id)
+    {
+        Entry* e = EntryOf(id);
+        if (!e) return false;
+        e->live = false;
+        Slot& s = slots[id.index];
+        if (++s.generation == 0) s.generation = 1;
+        --live;
+        needsCompaction = true;
+        if (lockDepth == 0) Compact();
+        return true;
+    }
+
+    size_t Count() const { return live; }
+
+    /// Visits every live record in insertion order as f(T&, SlotId); records removed before
+    /// their turn are skipped and records added during the walk are not visited. With
+    /// `includeStaged`, records added during an enclosing walk (not yet in the order) are
+    /// visited too, after the others.
+    template <class F> void ForEach(F&& f, bool includeStaged = false)
+    {
+        Lock();
+        const size_t denseCount = dense.size();
+        const size_t stagedCount = includeStaged ? staged.size() : 0;
+        for (size_t i = 0; i < denseCount; ++i) {
+            if (!dense[i].live) continue;
+            const uint32_t slot = dense[i].slot;
+            f(dense[i].value, SlotId{slot, slots[slot].generation});
+        }
+        for (size_t i = 0; i < stagedCount; ++i) {
+            if (!staged[i].live) continue;
+            const uint32_t slot = staged[i].slot;
+            f(staged[i].value, SlotId{slot, slots[slot].generation});
+        }
+        Unlock();
+    }
+
+    void Lock() { ++lockDepth; }
+    void Unlock()
+    {
+        assert(lockDepth > 0 && "SlotArray::Unlock without Lock");
+        if (lockDepth <= 0) return;
+        if (--lockDepth == 0) Compact();
+    }
+
+private:
+    struct Entry
+    {
+        T value;
+        uint32_t slot;
+        bool live;
+    };
+    struct Slot
+    {
+        uint32_t generation = 1;
+        uint32_t position = 0;
+        bool staged = false;
+        bool used = false;
+    };
+
+    Entry* EntryOf(SlotId id)
+    {
+        if (id.generation == 0 || id.index >= slots.size()) return nullptr;
+        Slot& s = slots[id.index];
+        if (!s.used || s.generation != id.generation) return nullptr;
+        Entry& e = s.staged ? staged[s.position] : dense[s.position];
+        return e.live ? &e : nullptr;
+    }
+
+    // Drops removed records (stable), then appends the staged ones.
+    void Compact()
+    {
+        if (needsCompaction) {
+            size_t out = 0;
+            for (size_t i = 0; i < dense.size(); ++i) {
+                if (!dense[i].live) {
+                    slots[dense[i].slot].used = false;
+                    freeSlots.push_back(dense[i].slot);
+                    continue;
+                }
+                if (out != i) dense[out] = std::move(dense[i]);
+                slots[dense[out].slot].position = uint32_t(out);
+                ++out;
+            }
+            while (dense.size() > out)
+                dense.pop_back();
+            needsCompaction = false;
+        }
+        for (Entry& e : staged) {
+            Slot& s = slots[e.slot];
+            if (!e.live) {
+                s.used = false;
+                freeSlots.push_back(e.slot);
+                continue;
+            }
+            s.staged = false;
+            s.position = uint32_t(dense.size());
+            dense.push_back(std::move(e));
+        }
+        staged.clear();
+    }
+
+    std::vector<Entry> dense;
+    std::deque<Entry> staged;
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    size_t live = 0;
+    int lockDepth = 0;
+    bool needsCompaction = false;
+};
+
+} // namespace vx
