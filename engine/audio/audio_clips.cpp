@@ -1,0 +1,164 @@
+#include "engine/audio/audio_clips.h"
+
+#include "engine/log/log.h"
+#include "engine/storage/data_path.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cassert>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+namespace vx {
+namespace {
+
+struct Library
+{
+    std::map<std::string, AudioClipPtr, std::less<>> clips;
+    std::set<std::string, std::less<>> warned;
+    bool loadedDefaults = false;
+};
+
+Library& L()
+{
+    static Library library;
+    return library;
+}
+
+void EnsureDefaults()
+{
+    Library& lib = L();
+    if (lib.loadedDefaults) return;
+    lib.loadedDefaults = true;
+    AudioClips::LoadDirectory(DataPath("audio"));
+}
+
+bool ReadWave(const std::string& text, Waveform& out)
+{
+    static const std::pair<const char*, Waveform> names[] = {{"sine", Waveform::Sine},
+                                                             {"square", Waveform::Square},
+                                                             {"saw", Waveform::Saw},
+                                                             {"noise", Waveform::Noise}};
+    for (const auto& [n, w] : names)
+        if (text == n) {
+            out = w;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+AudioClipPtr AudioClips::Get(std::string_view name)
+{
+    EnsureDefaults();
+    Library& lib = L();
+    if (auto it = lib.clips.find(name); it != lib.clips.end()) return it->second;
+    if (lib.warned.insert(std::string(name)).second) Log::WarningFormat("Audio clip {0} not found", name);
+    return nullptr;
+}
+
+bool AudioClips::Contains(std::string_view name)
+{
+    EnsureDefaults();
+    return L().clips.find(name) != L().clips.end();
+}
+
+void AudioClips::Add(AudioClipPtr clip)
+{
+    if (!clip) {
+        assert(false && "AudioClips::Add with a null clip");
+        return;
+    }
+    EnsureDefaults(); // so that data/audio/ never replaces a clip added by the game
+    std::string key = clip->name();
+    L().clips[std::move(key)] = std::move(clip);
+}
+
+int AudioClips::LoadDirectory(const std::string& directory)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(directory, ec)) return 0;
+    std::vector<std::string> wavs;
+    std::string table;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
+        const auto& path = entry.path();
+        if (path.extension() == ".wav") wavs.push_back(path.string());
+        if (path.filename() == "clips.json") table = path.string();
+    }
+    std::sort(wavs.begin(), wavs.end()); // directory order differs between file systems
+    int added = 0;
+    for (const std::string& path : wavs)
+        if (AudioClipPtr clip = AudioClip::LoadWav(path)) {
+            Add(std::move(clip));
+            ++added;
+        }
+    if (!table.empty()) {
+        std::ifstream in(table, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        added += LoadSynthTable(text, table);
+    }
+    return added;
+}
+
+int AudioClips::LoadSynthTable(std::string_view jsonText, const std::string& source)
+{
+    const nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc["clips"].is_array()) {
+        Log::ErrorFormat("{0}: expected an object with a \"clips\" array", source);
+        return 0;
+    }
+    int added = 0;
+    const nlohmann::json& list = doc["clips"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& e = list[i];
+        if (!e.is_object() || !e.contains("name") || !e["name"].is_string() ||
+            e["name"].get<std::string>().empty()) {
+            Log::ErrorFormat("{0}: clips[{1}].name: expected a non-empty string", source, i);
+            continue;
+        }
+        const std::string name = e["name"].get<std::string>();
+        SynthParams p;
+        bool ok = true;
+        const auto number = [&](const char* field, float& out, float min) {
+            if (!ok || !e.contains(field)) return;
+            if (!e[field].is_number() || e[field].get<float>() < min) {
+                Log::ErrorFormat("{0}: clips[{1}] ({2}).{3}: expected a number of at least {4}", source, i,
+                                 name, field, min);
+                ok = false;
+                return;
+            }
+            out = e[field].get<float>();
+        };
+        if (e.contains("wave") &&
+            (!e["wave"].is_string() || !ReadWave(e["wave"].get<std::string>(), p.wave))) {
+            Log::ErrorFormat("{0}: clips[{1}] ({2}).wave: expected sine, square, saw or noise", source, i,
+                             name);
+            continue;
+        }
+        number("frequencyStart", p.frequencyStart, 0);
+        number("frequencyEnd", p.frequencyEnd, 0);
+        number("duration", p.duration, 0);
+        number("volume", p.volume, 0);
+        number("attack", p.attack, 0);
+        number("decay", p.decay, 0);
+        if (!ok) continue;
+        Add(AudioClip::Synthesize(name, p));
+        ++added;
+    }
+    return added;
+}
+
+void AudioClips::Clear()
+{
+    Library& lib = L();
+    lib.clips.clear();
+    lib.warned.clear();
+    lib.loadedDefaults = false;
+}
+
+} // namespace vx

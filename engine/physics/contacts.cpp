@@ -1,0 +1,136 @@
+#include "engine/physics/contacts.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/game_object.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace vx {
+namespace {
+
+bool ByKey(const ContactPair& x, const ContactPair& y) { return x.key < y.key; }
+
+// Calls `hook` on every listening component of `object` (active, enabled when a Behaviour, not
+// destroyed) while `alive()` holds. Index loop: a callback may add components (they hear the
+// next event); destroys are deferred, so nothing shrinks under it.
+template <class Alive, class Hook> void Notify(GameObject& object, Alive&& alive, Hook&& hook)
+{
+    const auto& comps = object.Components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        if (!alive()) return;
+        Component& c = *comps[i];
+        if (!c.IsDestroyed() && c.isActiveAndEnabled()) hook(c);
+    }
+}
+
+} // namespace
+
+ContactPoint Collision::GetContact(int index) const
+{
+    assert(index >= 0 && index < contactCount && "contact index out of range");
+    (void)index; // one point per contact
+    return contact;
+}
+
+GameObject& Collision::gameObject() const
+{
+    return rigidbody ? rigidbody->gameObject() : collider->gameObject();
+}
+
+Transform& Collision::transform() const { return gameObject().transform(); }
+
+void ContactTracker::Clear()
+{
+    current.clear();
+    previous.clear();
+    events.clear();
+    enters.clear();
+    stays.clear();
+}
+
+void ContactTracker::Finish(const PhysicsWorld& world)
+{
+    std::sort(current.begin(), current.end(), ByKey);
+    events.clear();
+    enters.clear();
+    stays.clear();
+    auto exit = [&](const ContactPair& p) {
+        // A proxy that left the world ends its contacts silently.
+        if (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()))
+            events.push_back({p, ContactEventKind::Exit});
+    };
+    size_t i = 0, j = 0;
+    while (i < previous.size() || j < current.size()) {
+        if (j == current.size() || (i < previous.size() && previous[i].key < current[j].key)) {
+            exit(previous[i++]);
+        } else if (i == previous.size() || current[j].key < previous[i].key) {
+            enters.push_back({current[j++], ContactEventKind::Enter});
+        } else {
+            // Same key: the trigger flag may have flipped, which ends one kind and starts the other.
+            if (previous[i].trigger != current[j].trigger) {
+                exit(previous[i]);
+                enters.push_back({current[j], ContactEventKind::Enter});
+            } else {
+                stays.push_back({current[j], ContactEventKind::Stay});
+            }
+            ++i;
+            ++j;
+        }
+    }
+    events.insert(events.end(), enters.begin(), enters.end());
+    events.insert(events.end(), stays.begin(), stays.end());
+    previous.swap(current);
+}
+
+void ContactTracker::Dispatch(const PhysicsWorld& world) const
+{
+    for (const ContactEvent& e : events) {
+        const ContactPair& p = e.pair;
+        // Checked before every call: a callback may have ended either collider.
+        auto alive = [&] {
+            return world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()) &&
+                   !world.ColliderOf(p.a)->IsDestroyed() && !world.ColliderOf(p.b)->IsDestroyed();
+        };
+        for (int side = 0; side < 2 && alive(); ++side) {
+            const uint32_t self = side == 0 ? p.a : p.b;
+            const uint32_t other = side == 0 ? p.b : p.a;
+            Collider& me = *world.ColliderOf(self);
+            Collider& them = *world.ColliderOf(other);
+            GameObject& own = me.gameObject();
+            Rigidbody* body = world.BodyOf(self);
+            GameObject* bodyObject = body && &body->gameObject() != &own ? &body->gameObject() : nullptr;
+            if (p.trigger) {
+                auto hook = [&](Component& c) {
+                    switch (e.kind) {
+                    case ContactEventKind::Enter: c.OnTriggerEnter(them); break;
+                    case ContactEventKind::Stay: c.OnTriggerStay(them); break;
+                    case ContactEventKind::Exit: c.OnTriggerExit(them); break;
+                    }
+                };
+                Notify(own, alive, hook);
+                if (bodyObject) Notify(*bodyObject, alive, hook);
+            } else {
+                Collision collision;
+                collision.collider = &them;
+                collision.rigidbody = world.BodyOf(other);
+                collision.contactCount = e.kind == ContactEventKind::Exit ? 0 : 1;
+                const float sign = side == 0 ? 1.0f : -1.0f;
+                collision.contact = {p.geometry.point, p.geometry.normal * sign, p.geometry.separation, &me, &them};
+                auto hook = [&](Component& c) {
+                    switch (e.kind) {
+                    case ContactEventKind::Enter: c.OnCollisionEnter(collision); break;
+                    case ContactEventKind::Stay: c.OnCollisionStay(collision); break;
+                    case ContactEventKind::Exit: c.OnCollisionExit(collision); break;
+                    }
+                };
+                Notify(own, alive, hook);
+                if (bodyObject) Notify(*bodyObject, alive, hook);
+            }
+        }
+    }
+}
+
+} // namespace vx

@@ -1,0 +1,108 @@
+#pragma once
+// Grid broadphase: a uniform grid of square cells over the ground plane (x, z) that tells which
+// proxies may be near a box. Heights are left to the narrow phase.
+//
+// Algorithm. Cells have a power-of-two side (CellSize). The grid is unbounded: cell (x, z) is
+// stored in bucket hash(x, z) of a power-of-two table, so cells far apart can share a bucket;
+// readers filter by box anyway. Each proxy remembers its cell range; moving a proxy re-bins it
+// only when that range changed, and then only in the cells it left or entered (a small
+// swap-remove in each bucket). A proxy that would cover more than LargeCellLimit cells (the
+// ground, a level trigger) goes into a separate large list that every reader also walks,
+// instead of filling thousands of buckets. A proxy spanning several cells is met once per
+// cell: callers drop repeats with an epoch counter per proxy. Buckets keep their capacity, so
+// steady play does not allocate; the table doubles (a full re-bin) when it gets crowded.
+
+#include "engine/physics/shape.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vx {
+
+/// An inclusive rectangle of cells; empty when x0 > x1.
+struct CellRange {
+    int32_t x0 = 1, z0 = 1, x1 = 0, z1 = 0;
+    bool empty() const { return x0 > x1 || z0 > z1; }
+    int64_t cellCount() const { return empty() ? 0 : int64_t(x1 - x0 + 1) * int64_t(z1 - z0 + 1); }
+    bool Contains(int32_t x, int32_t z) const { return x >= x0 && x <= x1 && z >= z0 && z <= z1; }
+    bool operator==(const CellRange&) const = default;
+};
+
+class GridBroadphase {
+public:
+    static constexpr float CellSize = 4.0f;
+    static constexpr float InvCellSize = 1.0f / CellSize;
+    static constexpr int64_t LargeCellLimit = 64;
+
+    GridBroadphase();
+
+    /// The cells a box covers; empty for an empty or non-finite box.
+    static CellRange RangeOf(const Aabb& box);
+    static int32_t CellOf(float coordinate);
+
+    /// Adds proxy `id` (dense, reused ids) covering `box`.
+    void Insert(uint32_t id, const Aabb& box);
+    /// Re-bins `id` for its new box; true when its cell range changed.
+    bool Move(uint32_t id, const Aabb& box);
+    void Remove(uint32_t id);
+    bool IsLarge(uint32_t id) const { return id < large.size() && large[id] >= 0; }
+
+    /// Calls fn(id) for every proxy binned in a cell of `range` (repeats possible) and for
+    /// every large proxy; fn returns false to stop early. A range wider than the table walks
+    /// every bucket once instead.
+    template <class Fn> bool ForEach(const CellRange& range, Fn&& fn) const
+    {
+        if (!ForEachLarge(fn)) return false;
+        if (range.empty()) return true;
+        if (range.cellCount() > int64_t(buckets.size())) {
+            for (const auto& bucket : buckets)
+                for (uint32_t id : bucket)
+                    if (!fn(id)) return false;
+            return true;
+        }
+        for (int32_t z = range.z0; z <= range.z1; ++z)
+            for (int32_t x = range.x0; x <= range.x1; ++x)
+                if (!ForEachInCell(x, z, fn)) return false;
+        return true;
+    }
+    template <class Fn> bool ForEachInCell(int32_t x, int32_t z, Fn&& fn) const
+    {
+        for (uint32_t id : buckets[Bucket(x, z)])
+            if (!fn(id)) return false;
+        return true;
+    }
+    template <class Fn> bool ForEachLarge(Fn&& fn) const
+    {
+        for (uint32_t id : largeList)
+            if (!fn(id)) return false;
+        return true;
+    }
+
+    /// Cells that ever held a proxy (grow-only); bounds the walk of an endless ray.
+    const CellRange& occupied() const { return everOccupied; }
+    /// Bucket entries in use (a proxy counts once per cell); for tests and benchmarks.
+    size_t entryCount() const { return entries; }
+    size_t largeCount() const { return largeList.size(); }
+
+private:
+    size_t Bucket(int32_t x, int32_t z) const
+    {
+        uint32_t h = uint32_t(x) * 0x9E3779B1u ^ uint32_t(z) * 0x85EBCA77u;
+        h ^= h >> 15;
+        return h & mask;
+    }
+    void AddCells(uint32_t id, const CellRange& r, const CellRange* skip);
+    void RemoveCells(uint32_t id, const CellRange& r, const CellRange* skip);
+    void Grow();
+
+    std::vector<std::vector<uint32_t>> buckets;
+    uint32_t mask = 0;
+    std::vector<CellRange> ranges;  // per id; empty when absent or large
+    std::vector<int32_t> large;     // per id: index in largeList, or -1
+    std::vector<uint32_t> largeList;
+    std::vector<uint8_t> present;
+    CellRange everOccupied;
+    size_t entries = 0;
+};
+
+} // namespace vx

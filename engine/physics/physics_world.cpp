@@ -1,0 +1,438 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/narrow_phase.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/game_object.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace vx {
+
+PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime(rt) {}
+
+PhysicsWorld::~PhysicsWorld()
+{
+    // The runtime frees its objects before its systems, so normally nothing is left; anything
+    // still enrolled must not call back into a dead world.
+    for (Collider* c : colliders)
+        if (c) {
+            c->physicsWorld = nullptr;
+            c->proxy = -1;
+        }
+    for (Rigidbody* b : bodies) {
+        b->physicsWorld = nullptr;
+        b->bodyIndex = -1;
+    }
+}
+
+void PhysicsWorld::OnFixedStep() { Simulate(runtime.time().fixedDeltaTime); }
+
+// --- enrolment ---------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& c)
+{
+    assert(c.proxy < 0 && "collider enrolled twice");
+    if (c.proxy >= 0) return;
+    uint32_t p;
+    if (!freeProxies.empty()) {
+        p = freeProxies.back();
+        freeProxies.pop_back();
+    } else {
+        p = uint32_t(serials.size());
+        bounds.emplace_back();
+        shapes.emplace_back();
+        flags.push_back(0);
+        serials.push_back(0);
+        epochs.push_back(0);
+        colliders.push_back(nullptr);
+        objects.push_back(nullptr);
+        transforms.push_back(nullptr);
+        versions.push_back(0);
+        localSpheres.emplace_back();
+        bodyOf.push_back(nullptr);
+        nextSameTransform.push_back(-1);
+        nextInBody.push_back(-1);
+        bodyProxySlot.push_back(-1);
+    }
+    if (nextSerial == 0) nextSerial = 1;
+    serials[p] = nextSerial++;
+    colliders[p] = &c;
+    objects[p] = &c.gameObject();
+    Transform& t = c.transform();
+    transforms[p] = &t;
+    flags[p] = 0;
+    bodyOf[p] = nullptr;
+    nextInBody[p] = -1;
+    c.proxy = int32_t(p);
+    c.physicsWorld = this;
+    ++liveProxies;
+
+    t.AddSyncListener();
+    nextSameTransform[p] = transformMap.Find(&t);
+    transformMap.Set(&t, int32_t(p));
+
+    versions[p] = t.version();
+    CacheLocalShape(p);
+    c.BuildShape(t.position(), t.rotation(), t.lossyScale(), shapes[p]);
+    bounds[p] = BoundsOf(shapes[p]);
+    grid.Insert(p, bounds[p]);
+    SetProxyBody(p, ResolveBody(c, nullptr));
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
+{
+    if (c.proxy < 0) return;
+    const uint32_t p = uint32_t(c.proxy);
+    SetProxyBody(p, nullptr);
+    grid.Remove(p);
+
+    Transform* t = transforms[p];
+    const int32_t head = transformMap.Find(t);
+    if (head == int32_t(p)) {
+        if (nextSameTransform[p] >= 0)
+            transformMap.Set(t, nextSameTransform[p]);
+        else
+            transformMap.Erase(t);
+    } else {
+        for (int32_t q = head; q >= 0; q = nextSameTransform[size_t(q)])
+            if (nextSameTransform[size_t(q)] == int32_t(p)) {
+                nextSameTransform[size_t(q)] = nextSameTransform[p];
+                break;
+            }
+    }
+    if (!teardown) t->RemoveSyncListener();
+
+    serials[p] = 0;
+    flags[p] = 0;
+    colliders[p] = nullptr;
+    objects[p] = nullptr;
+    transforms[p] = nullptr;
+    nextSameTransform[p] = -1;
+    bounds[p] = {};
+    freeProxies.push_back(p);
+    --liveProxies;
+    c.proxy = -1;
+    c.physicsWorld = nullptr;
+}
+
+void PhysicsWorld::RefreshCollider(Collider& c)
+{
+    if (c.proxy < 0) return;
+    const uint32_t p = uint32_t(c.proxy);
+    const Transform& t = *transforms[p];
+    versions[p] = t.version();
+    CacheLocalShape(p);
+    UpdateProxy(p, t.position(), t.rotation(), t.lossyScale());
+    UpdateFlags(p);
+}
+
+void PhysicsWorld::CacheLocalShape(uint32_t p)
+{
+    localSpheres[p] = {};
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(colliders[p]))
+        localSpheres[p] = {sphere->center(), sphere->radius()};
+}
+
+Rigidbody* PhysicsWorld::ResolveBody(const Collider& c, const Rigidbody* exclude) const
+{
+    for (const GameObject* g = &c.gameObject(); g;) {
+        for (const auto& comp : g->Components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()))
+                if (rb != exclude && rb->bodyIndex >= 0 && rb->physicsWorld == this) return rb;
+        const Transform* parent = g->transform().parent();
+        g = parent ? &parent->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::SetProxyBody(uint32_t p, Rigidbody* body)
+{
+    Rigidbody* old = bodyOf[p];
+    if (old != body) {
+        if (old) {
+            int32_t* link = &old->firstProxy;
+            while (*link >= 0 && *link != int32_t(p)) link = &nextInBody[size_t(*link)];
+            if (*link == int32_t(p)) *link = nextInBody[p];
+            nextInBody[p] = -1;
+        }
+        if (body) {
+            nextInBody[p] = body->firstProxy;
+            body->firstProxy = int32_t(p);
+        }
+        bodyOf[p] = body;
+    }
+    const bool listed = bodyProxySlot[p] >= 0;
+    if (body && !listed) {
+        bodyProxySlot[p] = int32_t(bodyProxies.size());
+        bodyProxies.push_back(p);
+    } else if (!body && listed) {
+        const uint32_t last = bodyProxies.back();
+        bodyProxies[size_t(bodyProxySlot[p])] = last;
+        bodyProxySlot[last] = bodyProxySlot[p];
+        bodyProxies.pop_back();
+        bodyProxySlot[p] = -1;
+    }
+    UpdateFlags(p);
+}
+
+void PhysicsWorld::UpdateFlags(uint32_t p)
+{
+    uint8_t f = 0;
+    if (colliders[p] && colliders[p]->isTrigger()) f |= FlagTrigger;
+    if (const Rigidbody* b = bodyOf[p]) {
+        f |= FlagHasBody;
+        if (!b->isKinematic()) f |= FlagDynamic;
+    }
+    flags[p] = f;
+}
+
+void PhysicsWorld::AddBody(Rigidbody& b)
+{
+    assert(b.bodyIndex < 0 && "rigidbody enrolled twice");
+    if (b.bodyIndex >= 0) return;
+    b.bodyIndex = int32_t(bodies.size());
+    b.physicsWorld = this;
+    b.firstProxy = -1;
+    bodies.push_back(&b);
+    if (!b.kinematic) {
+        b.dynamicIndex = int32_t(dynamicBodies.size());
+        dynamicBodies.push_back(&b);
+    }
+    // Take over the enrolled colliders below whose nearest body this now is.
+    colliderScratch.clear();
+    b.gameObject().GetComponentsInChildren<Collider>(colliderScratch, false);
+    for (Collider* c : colliderScratch)
+        if (c->proxy >= 0 && c->physicsWorld == this && ResolveBody(*c, nullptr) == &b)
+            SetProxyBody(uint32_t(c->proxy), &b);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& b, bool teardown)
+{
+    if (b.bodyIndex < 0) return;
+    while (b.firstProxy >= 0) {
+        const uint32_t p = uint32_t(b.firstProxy);
+        SetProxyBody(p, teardown ? nullptr : ResolveBody(*colliders[p], &b));
+        if (bodyOf[p] == &b) SetProxyBody(p, nullptr); // never loop on a stale link
+    }
+    Rigidbody* last = bodies.back();
+    bodies[size_t(b.bodyIndex)] = last;
+    last->bodyIndex = b.bodyIndex;
+    bodies.pop_back();
+    if (b.dynamicIndex >= 0) {
+        Rigidbody* lastDyn = dynamicBodies.back();
+        dynamicBodies[size_t(b.dynamicIndex)] = lastDyn;
+        lastDyn->dynamicIndex = b.dynamicIndex;
+        dynamicBodies.pop_back();
+        b.dynamicIndex = -1;
+    }
+    if (b.moveQueued) {
+        moveQueue.erase(std::find(moveQueue.begin(), moveQueue.end(), &b));
+        b.moveQueued = false;
+    }
+    b.hasTargetPosition = b.hasTargetRotation = false;
+    b.bodyIndex = -1;
+    b.physicsWorld = nullptr;
+}
+
+void PhysicsWorld::QueueMove(Rigidbody& b)
+{
+    if (b.bodyIndex < 0 || b.moveQueued) return;
+    b.moveQueued = true;
+    moveQueue.push_back(&b);
+}
+
+void PhysicsWorld::KinematicChanged(Rigidbody& b)
+{
+    if (b.bodyIndex < 0) return;
+    const bool listed = b.dynamicIndex >= 0;
+    if (!b.kinematic && !listed) {
+        b.dynamicIndex = int32_t(dynamicBodies.size());
+        dynamicBodies.push_back(&b);
+    } else if (b.kinematic && listed) {
+        Rigidbody* lastDyn = dynamicBodies.back();
+        dynamicBodies[size_t(b.dynamicIndex)] = lastDyn;
+        lastDyn->dynamicIndex = b.dynamicIndex;
+        dynamicBodies.pop_back();
+        b.dynamicIndex = -1;
+    }
+    for (int32_t p = b.firstProxy; p >= 0; p = nextInBody[size_t(p)]) UpdateFlags(uint32_t(p));
+}
+
+// --- the step ----------------------------------------------------------------------------------
+
+void PhysicsWorld::Simulate(float dt)
+{
+    assert(!stepping && "Physics.Simulate called during a physics step or its callbacks");
+    if (stepping) return;
+    stepping = true;
+    rebinned = 0;
+    ApplyMoves();
+    Integrate(dt);
+    SyncTransforms();
+    FindPairs();
+    tracker.Finish(*this);
+    tracker.Dispatch(*this);
+    stepping = false;
+}
+
+void PhysicsWorld::ApplyMoves()
+{
+    for (Rigidbody* b : moveQueue) {
+        b->moveQueued = false;
+        Transform& t = b->transform();
+        if (b->hasTargetPosition && b->hasTargetRotation)
+            t.SetPositionAndRotation(b->targetPosition, b->targetRotation);
+        else if (b->hasTargetPosition)
+            t.SetPosition(b->targetPosition);
+        else if (b->hasTargetRotation)
+            t.SetRotation(b->targetRotation);
+        b->hasTargetPosition = b->hasTargetRotation = false;
+    }
+    moveQueue.clear();
+}
+
+void PhysicsWorld::Integrate(float dt)
+{
+    for (Rigidbody* b : dynamicBodies) {
+        if (b->useGravity) b->velocity += gravity * dt;
+        Transform& t = b->transform();
+        if (b->velocity.sqrMagnitude() > 0.0f) t.SetPosition(t.position() + b->velocity * dt);
+        const float w = b->angularVelocity.magnitude();
+        if (w > 0.0f)
+            t.SetRotation(Quaternion::AngleAxis(w * dt * Mathf::Rad2Deg, b->angularVelocity / w) * t.rotation());
+    }
+}
+
+// Two ways to the same result. A few moved transforms are looked up one by one in the map; when
+// many moved (a step after every snake advanced), walking the proxies in order and comparing
+// each transform's version is cheaper: contiguous arrays instead of a random probe per entry.
+void PhysicsWorld::SyncTransforms()
+{
+    std::vector<Transform*>& changed = runtime.world().ChangedTransforms();
+    if (changed.empty()) return;
+    if (changed.size() * 8 < liveProxies) {
+        for (Transform* t : changed) {
+            t->queuedForSync = false;
+            int32_t p = transformMap.Find(t);
+            if (p < 0) continue;
+            const Vector3 position = t->position();
+            const Quaternion rotation = t->rotation();
+            const Vector3 scale = t->lossyScale();
+            for (; p >= 0; p = nextSameTransform[size_t(p)]) {
+                versions[size_t(p)] = t->version();
+                UpdateProxy(uint32_t(p), position, rotation, scale);
+            }
+        }
+    } else {
+        // Transforms live apart from each other on the heap: fetch a few ahead of the walk.
+        constexpr size_t Ahead = 16;
+        const size_t changedCount = changed.size();
+        for (size_t i = 0; i < changedCount; ++i) {
+            if (i + Ahead < changedCount) __builtin_prefetch(changed[i + Ahead], 1);
+            changed[i]->queuedForSync = false;
+        }
+        const size_t count = serials.size();
+        for (size_t p = 0; p < count; ++p) {
+            if (p + Ahead < count && transforms[p + Ahead]) __builtin_prefetch(transforms[p + Ahead]);
+            const Transform* t = transforms[p];
+            if (!t || t->version() == versions[p]) continue;
+            versions[p] = t->version();
+            UpdateProxy(uint32_t(p), t->position(), t->rotation(), t->lossyScale());
+        }
+    }
+    changed.clear();
+}
+
+void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quaternion& rotation,
+                               const Vector3& scale)
+{
+    WorldShape& s = shapes[p];
+    Aabb& b = bounds[p];
+    const LocalSphere& local = localSpheres[p];
+    if (local.radius >= 0.0f) {
+        // The common case inline: what SphereCollider::BuildShape computes.
+        const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
+        const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
+        s.kind = ShapeKind::Sphere;
+        s.radius = local.radius * m;
+        s.center = local.center.x == 0.0f && local.center.y == 0.0f && local.center.z == 0.0f
+                       ? position
+                       : position + rotation * Vector3::Scale(local.center, scale);
+        const Vector3 r{s.radius, s.radius, s.radius};
+        b = {s.center - r, s.center + r};
+    } else {
+        colliders[p]->BuildShape(position, rotation, scale, s);
+        b = BoundsOf(s);
+    }
+    if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) {
+        // Runtime problem (a NaN pose): the proxy finds nothing and is found by nothing until
+        // its transform is finite again.
+        if (!warnedNonFinite) {
+            warnedNonFinite = true;
+            Log::ErrorFormat("Physics: collider on \"{0}\" has a non-finite pose; it is ignored until it moves",
+                             objects[p]->name());
+        }
+        b = {};
+    }
+    if (grid.Move(p, b)) ++rebinned;
+}
+
+void PhysicsWorld::NextEpoch()
+{
+    if (++epoch == 0) {
+        std::fill(epochs.begin(), epochs.end(), 0u);
+        epoch = 1;
+    }
+}
+
+void PhysicsWorld::FindPairs()
+{
+    tracker.BeginStep();
+    for (uint32_t i : bodyProxies) {
+        const uint8_t fi = flags[i];
+        const Aabb bi = bounds[i];
+        const Rigidbody* body = bodyOf[i];
+        NextEpoch();
+        epochs[i] = epoch;
+        int layerI = -1;
+        grid.ForEach(GridBroadphase::RangeOf(bi), [&](uint32_t j) {
+            if (epochs[j] == epoch) return true;
+            epochs[j] = epoch;
+            const uint8_t fj = flags[j];
+            // Two proxies with bodies meet twice; the lower id keeps the pair.
+            if ((fj & FlagHasBody) && (j < i || bodyOf[j] == body)) return true;
+            const bool trigger = ((fi | fj) & FlagTrigger) != 0;
+            if (!trigger && !((fi | fj) & FlagDynamic)) return true;
+            if (!bi.Overlaps(bounds[j])) return true;
+            if (layerI < 0) layerI = objects[i]->layer();
+            if (!layerMatrix.Collides(layerI, objects[j]->layer())) return true;
+            ContactPair pair;
+            const bool iFirst = serials[i] < serials[j];
+            pair.a = iFirst ? i : j;
+            pair.b = iFirst ? j : i;
+            pair.key = (uint64_t(serials[pair.a]) << 32) | serials[pair.b];
+            pair.trigger = trigger;
+            if (!ShapesOverlap(shapes[pair.a], shapes[pair.b], trigger ? nullptr : &pair.geometry)) return true;
+            tracker.Add(pair);
+            return true;
+        });
+    }
+}
+
+PhysicsWorld::Stats PhysicsWorld::stats() const
+{
+    Stats s;
+    s.proxies = liveProxies;
+    s.bodies = bodies.size();
+    s.gridEntries = grid.entryCount();
+    s.largeProxies = grid.largeCount();
+    s.touchingPairs = tracker.Touching().size();
+    s.rebinned = rebinned;
+    return s;
+}
+
+} // namespace vx

@@ -1,0 +1,159 @@
+#pragma once
+// PhysicsWorld: the runtime's physics system. It holds one proxy per enrolled collider in
+// parallel arrays (shape, bounds, flags, owner), keeps them in a grid broadphase, follows moved
+// transforms, and runs the physics step in the runtime's fixed step (after FixedUpdate).
+//
+// One step, in order: queued kinematic moves are applied to their transforms; non-kinematic
+// bodies are integrated; moved transforms are synced; pairs that can produce a callback are
+// found; they are diffed against the last step's; the events are delivered.
+//
+// Only pairs that can produce a callback are ever tested: every such pair has a rigid body on
+// at least one side, so only proxies with a body look for partners, and two proxies without a
+// body (a snake's body spheres and the orbs) never meet. Colliders of one body never pair.
+
+#include "engine/math/vector3.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/grid_broadphase.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/queries.h"
+#include "engine/physics/shape.h"
+#include "engine/physics/transform_map.h"
+#include "engine/scene/runtime.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace vx {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld final : public FrameSystem {
+public:
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld() override;
+
+    void OnFixedStep() override;
+
+    /// One physics step of deltaTime seconds (see above). Calling it from a contact callback
+    /// is a programmer error: asserted and ignored.
+    void Simulate(float deltaTime);
+    /// Drains the world's list of moved transforms into the proxies.
+    void SyncTransforms();
+    void SyncIfAutomatic()
+    {
+        if (autoSyncTransforms) SyncTransforms();
+    }
+
+    bool autoSyncTransforms = false;
+    bool queriesHitTriggers = true;
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    LayerCollisionMatrix layerMatrix;
+
+    // Queries (see queries.h for the contract).
+    int Overlap(const WorldShape& shape, int layerMask, QueryTriggerInteraction qti, Collider** results,
+                int capacity);
+    bool Check(const WorldShape& shape, int layerMask, QueryTriggerInteraction qti);
+    bool RaycastClosest(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                        QueryTriggerInteraction qti, RaycastHit& hit);
+    int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction qti,
+                   RaycastHit* results, int capacity);
+
+    // Proxies, as the contact dispatch and the tests see them.
+    bool Alive(uint32_t proxy, uint32_t serial) const
+    {
+        return proxy < serials.size() && serials[proxy] == serial && serial != 0;
+    }
+    Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
+    Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
+    const Aabb& ProxyBounds(uint32_t proxy) const { return bounds[proxy]; }
+    const ContactTracker& contacts() const { return tracker; }
+
+    struct Stats {
+        size_t proxies = 0;
+        size_t bodies = 0;
+        size_t gridEntries = 0;   // bucket entries (a proxy counts once per cell it covers)
+        size_t largeProxies = 0;  // proxies in the large list
+        size_t touchingPairs = 0; // pairs touching as of the last step
+        size_t rebinned = 0;      // proxies re-binned by the last sync or step
+    };
+    Stats stats() const;
+
+    // Enrolment, called by colliders and bodies.
+    void AddCollider(Collider& collider);
+    /// `teardown`: the runtime's objects are being freed, so the transform may be gone.
+    void RemoveCollider(Collider& collider, bool teardown);
+    /// Recomputes a collider's shape from its transform now (a size, centre or flag changed).
+    void RefreshCollider(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body, bool teardown);
+    void QueueMove(Rigidbody& body);
+    void KinematicChanged(Rigidbody& body);
+
+private:
+    enum : uint8_t { FlagTrigger = 1, FlagHasBody = 2, FlagDynamic = 4 };
+
+    Rigidbody* ResolveBody(const Collider& collider, const Rigidbody* exclude) const;
+    void SetProxyBody(uint32_t proxy, Rigidbody* body);
+    void UpdateFlags(uint32_t proxy);
+    void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+    void CacheLocalShape(uint32_t proxy);
+    void ApplyMoves();
+    void Integrate(float deltaTime);
+    void FindPairs();
+    void NextEpoch();
+    bool Accepts(uint32_t proxy, int layerMask, bool hitTriggers) const;
+    bool HitTriggers(QueryTriggerInteraction qti) const
+    {
+        return qti == QueryTriggerInteraction::Collide ||
+               (qti == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    }
+    template <class Fn> void WalkRay(Vector3 origin, Vector3 direction, float maxDistance, Fn&& visit);
+
+    Runtime& runtime;
+
+    // Per proxy (parallel arrays, indexed by proxy id; free ids have serial 0).
+    std::vector<Aabb> bounds;
+    std::vector<WorldShape> shapes;
+    std::vector<uint8_t> flags;
+    std::vector<uint32_t> serials;
+    std::vector<uint32_t> epochs;
+    std::vector<Collider*> colliders;
+    std::vector<GameObject*> objects;
+    std::vector<Transform*> transforms;
+    std::vector<uint32_t> versions; // the transform's version() as last synced
+    struct LocalSphere {
+        Vector3 center;
+        float radius = -1.0f; // negative: not a sphere, ask the collider
+    };
+    std::vector<LocalSphere> localSpheres; // spheres' local shape, so the sync never reads the collider
+    std::vector<Rigidbody*> bodyOf;
+    std::vector<int32_t> nextSameTransform;
+    std::vector<int32_t> nextInBody;
+    std::vector<int32_t> bodyProxySlot; // index in bodyProxies, or -1
+    std::vector<uint32_t> freeProxies;
+    std::vector<uint32_t> bodyProxies;  // proxies with a body: the ones that look for pairs
+    size_t liveProxies = 0;
+
+    TransformMap transformMap;
+    GridBroadphase grid;
+    ContactTracker tracker;
+
+    std::vector<Rigidbody*> bodies;
+    std::vector<Rigidbody*> dynamicBodies;
+    std::vector<Rigidbody*> moveQueue;
+
+    uint32_t nextSerial = 1;
+    uint32_t epoch = 0;
+    size_t rebinned = 0;
+    bool stepping = false;
+    bool warnedNonFinite = false;
+
+    // Reused scratch buffers.
+    std::vector<Collider*> colliderScratch;
+    std::vector<std::pair<uint64_t, Collider*>> overlapScratch;
+    std::vector<RaycastHit> rayScratch;
+};
+
+} // namespace vx

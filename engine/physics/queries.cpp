@@ -1,0 +1,261 @@
+#include "engine/physics/queries.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/narrow_phase.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/game_object.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace vx {
+
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+Transform* RaycastHit::transform() const
+{
+    if (!collider) return nullptr;
+    if (Rigidbody* b = rigidbody()) return &b->transform();
+    return &collider->transform();
+}
+
+// --- the world's query side --------------------------------------------------------------------
+
+bool PhysicsWorld::Accepts(uint32_t p, int layerMask, bool hitTriggers) const
+{
+    if (!hitTriggers && (flags[p] & FlagTrigger)) return false;
+    return (uint32_t(layerMask) >> objects[p]->layer()) & 1u;
+}
+
+int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerInteraction qti, Collider** results,
+                          int capacity)
+{
+    assert(capacity >= 0 && (results || capacity == 0) && "overlap result buffer");
+    if (capacity <= 0 || !results) return 0;
+    SyncIfAutomatic();
+    const bool hitTriggers = HitTriggers(qti);
+    const Aabb box = BoundsOf(shape);
+    NextEpoch();
+    overlapScratch.clear();
+    grid.ForEach(GridBroadphase::RangeOf(box), [&](uint32_t j) {
+        if (epochs[j] == epoch) return true;
+        epochs[j] = epoch;
+        if (!box.Overlaps(bounds[j]) || !Accepts(j, layerMask, hitTriggers)) return true;
+        if (ShapesOverlap(shape, shapes[j])) overlapScratch.push_back({colliders[j]->GetInstanceID(), colliders[j]});
+        return true;
+    });
+    std::sort(overlapScratch.begin(), overlapScratch.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    const int count = std::min(capacity, int(overlapScratch.size()));
+    for (int k = 0; k < count; ++k) results[k] = overlapScratch[size_t(k)].second;
+    return count;
+}
+
+bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInteraction qti)
+{
+    SyncIfAutomatic();
+    const bool hitTriggers = HitTriggers(qti);
+    const Aabb box = BoundsOf(shape);
+    NextEpoch();
+    bool found = false;
+    grid.ForEach(GridBroadphase::RangeOf(box), [&](uint32_t j) {
+        if (epochs[j] == epoch) return true;
+        epochs[j] = epoch;
+        if (!box.Overlaps(bounds[j]) || !Accepts(j, layerMask, hitTriggers)) return true;
+        found = ShapesOverlap(shape, shapes[j]);
+        return !found;
+    });
+    return found;
+}
+
+// Walks the grid cells the ray crosses in order (a 2D DDA over x, z), clipped to the cells
+// ever occupied, calling visit(proxy) for their proxies and for the large ones. The walk
+// stops at the first cell entered beyond `cutoff`, which visit may shrink as hits come in.
+template <class Fn> void PhysicsWorld::WalkRay(Vector3 o, Vector3 d, float cutoff, Fn&& visit)
+{
+    float* limit = &cutoff;
+    grid.ForEachLarge([&](uint32_t j) { return visit(j, *limit); });
+    const CellRange& r = grid.occupied();
+    if (r.empty()) return;
+    const float cs = GridBroadphase::CellSize;
+    const float lo[2] = {float(r.x0) * cs, float(r.z0) * cs};
+    const float hi[2] = {float(r.x1 + 1) * cs, float(r.z1 + 1) * cs};
+    const float od[2] = {o.x, o.z}, dd[2] = {d.x, d.z};
+    float t0 = 0.0f, t1 = cutoff;
+    for (int a = 0; a < 2; ++a) {
+        if (dd[a] == 0.0f) {
+            if (od[a] < lo[a] || od[a] > hi[a]) return;
+            continue;
+        }
+        float ta = (lo[a] - od[a]) / dd[a], tb = (hi[a] - od[a]) / dd[a];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::fmax(t0, ta);
+        t1 = std::fmin(t1, tb);
+    }
+    if (t0 > t1) return;
+    const Vector3 start = o + d * t0;
+    int32_t cx = std::clamp(GridBroadphase::CellOf(start.x), r.x0, r.x1);
+    int32_t cz = std::clamp(GridBroadphase::CellOf(start.z), r.z0, r.z1);
+    const int32_t stepX = d.x > 0.0f ? 1 : -1, stepZ = d.z > 0.0f ? 1 : -1;
+    const float inf = Mathf::Infinity;
+    float tMaxX = d.x != 0.0f ? (float(cx + (d.x > 0.0f ? 1 : 0)) * cs - o.x) / d.x : inf;
+    float tMaxZ = d.z != 0.0f ? (float(cz + (d.z > 0.0f ? 1 : 0)) * cs - o.z) / d.z : inf;
+    const float dX = d.x != 0.0f ? cs / std::fabs(d.x) : inf, dZ = d.z != 0.0f ? cs / std::fabs(d.z) : inf;
+    float tEnter = t0;
+    for (;;) {
+        if (!grid.ForEachInCell(cx, cz, [&](uint32_t j) { return visit(j, *limit); })) return;
+        if (tMaxX < tMaxZ) {
+            tEnter = tMaxX;
+            tMaxX += dX;
+            cx += stepX;
+        } else {
+            tEnter = tMaxZ;
+            tMaxZ += dZ;
+            cz += stepZ;
+        }
+        if (tEnter > *limit || tEnter > t1 || tEnter == inf || !r.Contains(cx, cz)) return;
+    }
+}
+
+bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                  QueryTriggerInteraction qti, RaycastHit& hit)
+{
+    const Vector3 d = direction.normalized();
+    if (d.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return false;
+    SyncIfAutomatic();
+    const bool hitTriggers = HitTriggers(qti);
+    const Vector3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
+    NextEpoch();
+    bool found = false;
+    uint64_t bestId = 0;
+    float best = maxDistance;
+    WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
+        if (epochs[j] == epoch) return true;
+        epochs[j] = epoch;
+        float entry, t;
+        Vector3 n;
+        if (!RayHitsAabb(bounds[j], origin, inv, limit, entry) || !Accepts(j, layerMask, hitTriggers)) return true;
+        if (!RaycastShape(shapes[j], origin, d, limit, t, n)) return true;
+        const uint64_t id = colliders[j]->GetInstanceID();
+        if (found && (t > best || (t == best && id > bestId))) return true;
+        found = true;
+        best = t;
+        bestId = id;
+        limit = t;
+        hit.point = origin + d * t;
+        hit.normal = n;
+        hit.distance = t;
+        hit.collider = colliders[j];
+        return true;
+    });
+    return found;
+}
+
+int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                             QueryTriggerInteraction qti, RaycastHit* results, int capacity)
+{
+    assert(capacity >= 0 && (results || capacity == 0) && "raycast result buffer");
+    if (capacity <= 0 || !results) return 0;
+    const Vector3 d = direction.normalized();
+    if (d.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return 0;
+    SyncIfAutomatic();
+    const bool hitTriggers = HitTriggers(qti);
+    const Vector3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
+    NextEpoch();
+    rayScratch.clear();
+    WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
+        if (epochs[j] == epoch) return true;
+        epochs[j] = epoch;
+        float entry, t;
+        Vector3 n;
+        if (!RayHitsAabb(bounds[j], origin, inv, limit, entry) || !Accepts(j, layerMask, hitTriggers)) return true;
+        if (!RaycastShape(shapes[j], origin, d, limit, t, n)) return true;
+        RaycastHit h;
+        h.point = origin + d * t;
+        h.normal = n;
+        h.distance = t;
+        h.collider = colliders[j];
+        rayScratch.push_back(h);
+        return true;
+    });
+    std::sort(rayScratch.begin(), rayScratch.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return x.collider->GetInstanceID() < y.collider->GetInstanceID();
+    });
+    const int count = std::min(capacity, int(rayScratch.size()));
+    std::copy(rayScratch.begin(), rayScratch.begin() + count, results);
+    return count;
+}
+
+// --- static entry points -----------------------------------------------------------------------
+
+PhysicsWorld& Physics::world() { return Runtime::Current().System<PhysicsWorld>(); }
+
+bool Physics::autoSyncTransforms() { return world().autoSyncTransforms; }
+void Physics::SetAutoSyncTransforms(bool value) { world().autoSyncTransforms = value; }
+bool Physics::queriesHitTriggers() { return world().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool value) { world().queriesHitTriggers = value; }
+Vector3 Physics::gravity() { return world().gravity; }
+void Physics::SetGravity(const Vector3& g) { world().gravity = g; }
+void Physics::SyncTransforms() { world().SyncTransforms(); }
+void Physics::Simulate(float deltaTime) { world().Simulate(deltaTime); }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
+{
+    world().layerMatrix.Ignore(layer1, layer2, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return world().layerMatrix.Ignores(layer1, layer2); }
+
+void Physics::SetLayerName(int layer, std::string name) { LayerMask::SetLayerName(layer, std::move(name)); }
+
+int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, Collider** results, int capacity,
+                                   int layerMask, QueryTriggerInteraction qti)
+{
+    return world().Overlap(WorldShape::Sphere(center, radius), layerMask, qti, results, capacity);
+}
+
+int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius, Collider** results,
+                                    int capacity, int layerMask, QueryTriggerInteraction qti)
+{
+    return world().Overlap(WorldShape::Capsule(point0, point1, radius), layerMask, qti, results, capacity);
+}
+
+bool Physics::CheckSphere(const Vector3& center, float radius, int layerMask, QueryTriggerInteraction qti)
+{
+    return world().Check(WorldShape::Sphere(center, radius), layerMask, qti);
+}
+
+bool Physics::CheckCapsule(const Vector3& point0, const Vector3& point1, float radius, int layerMask,
+                           QueryTriggerInteraction qti)
+{
+    return world().Check(WorldShape::Capsule(point0, point1, radius), layerMask, qti);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction qti)
+{
+    return world().RaycastClosest(origin, direction, maxDistance, layerMask, qti, hit);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction qti)
+{
+    RaycastHit hit;
+    return world().RaycastClosest(origin, direction, maxDistance, layerMask, qti, hit);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction qti)
+{
+    return world().RaycastClosest(ray.origin, ray.direction, maxDistance, layerMask, qti, hit);
+}
+
+int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RaycastHit* results, int capacity,
+                             float maxDistance, int layerMask, QueryTriggerInteraction qti)
+{
+    return world().RaycastAll(origin, direction, maxDistance, layerMask, qti, results, capacity);
+}
+
+} // namespace vx

@@ -1,0 +1,85 @@
+#pragma once
+// RenderSystem: the registry of what is drawn — cameras, mesh renderers and particle
+// emitters that are enabled on active objects — and the particle simulation. Components
+// join in OnEnable and leave in OnDisable, so the lists hold exactly the drawable set and a
+// front end walks contiguous arrays. Particles step after LateUpdate, in game time (or real
+// time for emitters that ask for it).
+
+#include "engine/math/math.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/runtime.h"
+
+#include <string_view>
+#include <vector>
+
+namespace vx {
+
+class Camera;
+class ParticleEmitter;
+
+/// One renderer's draw, with everything a front end needs to instance it. The string views
+/// point into the renderer and its material: valid until they change (use within a frame).
+struct MeshDrawItem
+{
+    Matrix4x4 world;
+    MeshKind mesh = MeshKind::Sphere;
+    std::string_view meshName;
+    std::string_view texture;
+    int pattern = 0;
+    Vector2 textureTiling{1, 1};
+    Vector2 textureOffset{0, 0};
+    Color color;
+    Color emission;
+    float glow = 0;
+    bool outline = false;
+    Color outlineColor;
+    float outlineWidth = 0;
+    OutlineMode outlineMode = OutlineMode::Visible;
+    int layer = 0;
+    /// Consecutive items with the same batch share mesh, texture and pattern, so they can be
+    /// drawn as one instanced call with per-instance matrix and colours.
+    int batch = 0;
+    const MeshRenderer* renderer = nullptr;
+};
+
+/// The drawable set of one runtime and the particle step.
+class RenderSystem : public FrameSystem
+{
+public:
+    explicit RenderSystem(Runtime& runtime);
+    int Order() const override { return 200; }
+
+    /// The current runtime's render system.
+    static RenderSystem& Current();
+
+    /// Steps every registered emitter.
+    void OnAfterLateUpdate() override;
+
+    /// Fills `out` (cleared first; its capacity is reused) with the enabled renderers of
+    /// active objects on the layers of `layerMask`, sorted by mesh kind, mesh name, texture
+    /// and pattern, then by object creation, with batch numbers counting the groups.
+    void CollectDrawList(std::vector<MeshDrawItem>& out, int layerMask = ~0) const;
+
+    const std::vector<MeshRenderer*>& Renderers() const { return renderers; }
+    /// Emitters with their live particles (ParticleEmitter::particles()).
+    const std::vector<ParticleEmitter*>& Emitters() const { return emitters; }
+    int LiveParticleCount() const;
+    /// Enabled cameras of active objects, in the order they were enabled.
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+
+    // Registration, called by the components themselves.
+    void Add(MeshRenderer& r);
+    void Remove(MeshRenderer& r);
+    void Add(ParticleEmitter& e);
+    void Remove(ParticleEmitter& e);
+    void Add(Camera& c);
+    void Remove(Camera& c);
+
+private:
+    Runtime& runtime;
+    std::vector<MeshRenderer*> renderers;
+    std::vector<ParticleEmitter*> emitters;
+    std::vector<Camera*> cameras;
+};
+
+} // namespace vx

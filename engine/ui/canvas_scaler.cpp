@@ -1,0 +1,25 @@
+#include "engine/ui/canvas_scaler.h"
+
+#include "engine/input/screen.h"
+
+#include <cmath>
+
+namespace vx {
+
+float CanvasScaler::ComputeScaleFactor() const
+{
+    return ComputeScaleFactor(float(Screen::width()), float(Screen::height()));
+}
+
+float CanvasScaler::ComputeScaleFactor(float w, float h) const
+{
+    if (!enabled()) return 1;
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1;
+    const float match = Mathf::Clamp01(matchWidthOrHeight);
+    const float logW = std::log2(w / referenceResolution.x);
+    const float logH = std::log2(h / referenceResolution.y);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
+} // namespace vx

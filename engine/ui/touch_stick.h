@@ -1,0 +1,61 @@
+#pragma once
+// TouchStick: the alternative touch stick. Put it on a UI object whose raycast-target
+// graphic is the touch area (usually the whole screen, transparent). While a finger (or
+// the mouse) is down on the area, a ring appears centred where it went down and a knob
+// follows the pointer, held inside the ring; the direction is the knob's offset over the
+// ring's radius x range (length at most 1, zero inside deadZone). The ring and knob are
+// child images the stick creates and restyles from the fields below every frame.
+
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+#include "engine/ui/pointer_events.h"
+
+#include <string>
+
+namespace vx {
+
+class Image;
+
+class TouchStick : public Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IInitializePotentialDragHandler,
+                   public IDragHandler
+{
+public:
+    float ringSize = 240; // diameter, canvas units
+    float knobSize = 100;
+    Color ringColor{1, 1, 1, 0.35f};
+    Color knobColor{1, 1, 1, 0.8f};
+    std::string ringSprite = "ui/stick_ring";
+    std::string knobSprite = "ui/stick_knob";
+    float range = 1;    // knob travel as a share of the ring's radius
+    float deadZone = 0; // share of the full deflection that reads zero
+    bool hideWhenIdle = true;
+
+    /// The current deflection, length at most 1; zero while idle.
+    Vector2 activeDeviceDirection() const { return direction; }
+    /// A pointer is holding the stick.
+    bool isActive() const { return activePointer != kNoPointer; }
+    Image* ring() const { return ringImage; }
+    Image* knob() const { return knobImage; }
+
+    void Awake() override;
+    void LateUpdate() override { Restyle(); }
+    void OnDisable() override { Release(); }
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnPointerUp(const PointerEventData& e) override;
+    void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
+    void OnDrag(const PointerEventData& e) override;
+
+private:
+    static constexpr int kNoPointer = -1000;
+    void Release();
+    void Restyle();
+    Image* ringImage = nullptr;
+    Image* knobImage = nullptr;
+    Vector2 direction;
+    int activePointer = kNoPointer;
+};
+
+} // namespace vx

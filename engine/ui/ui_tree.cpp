@@ -1,0 +1,66 @@
+#include "engine/ui/ui_tree.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+
+namespace vx {
+namespace {
+
+void Walk(GameObject& object, UIVisit state, bool isRoot, const std::function<void(const UIVisit&)>& visit)
+{
+    if (!object.activeSelf()) return;
+    if (!isRoot)
+        if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->enabled()) {
+        if (g->ignoreParentGroups) {
+            state.alpha = g->alpha;
+            state.interactable = g->interactable;
+            state.blocksRaycasts = g->blocksRaycasts;
+        } else {
+            state.alpha *= g->alpha;
+            state.interactable = state.interactable && g->interactable;
+            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+        }
+    }
+    state.object = &object;
+    visit(state);
+    const auto& children = object.transform().Children();
+    // Index loop: a visitor may add children (they are visited if added after this point).
+    for (size_t i = 0; i < children.size(); ++i)
+        Walk(children[i]->gameObject(), state, false, visit);
+}
+
+} // namespace
+
+void VisitUITree(const std::function<void(const UIVisit&)>& visit)
+{
+    std::vector<Canvas*> canvases;
+    Canvas::RootCanvasesInDrawOrder(canvases);
+    for (Canvas* c : canvases) {
+        if (!c->gameObject().activeInHierarchy()) continue;
+        UIVisit state;
+        state.canvas = c;
+        // Groups above the canvas object still apply.
+        for (const Transform* t = c->transform().parent(); t; t = t->parent()) {
+            const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>();
+            if (!g || !g->enabled()) continue;
+            state.alpha *= g->alpha;
+            state.interactable = state.interactable && g->interactable;
+            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+            if (g->ignoreParentGroups) break;
+        }
+        Walk(c->gameObject(), state, true, visit);
+    }
+}
+
+void CollectUIElements(std::vector<UIElement>& out)
+{
+    VisitUITree([&out](const UIVisit& v) {
+        Graphic* g = v.object->GetComponent<Graphic>();
+        if (g && g->enabled()) out.push_back(UIElement{g, v});
+    });
+}
+
+} // namespace vx

@@ -1,0 +1,304 @@
+// The delivery table of contacts.h, step by step, with components that record their callbacks.
+#include "physics_fixture.h"
+
+namespace {
+
+using namespace physics_test;
+using vx::Vector3;
+
+class Contacts : public PhysicsTest {};
+
+TEST_F(Contacts, TriggerEntersStaysAndExitsAsTheBodyMoves)
+{
+    Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
+    vx::GameObject& head = Ball("head", {5, 0, 0}, 0.5f, false, Body::Kinematic);
+
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    head.transform().SetPosition({0.8f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"orb.TriggerEnter(head)", "head.TriggerEnter(orb)"}));
+    Step();
+    Step();
+    EXPECT_EQ(Take(), (Log{"orb.TriggerStay(head)", "head.TriggerStay(orb)", "orb.TriggerStay(head)",
+                           "head.TriggerStay(orb)"}));
+    head.transform().SetPosition({1.0f, 0, 0}); // exactly touching is not overlapping
+    Step();
+    EXPECT_EQ(Take(), (Log{"orb.TriggerExit(head)", "head.TriggerExit(orb)"}));
+    Step();
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(Contacts, OnlyPairsWithTheRightBodiesReport)
+{
+    struct Case {
+        const char* name;
+        bool triggerA;
+        Body bodyA;
+        bool triggerB;
+        Body bodyB;
+        const char* expect; // hook heard by a, or "" for nothing
+    };
+    const Case cases[] = {
+        {"static trigger, static solid", true, Body::None, false, Body::None, ""},
+        {"static trigger, static trigger", true, Body::None, true, Body::None, ""},
+        {"static trigger, kinematic solid", true, Body::None, false, Body::Kinematic, "TriggerEnter"},
+        {"kinematic trigger, static solid", true, Body::Kinematic, false, Body::None, "TriggerEnter"},
+        {"kinematic trigger, kinematic trigger", true, Body::Kinematic, true, Body::Kinematic, "TriggerEnter"},
+        {"static solid, kinematic solid", false, Body::None, false, Body::Kinematic, ""},
+        {"kinematic solid, kinematic solid", false, Body::Kinematic, false, Body::Kinematic, ""},
+        {"static solid, dynamic solid", false, Body::None, false, Body::Dynamic, "CollisionEnter"},
+        {"kinematic solid, dynamic solid", false, Body::Kinematic, false, Body::Dynamic, "CollisionEnter"},
+        {"dynamic trigger, static solid", true, Body::Dynamic, false, Body::None, "TriggerEnter"},
+    };
+    for (const Case& c : cases) {
+        vx::GameObject& a = Ball("a", {0, 0, 0}, 0.5f, c.triggerA, c.bodyA);
+        vx::GameObject& b = Ball("b", {0.5f, 0, 0}, 0.5f, c.triggerB, c.bodyB);
+        Step();
+        const Log heard = Take();
+        a.SetActive(false);
+        b.SetActive(false);
+        if (*c.expect == 0) {
+            EXPECT_EQ(heard, Log{}) << c.name;
+        } else {
+            EXPECT_EQ(heard, (Log{std::string("a.") + c.expect + "(b)", std::string("b.") + c.expect + "(a)"}))
+                << c.name;
+        }
+    }
+}
+
+TEST_F(Contacts, CollidersOfOneBodyNeverPairAndTheBodysObjectHearsTooOnce)
+{
+    // A head: a body on the root, a solid sphere on it and a trigger on a child.
+    vx::GameObject& head = Object("head", {0, 0, 0});
+    AddBody(head, Body::Kinematic);
+    Sphere(head, 0.5f);
+    head.AddComponent<ContactLog>(journal, "head");
+    vx::GameObject& mouth = Object("mouth", {0.3f, 0, 0}, &head.transform());
+    Sphere(mouth, 0.5f, true);
+    mouth.AddComponent<ContactLog>(journal, "mouth");
+    Ball("orb", {1.1f, 0, 0}, 0.5f, true, Body::None); // only the mouth reaches it
+
+    Step();
+    EXPECT_EQ(Take(), (Log{"mouth.TriggerEnter(orb)", "head.TriggerEnter(orb)", "orb.TriggerEnter(mouth)"}));
+    EXPECT_EQ(mouth.GetComponent<vx::Collider>()->attachedRigidbody(), head.GetComponent<vx::Rigidbody>());
+}
+
+TEST_F(Contacts, DisabledBehavioursAndInactiveObjectsHearNothing)
+{
+    vx::GameObject& orb = Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
+    Ball("head", {0.5f, 0, 0}, 0.5f, false, Body::Kinematic);
+    orb.GetComponent<ContactLog>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Take(), Log{"head.TriggerEnter(orb)"});
+}
+
+TEST_F(Contacts, LayerMatrixDecidesWhichPairsAreTested)
+{
+    vx::GameObject& orb = Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
+    vx::GameObject& head = Ball("head", {0.5f, 0, 0}, 0.5f, false, Body::Kinematic);
+    orb.SetLayer(9);
+    head.SetLayer(10);
+    vx::Physics::IgnoreLayerCollision(9, 10);
+    EXPECT_TRUE(vx::Physics::GetIgnoreLayerCollision(10, 9));
+    Step();
+    EXPECT_EQ(Take(), Log{});
+
+    vx::Physics::IgnoreLayerCollision(10, 9, false);
+    Step();
+    EXPECT_EQ(Take(), (Log{"orb.TriggerEnter(head)", "head.TriggerEnter(orb)"}));
+
+    // A pair that stops being tested while touching gets its exit; so does a layer change.
+    vx::Physics::IgnoreLayerCollision(9, 10);
+    Step();
+    EXPECT_EQ(Take(), (Log{"orb.TriggerExit(head)", "head.TriggerExit(orb)"}));
+    head.SetLayer(0);
+    Step();
+    EXPECT_EQ(Take(), (Log{"orb.TriggerEnter(head)", "head.TriggerEnter(orb)"}));
+    head.SetLayer(10);
+    Step();
+    EXPECT_EQ(Take(), (Log{"orb.TriggerExit(head)", "head.TriggerExit(orb)"}));
+}
+
+TEST_F(Contacts, DisablingOrDeactivatingEndsTheContactSilentlyAndReenablingEntersAgain)
+{
+    vx::GameObject& orb = Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
+    Ball("head", {0.5f, 0, 0}, 0.5f, false, Body::Kinematic);
+    Step();
+    Take();
+
+    auto* collider = orb.GetComponent<vx::SphereCollider>();
+    collider->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    collider->SetEnabled(true);
+    Step();
+    // Enrolled again, the orb now has the later serial, so the head hears it first.
+    EXPECT_EQ(Take(), (Log{"head.TriggerEnter(orb)", "orb.TriggerEnter(head)"}));
+
+    orb.SetActive(false);
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    orb.SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"head.TriggerEnter(orb)", "orb.TriggerEnter(head)"}));
+}
+
+TEST_F(Contacts, ARecycledObjectStartsItsNextLifeWithNoStaleContact)
+{
+    vx::GameObject& orb = Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
+    Ball("head", {0.5f, 0, 0}, 0.5f, false, Body::Kinematic);
+    Step();
+    Take();
+
+    // Recycled in place between two steps: a new life, so a new Enter rather than a Stay.
+    orb.SetActive(false);
+    orb.SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"head.TriggerEnter(orb)", "orb.TriggerEnter(head)"}));
+
+    // Recycled elsewhere: no exit of the old life reaches either side.
+    orb.SetActive(false);
+    orb.transform().SetPosition({50, 0, 0});
+    orb.SetActive(true);
+    Step();
+    Step();
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(Contacts, ExitsComeBeforeEntersBeforeStaysInOneStep)
+{
+    Ball("zoneA", {0, 0, 0}, 1.0f, true, Body::None);
+    Ball("zoneB", {3, 0, 0}, 1.0f, true, Body::None);
+    Ball("wide", {1.5f, 0, 0}, 3.0f, true, Body::None);
+    vx::GameObject& head = Ball("head", {0, 0, 0}, 0.25f, false, Body::Kinematic);
+    Step();
+    EXPECT_EQ(Take(), (Log{"zoneA.TriggerEnter(head)", "head.TriggerEnter(zoneA)", "wide.TriggerEnter(head)",
+                           "head.TriggerEnter(wide)"}));
+
+    head.transform().SetPosition({3, 0, 0}); // leaves A and enters B within one step
+    Step();
+    EXPECT_EQ(Take(), (Log{"zoneA.TriggerExit(head)", "head.TriggerExit(zoneA)", "zoneB.TriggerEnter(head)",
+                           "head.TriggerEnter(zoneB)", "wide.TriggerStay(head)", "head.TriggerStay(wide)"}));
+}
+
+TEST_F(Contacts, ACallbackMayDeactivateOrDestroyTheOtherObject)
+{
+    Ball("orb1", {0, 0, 0}, 0.5f, true, Body::None);
+    vx::GameObject& orb2 = Ball("orb2", {0, 0, 0.4f}, 0.5f, true, Body::None);
+    vx::GameObject& orb3 = Ball("orb3", {0, 0, -0.4f}, 0.5f, true, Body::None);
+    vx::GameObject& head = Ball("head", {0.4f, 0, 0}, 0.5f, false, Body::Kinematic);
+    // Eating the first orb recycles the second and destroys the third: neither is heard of again.
+    head.GetComponent<ContactLog>()->onEnter = [&](vx::Collider& other) {
+        if (other.name() != "orb1") return;
+        orb2.SetActive(false);
+        vx::Destroy(orb3);
+    };
+    runtime.Frame(0.02); // one fixed step, then the end-of-frame destroy
+    EXPECT_EQ(Take(), (Log{"orb1.TriggerEnter(head)", "head.TriggerEnter(orb1)"}));
+    EXPECT_EQ(world.Find("orb3"), nullptr);
+
+    orb2.transform().SetPosition({40, 0, 0});
+    orb2.SetActive(true);
+    runtime.Frame(0.02);
+    EXPECT_EQ(Take(), (Log{"orb1.TriggerStay(head)", "head.TriggerStay(orb1)"}));
+}
+
+TEST_F(Contacts, DestroyingOneselfInsideTheCallbackStopsFurtherDelivery)
+{
+    vx::GameObject& orb = Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
+    orb.AddComponent<ContactLog>(journal, "orb-second"); // a second listener on the orb
+    Ball("head", {0.4f, 0, 0}, 0.5f, false, Body::Kinematic);
+    orb.GetComponent<ContactLog>()->onEnter = [&](vx::Collider&) { vx::Destroy(orb); };
+    runtime.Frame(0.02);
+    EXPECT_EQ(Take(), Log{"orb.TriggerEnter(head)"});
+}
+
+TEST_F(Contacts, SolidContactsCarryTheOtherSideAndAPointingNormal)
+{
+    vx::GameObject& ground = Object("ground", {0, -0.5f, 0});
+    ground.AddComponent<vx::BoxCollider>().SetSize({10, 1, 10});
+    ground.AddComponent<ContactLog>(journal, "ground");
+    vx::GameObject& ball = Ball("ball", {1, 0.4f, 0}, 0.5f, false, Body::Dynamic);
+    Step();
+    EXPECT_EQ(Take(), (Log{"ground.CollisionEnter(ball)", "ball.CollisionEnter(ground)"}));
+
+    const vx::Collision& seenByBall = ball.GetComponent<ContactLog>()->last;
+    EXPECT_EQ(seenByBall.collider, ground.GetComponent<vx::Collider>());
+    EXPECT_EQ(seenByBall.rigidbody, nullptr);
+    ASSERT_EQ(seenByBall.contactCount, 1);
+    const vx::ContactPoint cp = seenByBall.GetContact(0);
+    EXPECT_EQ(cp.thisCollider, ball.GetComponent<vx::Collider>());
+    EXPECT_EQ(cp.normal, Vector3(0, 1, 0)); // from the ground toward the ball
+    EXPECT_NEAR(cp.point.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(cp.separation, -0.1f, 1e-5f);
+
+    const vx::Collision& seenByGround = ground.GetComponent<ContactLog>()->last;
+    EXPECT_EQ(seenByGround.rigidbody, ball.GetComponent<vx::Rigidbody>());
+    EXPECT_EQ(seenByGround.GetContact(0).normal, Vector3(0, -1, 0));
+}
+
+TEST_F(Contacts, ABodyAddedAtRunTimeTakesOverTheCollidersAlreadyThere)
+{
+    Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
+    vx::GameObject& part = Ball("part", {0.5f, 0, 0}, 0.5f, false, Body::None);
+    vx::GameObject& child = Object("child", {1.5f, 0, 0}, &part.transform()); // away from the orb
+    auto& childCollider = Sphere(child, 0.2f);
+    Step();
+    EXPECT_EQ(Take(), Log{});
+
+    auto& rb = AddBody(part, Body::Kinematic);
+    EXPECT_EQ(part.GetComponent<vx::Collider>()->attachedRigidbody(), &rb);
+    EXPECT_EQ(childCollider.attachedRigidbody(), &rb);
+    Step();
+    EXPECT_EQ(Take(), (Log{"orb.TriggerEnter(part)", "part.TriggerEnter(orb)"}));
+
+    // Without the body the pair is no longer eligible: it ends with an exit.
+    vx::Destroy(rb);
+    runtime.Frame(0.0); // end of frame only: no fixed step
+    EXPECT_EQ(childCollider.attachedRigidbody(), nullptr);
+    Step();
+    EXPECT_EQ(Take(), (Log{"orb.TriggerExit(part)", "part.TriggerExit(orb)"}));
+}
+
+TEST_F(Contacts, KinematicMovesLandAtTheNextStepBeforeContactsAreFound)
+{
+    Ball("orb", {10, 0, 0}, 0.5f, true, Body::None);
+    vx::GameObject& head = Ball("head", {0, 0, 0}, 0.5f, false, Body::Kinematic);
+    auto* rb = head.GetComponent<vx::Rigidbody>();
+    rb->MovePosition({10.5f, 0, 0});
+    rb->MoveRotation(vx::Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(head.transform().position(), Vector3(0, 0, 0));
+    Step();
+    EXPECT_EQ(head.transform().position(), Vector3(10.5f, 0, 0));
+    EXPECT_EQ(rb->rotation(), vx::Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(Take(), (Log{"orb.TriggerEnter(head)", "head.TriggerEnter(orb)"}));
+
+    // Kinematic bodies keep their velocity without moving; dynamic ones integrate it.
+    rb->velocity = {1, 0, 0};
+    Step();
+    EXPECT_EQ(head.transform().position(), Vector3(10.5f, 0, 0));
+    vx::GameObject& falling = Ball("falling", {100, 10, 0}, 0.5f, false, Body::Dynamic);
+    auto* fb = falling.GetComponent<vx::Rigidbody>();
+    fb->useGravity = true;
+    fb->velocity = {1, 0, 0};
+    Step();
+    EXPECT_NEAR(fb->velocity.y, -9.81f * 0.02f, 1e-5f);
+    EXPECT_NEAR(falling.transform().position().x, 100.02f, 1e-4f);
+    EXPECT_LT(falling.transform().position().y, 10.0f);
+}
+
+TEST_F(Contacts, TheRuntimeStepsPhysicsAfterFixedUpdate)
+{
+    class Mover : public vx::Behaviour {
+    public:
+        void FixedUpdate() override { transform().SetPosition({0.5f, 0, 0}); }
+    };
+    Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
+    vx::GameObject& head = Ball("head", {9, 0, 0}, 0.5f, false, Body::Kinematic);
+    head.AddComponent<Mover>();
+    runtime.Frame(0.02);
+    EXPECT_EQ(Take(), (Log{"orb.TriggerEnter(head)", "head.TriggerEnter(orb)"}));
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+// Overlap and ray queries: masks, trigger options, buffer limits, result order, hit normals,
+// and when moved transforms become visible to them.
+#include "physics_fixture.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace physics_test;
+using vx::Physics;
+using vx::QueryTriggerInteraction;
+using vx::Vector3;
+
+class Queries : public PhysicsTest {
+protected:
+    vx::BoxCollider& Box(vx::GameObject& g, Vector3 size)
+    {
+        auto& b = g.AddComponent<vx::BoxCollider>();
+        b.SetSize(size);
+        return b;
+    }
+    std::vector<vx::Collider*> OverlapSphere(Vector3 c, float r, int capacity = 16, int mask = Physics::AllLayers,
+                                             QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal)
+    {
+        std::vector<vx::Collider*> out(size_t(capacity), nullptr);
+        const int n = Physics::OverlapSphereNonAlloc(c, r, out.data(), capacity, mask, qti);
+        out.resize(size_t(n));
+        return out;
+    }
+};
+
+TEST_F(Queries, OverlapSphereFiltersByMaskAndTriggersAndSortsById)
+{
+    vx::GameObject& b = Object("b", {1, 0, 0});
+    auto& bSphere = Sphere(b, 0.5f);
+    vx::GameObject& a = Object("a", {-1, 0, 0});
+    auto& aSphere = Sphere(a, 0.5f, true);
+    vx::GameObject& wall = Object("wall", {0, 0, 1.2f});
+    auto& wallBox = Box(wall, {4, 1, 1});
+    wall.SetLayer(11);
+    Object("far", {5, 0, 0}).AddComponent<vx::SphereCollider>();
+    vx::GameObject& hidden = Object("hidden", {0, 0, 0});
+    Sphere(hidden, 0.5f);
+    hidden.SetLayer(2); // "Ignore Raycast": out of the default mask
+
+    // Instance ids follow creation: b, a, wall (hidden only for AllLayers).
+    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, Physics::DefaultRaycastLayers),
+              (std::vector<vx::Collider*>{&bSphere, &aSphere, &wallBox}));
+    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f).size(), 4u);
+    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, 1 << 11), (std::vector<vx::Collider*>{&wallBox}));
+    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, vx::LayerMask::GetMask("Default"), QueryTriggerInteraction::Ignore),
+              (std::vector<vx::Collider*>{&bSphere}));
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, 1).size(), 1u);
+    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, 1, QueryTriggerInteraction::Collide).size(), 2u);
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 0}, 1.0f, 1 << 11));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 1.0f, 1 << 12));
+}
+
+TEST_F(Queries, BuffersBoundTheResultsAndKeepTheFirstInOrder)
+{
+    std::vector<vx::Collider*> made;
+    for (int i = 0; i < 5; ++i) made.push_back(&Sphere(Object("s", {float(i) * 0.1f, 0, 0}), 0.5f));
+    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 2), (std::vector<vx::Collider*>{made[0], made[1]}));
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1.0f, nullptr, 0), 0);
+    vx::Collider* one[1] = {nullptr};
+    EXPECT_EQ(Physics::OverlapCapsuleNonAlloc({-3, 0, 0}, {3, 0, 0}, 0.2f, one, 0), 0);
+    EXPECT_EQ(one[0], nullptr);
+
+    vx::RaycastHit hits[3];
+    EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, -5}, {0, 0, 1}, hits, 0), 0);
+    EXPECT_EQ(hits[0].collider, nullptr);
+}
+
+TEST_F(Queries, CapsuleQueriesMeetRotatedBoxesAndCapsules)
+{
+    // A box turned 45 degrees about y: its corner reaches x = sqrt(2) along the x axis.
+    vx::GameObject& box = Object("box", {0, 0, 0});
+    box.transform().SetRotation(vx::Quaternion::Euler(0, 45, 0));
+    auto& boxCollider = Box(box, {2, 2, 2});
+    EXPECT_TRUE(Physics::CheckCapsule({1.35f, 0, -3}, {1.35f, 0, 3}, 0.1f));
+    EXPECT_FALSE(Physics::CheckCapsule({1.55f, 0, -3}, {1.55f, 0, 3}, 0.1f));
+
+    // A capsule lying along x (direction 0), 6 long with radius 0.5, turned to lie along z.
+    vx::GameObject& cap = Object("cap", {10, 0, 0});
+    cap.transform().SetRotation(vx::Quaternion::Euler(0, 90, 0));
+    auto& capsule = cap.AddComponent<vx::CapsuleCollider>();
+    capsule.SetDirection(0);
+    capsule.SetHeight(6);
+    EXPECT_TRUE(Physics::CheckCapsule({8, 0, 2.9f}, {12, 0, 2.9f}, 0.1f));
+    EXPECT_FALSE(Physics::CheckCapsule({8, 0, 3.2f}, {12, 0, 3.2f}, 0.1f));
+    vx::Collider* out[4];
+    ASSERT_EQ(Physics::OverlapCapsuleNonAlloc({0, 0, 0}, {10, 0, 0}, 0.1f, out, 4), 2);
+    EXPECT_EQ(out[0], &boxCollider);
+    EXPECT_EQ(out[1], &capsule);
+}
+
+TEST_F(Queries, RayHitsReportDistanceAndTheSurfaceNormal)
+{
+    struct Case {
+        Vector3 origin, direction;
+        Vector3 normal;
+        float distance;
+    };
+    // A unit box at the origin turned 90 degrees about y (which must not matter for faces),
+    // and a sphere of radius 1 at (10, 0, 0).
+    vx::GameObject& box = Object("box", {0, 0, 0});
+    box.transform().SetRotation(vx::Quaternion::Euler(0, 90, 0));
+    Box(box, {2, 2, 2});
+    Sphere(Object("ball", {10, 0, 0}), 1.0f);
+    const float s = std::sqrt(0.5f);
+    const Case cases[] = {
+        {{-5, 0, 0}, {1, 0, 0}, {-1, 0, 0}, 4},
+        {{0, 0, 5}, {0, 0, -1}, {0, 0, 1}, 4},
+        {{0, 7, 0}, {0, -1, 0}, {0, 1, 0}, 6},
+        {{0.5f, 0, -3}, {0, 0, 1}, {0, 0, -1}, 2},
+        {{10, 0, 5}, {0, 0, -1}, {0, 0, 1}, 4},
+        {{15, 0, 0}, {-1, 0, 0}, {1, 0, 0}, 4},
+        {{10 - 5 * s, 5 * s, 0}, {s, -s, 0}, {-s, s, 0}, 4},
+    };
+    for (const Case& c : cases) {
+        vx::RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.origin, c.direction * 3.0f, hit)) << c.origin.x << "," << c.origin.z;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        EXPECT_EQ(hit.normal, c.normal) << hit.normal.x << " " << hit.normal.y << " " << hit.normal.z;
+        EXPECT_EQ(hit.point, c.origin + c.direction * c.distance);
+    }
+    vx::RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, 3.9f)); // too short
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {0, 0, 0}, hit));      // no direction
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, Physics::AllLayers & ~1));
+}
+
+TEST_F(Queries, RaysStartingInsideAShapeSkipItAndAllHitsComeNearestFirst)
+{
+    auto& inner = Sphere(Object("inner", {0, 0, 0}), 1.0f);
+    auto& mid = Sphere(Object("mid", {0, 0, 5}), 1.0f);
+    auto& mid2 = Sphere(Object("mid2", {0, 0, 5}), 1.0f); // same distance: ordered by id
+    vx::GameObject& far = Object("far", {0, 0, 10});
+    auto& farBox = far.AddComponent<vx::BoxCollider>();
+
+    vx::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &mid);
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-5f);
+    EXPECT_EQ(hit.transform(), &mid.transform());
+
+    vx::RaycastHit hits[8];
+    ASSERT_EQ(Physics::RaycastNonAlloc({0, 0, -3}, {0, 0, 1}, hits, 8), 4);
+    EXPECT_EQ(hits[0].collider, &inner);
+    EXPECT_EQ(hits[1].collider, &mid);
+    EXPECT_EQ(hits[2].collider, &mid2);
+    EXPECT_EQ(hits[3].collider, &farBox);
+    EXPECT_NEAR(hits[3].distance, 12.5f, 1e-5f);
+    ASSERT_EQ(Physics::RaycastNonAlloc({0, 0, -3}, {0, 0, 1}, hits, 2), 2);
+    EXPECT_EQ(hits[1].collider, &mid);
+    EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, -3}, {0, 0, 1}, hits, 8, 7.0f), 3);
+    // Starting inside the box, or on its corner, hits nothing.
+    EXPECT_FALSE(Physics::Raycast({0, 0, 10}, {0, 0, 1}, hit));
+    EXPECT_FALSE(Physics::Raycast({0.5f, 0.5f, 10.5f}, {-1, -1, -1}, hit, 0.5f));
+}
+
+TEST_F(Queries, LongRaysCrossEmptyCellsAndFindLargeColliders)
+{
+    vx::GameObject& ground = Object("ground", {0, -1, 0});
+    auto& groundBox = ground.AddComponent<vx::BoxCollider>();
+    groundBox.SetSize({2000, 2, 2000});
+    auto& distant = Sphere(Object("distant", {900, 5, -700}), 1.0f);
+    EXPECT_EQ(Physics::world().stats().largeProxies, 1u);
+
+    vx::RaycastHit hit;
+    const Vector3 dir = Vector3(900, 0, -700).normalized();
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, dir, hit));
+    EXPECT_EQ(hit.collider, &distant);
+    ASSERT_TRUE(Physics::Raycast({300, 50, 300}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &groundBox);
+    EXPECT_NEAR(hit.distance, 50.0f, 1e-4f);
+    EXPECT_EQ(OverlapSphere({-500, 0, 500}, 0.5f), (std::vector<vx::Collider*>{&groundBox}));
+}
+
+TEST_F(Queries, MovedTransformsAreSeenAtOnceOnlyWithAutomaticSync)
+{
+    vx::GameObject& root = Object("root", {0, 0, 0});
+    vx::GameObject& part = Object("part", {0, 0, 0}, &root.transform());
+    auto& sphere = Sphere(part, 0.5f);
+    EXPECT_FALSE(Physics::autoSyncTransforms());
+
+    root.transform().SetPosition({20, 0, 0}); // the child's world pose moves with it
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 0}, 0.1f));
+    EXPECT_FALSE(Physics::CheckSphere({20, 0, 0}, 0.1f));
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::CheckSphere({20, 0, 0}, 0.1f));
+    EXPECT_EQ(sphere.bounds().center(), Vector3(20, 0, 0));
+
+    part.transform().SetLocalPosition({0, 0, 7});
+    Step(); // the step always syncs first
+    EXPECT_TRUE(Physics::CheckSphere({20, 0, 7}, 0.1f));
+
+    Physics::SetAutoSyncTransforms(true);
+    root.transform().SetPosition({-20, 0, 0});
+    EXPECT_TRUE(Physics::CheckSphere({-20, 0, 7}, 0.1f));
+    vx::RaycastHit hit;
+    part.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(Physics::Raycast({-20, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_TRUE(world.ChangedTransforms().empty());
+}
+
+TEST_F(Queries, SettersMoveTheProxyAtOnce)
+{
+    vx::GameObject& g = Object("g", {0, 0, 0});
+    auto& sphere = Sphere(g, 0.5f);
+    EXPECT_FALSE(Physics::CheckSphere({3, 0, 0}, 0.1f));
+    sphere.SetRadius(3.5f);
+    EXPECT_TRUE(Physics::CheckSphere({3, 0, 0}, 0.1f));
+    sphere.SetCenter({-10, 0, 0});
+    EXPECT_TRUE(Physics::CheckSphere({-13, 0, 0}, 0.1f));
+    EXPECT_FALSE(Physics::CheckSphere({3, 0, 0}, 0.1f));
+}
+
+TEST_F(Queries, ShapesFollowTheLossyScaleLikeA3DEngine)
+{
+    struct Case {
+        const char* name;
+        Vector3 scale;
+        Vector3 expectedExtents;
+    };
+    vx::GameObject& parent = Object("parent", {0, 0, 0});
+    vx::GameObject& g = Object("g", {0, 0, 0}, &parent.transform());
+    auto& sphere = Sphere(g, 0.5f);
+    auto& capsule = g.AddComponent<vx::CapsuleCollider>(); // r 0.5, height 2, along y
+    auto& box = g.AddComponent<vx::BoxCollider>();
+    box.SetSize({1, 2, 3});
+    g.transform().SetLocalScale({1, 2, -1});
+    parent.transform().SetLocalScale({3, 1, 1}); // lossy scale (3, 2, -1)
+    Physics::SyncTransforms();
+    const Case cases[] = {
+        {"sphere: radius by the largest |scale|", {}, {1.5f, 1.5f, 1.5f}},
+        {"capsule: radius by max(|sx|, |sz|), height by |sy|", {}, {1.5f, 2.0f, 1.5f}},
+        {"box: each side by its axis", {}, {1.5f, 2.0f, 1.5f}},
+    };
+    const vx::Collider* colliders[] = {&sphere, &capsule, &box};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(colliders[i]->bounds().extents(), cases[i].expectedExtents) << cases[i].name;
+
+    // A capsule shorter than its width is a sphere; a turned box turns its bounds.
+    capsule.SetHeight(0.5f);
+    EXPECT_EQ(capsule.bounds().extents(), Vector3(1.5f, 1.5f, 1.5f));
+    g.transform().SetLocalScale({1, 1, 1});
+    parent.transform().SetLocalScale({1, 1, 1});
+    g.transform().SetRotation(vx::Quaternion::Euler(0, 90, 0));
+    Physics::SyncTransforms();
+    EXPECT_EQ(box.bounds().extents(), Vector3(1.5f, 1.0f, 0.5f));
+}
+
+TEST_F(Queries, ARingOfWallsAndMovingPartsStayCheapInTheGrid)
+{
+    // 64 wall boxes on a rim of radius 150, each about 15 long: a few cells each.
+    for (int i = 0; i < 64; ++i) {
+        const float angle = float(i) * 360.0f / 64.0f;
+        vx::GameObject& wall = Object("wall", vx::Quaternion::Euler(0, angle, 0) * Vector3(0, 0, 150));
+        wall.transform().SetRotation(vx::Quaternion::Euler(0, angle, 0));
+        wall.AddComponent<vx::BoxCollider>().SetSize({15, 4, 2});
+    }
+    const auto walls = Physics::world().stats();
+    EXPECT_EQ(walls.largeProxies, 0u);
+    EXPECT_LE(walls.gridEntries, 64u * 16u);
+
+    // A part moving inside one cell is not re-binned; crossing a cell edge re-bins it.
+    vx::GameObject& part = Object("part", {1, 0, 1});
+    Sphere(part, 0.5f);
+    part.transform().SetPosition({1.5f, 0, 1.5f});
+    Step();
+    EXPECT_EQ(Physics::world().stats().rebinned, 0u);
+    part.transform().SetPosition({3.9f, 0, 1.5f});
+    Step();
+    EXPECT_EQ(Physics::world().stats().rebinned, 1u);
+    vx::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 200.0f));
+    EXPECT_NEAR(hit.distance, 149.0f, 1e-3f);
+}
+
+} // namespace
