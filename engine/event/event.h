@@ -34,6 +34,7 @@ public:
             for (Entry& e : *list)
                 if (e.id == id && e.alive) {
                     Kill(e);
+                    SettleIfIdle();
                     return;
                 }
     }
@@ -45,6 +46,7 @@ public:
         for (auto* list : {&entries, &pending})
             for (Entry& e : *list)
                 if (e.owner == owner && e.alive) Kill(e);
+        SettleIfIdle();
     }
 
     void Raise(Args... args)
@@ -68,6 +70,7 @@ public:
     {
         for (auto* list : {&entries, &pending})
             for (Entry& e : *list) Kill(e);
+        SettleIfIdle();
     }
 
 private:
@@ -78,10 +81,15 @@ private:
         bool alive;
     };
 
+    // Marks only: the lists are compacted once the walk that found the entry is over.
     void Kill(Entry& e)
     {
         e.alive = false;
         dirty = true;
+    }
+
+    void SettleIfIdle()
+    {
         if (raising == 0) Settle();
     }
 

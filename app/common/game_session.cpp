@@ -1,0 +1,97 @@
+#include "app/common/game_session.h"
+
+#include "app/common/autoplay.h"
+#include "app/common/input_script.h"
+#include "app/common/state_dump.h"
+#include "engine/haptics/haptics.h"
+#include "engine/input/screen.h"
+#include "engine/localization/localization.h"
+#include "engine/log/log.h"
+#include "engine/math/random.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/sdk/sdk.h"
+#include "engine/storage/storage.h"
+#include "game/scenes/game_scenes.h"
+
+#include <sstream>
+
+namespace vexlo::app {
+
+GameSession::GameSession(Options options) : opts(std::move(options)) {}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::Start(std::string& error)
+{
+    if (!opts.saveDir.empty()) vx::Storage::SetDirectory(opts.saveDir);
+    for (const auto& [key, value] : opts.remote) vx::RemoteSettings::Override(key, value);
+    if (!opts.language.empty()) vx::Localization::SetLanguage(opts.language);
+    if (opts.headless || opts.screenGiven) vx::Screen::SetSize(opts.screenWidth, opts.screenHeight);
+    vx::Random::InitState(opts.seed);
+
+    if (!opts.scriptPath.empty()) {
+        script = std::make_unique<InputScript>();
+        if (!script->Load(opts.scriptPath, error)) return false;
+    }
+    if (!opts.dumpPath.empty()) {
+        dump = std::make_unique<StateDump>();
+        if (!dump->Open(opts.dumpPath, error)) return false;
+    }
+    if (opts.autoplay) bot = std::make_unique<Autoplay>();
+
+    rt = std::make_unique<vx::Runtime>();
+    vx::Sdk::Configure(opts.sdk);
+    if (!vexlo::RegisterScenes(rt->scenes(), error)) return false;
+    rt->scenes().LoadSceneNow(0);
+    return true;
+}
+
+void GameSession::Frame(double realDeltaSeconds)
+{
+    bool dumpNow = false;
+    if (script) script->Step(frames, simulated, realDeltaSeconds, dumpNow);
+    if (bot) bot->Step(simulated, realDeltaSeconds);
+    rt->Frame(realDeltaSeconds);
+    ++frames;
+    simulated += realDeltaSeconds;
+    if (dump && (dumpNow || frames % opts.dumpEvery == 0) && !Finished()) dump->Write();
+}
+
+bool GameSession::Finished() const
+{
+    if (opts.frames) return frames >= *opts.frames;
+    if (opts.seconds) return simulated + 1e-9 >= *opts.seconds;
+    return false;
+}
+
+void GameSession::Finish()
+{
+    if (dump) dump->Write();
+    vexlo::SaveAllOnExit();
+}
+
+void GameSession::OnApplicationPause() { vexlo::SaveAllOnExit(); }
+
+std::string GameSession::Summary(double wallSeconds) const
+{
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(2);
+    out << "vexlo: " << frames << " frames, " << simulated << " simulated s, " << wallSeconds << " s wall\n";
+    nlohmann::ordered_json state = StateDump::Collect();
+    if (state.contains("snakes")) {
+        std::vector<std::pair<long long, std::string>> board;
+        for (const auto& s : state["snakes"])
+            board.emplace_back(s.value("points", 0LL), s.value("name", std::string("?")) +
+                                                             (s.value("type", "") == "LocalPlayer" ? " (you)" : ""));
+        std::stable_sort(board.begin(), board.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        int rank = 1;
+        for (const auto& [points, name] : board) {
+            out << "  " << rank++ << ". " << name << "  " << points << "\n";
+            if (rank > 10) break;
+        }
+    }
+    return out.str();
+}
+
+} // namespace vexlo::app

@@ -1,0 +1,60 @@
+#pragma once
+// One run of the game for any front end: the runtime, the scenes, the simulated SDK, saves,
+// the input script, the autoplay bot and the state dump, stepped one frame at a time. The
+// window feeds real input and draws; the headless runner steps it with a fixed frame time.
+
+#include "app/common/options.h"
+#include "engine/scene/runtime.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace vexlo::app {
+
+class InputScript;
+class Autoplay;
+class StateDump;
+
+class GameSession {
+public:
+    explicit GameSession(Options options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Sets up saves, the SDK, the screen and the seed, loads the boot scene. False with a
+    /// message when an input (script file, data file, dump file) is broken.
+    bool Start(std::string& error);
+
+    /// Runs one frame of `realDeltaSeconds`: script commands due by now, the bot, the frame,
+    /// then a state line when one is due.
+    void Frame(double realDeltaSeconds);
+
+    /// True once the run length from --frames / --seconds is reached.
+    bool Finished() const;
+
+    /// Writes the last state line and saves, as the game does when the app closes.
+    void Finish();
+
+    /// The app lost focus or was minimised: progress is saved, as on a phone.
+    void OnApplicationPause();
+
+    /// Frames, simulated seconds, wall time and the scoreboard.
+    std::string Summary(double wallSeconds) const;
+
+    vx::Runtime& runtime() { return *rt; }
+    const Options& options() const { return opts; }
+    int framesRun() const { return frames; }
+
+private:
+    Options opts;
+    std::unique_ptr<vx::Runtime> rt;
+    std::unique_ptr<InputScript> script;
+    std::unique_ptr<Autoplay> bot;
+    std::unique_ptr<StateDump> dump;
+    int frames = 0;
+    double simulated = 0;
+};
+
+} // namespace vexlo::app

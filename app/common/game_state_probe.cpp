@@ -1,0 +1,157 @@
+#include "app/common/game_state_probe.h"
+
+#include "engine/scene/runtime.h"
+#include "engine/storage/save_game.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw_list.h"
+#include "game/core/game_state_manager_zarnik.h"
+#include "game/core/managers_refs.h"
+#include "game/pickups/energy_module.h"
+#include "game/pickups/energy_spawn_manager.h"
+#include "game/snake/io_player_data.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "game/snake/snake_module.h"
+#include "game/snake/snake_refs_core.h"
+
+#include <cmath>
+
+namespace vexlo::app {
+namespace {
+
+double R3(double v) { return std::isfinite(v) ? std::round(v * 1000.0) / 1000.0 : v; }
+
+const char* StateName(GameStateEnumZarnik s)
+{
+    switch (s) {
+    case GameStateEnumZarnik::waitingForFirstInput: return "waitingForFirstInput";
+    case GameStateEnumZarnik::playing: return "playing";
+    case GameStateEnumZarnik::paused: return "paused";
+    case GameStateEnumZarnik::lost: return "lost";
+    }
+    return "?";
+}
+
+nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s)
+{
+    nlohmann::ordered_json j;
+    const IOPlayerData* data = s.ioPlayerData;
+    const SnakeModule* module = s.snakeModule;
+    j["name"] = data ? data->playerName : "";
+    j["type"] = s.IsLocalPlayer() ? "LocalPlayer" : "AI";
+    j["points"] = data ? data->GetPoints() : 0;
+    j["length"] = module ? int(module->bodyParts.size()) : 0;
+    j["scale"] = R3(data ? data->ScaleFake() : 1);
+    j["speed"] = R3(module ? module->BaseSpeed() : 0);
+    vx::Transform* head = module ? module->GetHead() : nullptr;
+    if (head) {
+        vx::Vector3 p = head->position();
+        j["head"] = {R3(p.x), R3(p.y), R3(p.z)};
+        vx::Vector3 f = head->forward();
+        double heading = std::atan2(double(f.x), double(f.z)) * 180.0 / 3.14159265358979323846;
+        if (heading < 0) heading += 360;
+        j["heading"] = R3(heading);
+    } else {
+        j["head"] = nullptr;
+        j["heading"] = nullptr;
+    }
+    const SnakeDestroyerModule* destroyer = s.SnakeDestroyerModule;
+    j["destroyed"] = destroyer ? destroyer->isDestroyed : false;
+    j["invincible"] = destroyer ? destroyer->isInvincible : false;
+    j["kills"] = data ? data->KillCount() : 0;
+    j["sizeLevel"] = data ? data->SizeLevel() : 0;
+    return j;
+}
+
+} // namespace
+
+void CollectGameState(nlohmann::ordered_json& s)
+{
+    GameStateManagerZarnik* state = GameStateManagerZarnik::instance;
+    s["gameState"] = state ? StateName(state->gameState) : nullptr;
+
+    nlohmann::ordered_json snakes = nlohmann::ordered_json::array();
+    ManagersRefs* refs = ManagersRefs::instance;
+    const SnakeRefsCore* player = nullptr;
+    if (refs) {
+        for (SnakeRefsCore* snake : refs->snakesList) {
+            if (!snake) continue;
+            snakes.push_back(SnakeLine(*snake));
+            if (snake->IsLocalPlayer() && !player) player = snake;
+        }
+        if (refs->localPlayer) player = refs->localPlayer;
+    }
+    s["snakes"] = snakes;
+    if (refs && refs->playfieldCenter && refs->playfieldTopRight) {
+        vx::Vector3 c = refs->playfieldCenter->position();
+        vx::Vector3 corner = refs->playfieldTopRight->position() - c;
+        s["arena"] = {{"center", {R3(c.x), R3(c.y), R3(c.z)}}, {"radius", R3(std::fabs(corner.x))}};
+    }
+
+    // Free orbs are the stocked ones the spawner counts; total includes dropped bodies.
+    int total = 0;
+    if (vx::Runtime::HasCurrent()) {
+        std::vector<EnergyModule*> orbs;
+        vx::CurrentWorld().FindObjectsOfType<EnergyModule>(orbs);
+        total = int(orbs.size());
+    }
+    EnergySpawnManager* spawner = refs ? refs->EnergySpawnManager : nullptr;
+    s["orbs"] = {{"free", spawner ? spawner->EnergyCount() : 0}, {"total", total}};
+
+    nlohmann::ordered_json screens = nlohmann::ordered_json::array();
+    std::vector<vx::Canvas*> canvases;
+    vx::Canvas::RootCanvasesInDrawOrder(canvases);
+    std::vector<vx::VisibleText> texts;
+    vx::UI::CollectVisibleTexts(texts);
+    for (vx::Canvas* canvas : canvases) {
+        nlohmann::ordered_json screen;
+        screen["name"] = canvas->gameObject().name();
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const vx::VisibleText& t : texts)
+            if (t.canvasName == canvas->gameObject().name()) list.push_back(t.text);
+        screen["texts"] = list;
+        screens.push_back(screen);
+    }
+    s["screens"] = screens;
+
+    s["score"] = player && player->ioPlayerData ? player->ioPlayerData->GetPoints() : 0;
+    s["highScore"] = vx::SaveGame::LoadLong("OLHighScore", 0);
+}
+
+ArenaView LookAtArena(float radius)
+{
+    ArenaView v;
+    ManagersRefs* refs = ManagersRefs::instance;
+    if (!refs || !refs->localPlayer || !refs->localPlayer->snakeModule) return v;
+    SnakeRefsCore& me = *refs->localPlayer;
+    vx::Transform* head = me.snakeModule->GetHead();
+    if (!head) return v;
+    v.hasPlayer = true;
+    v.playerDead = me.SnakeDestroyerModule && me.SnakeDestroyerModule->isDestroyed;
+    GameStateManagerZarnik* state = GameStateManagerZarnik::instance;
+    v.playing = state && state->gameState == GameStateEnumZarnik::playing;
+    v.head = head->position();
+    v.heading = head->forward();
+    if (refs->playfieldCenter && refs->playfieldTopRight) {
+        v.arenaCenter = refs->playfieldCenter->position();
+        vx::Vector3 corner = refs->playfieldTopRight->position() - v.arenaCenter;
+        v.arenaRadius = std::fabs(corner.x);
+    }
+    const float r2 = radius * radius;
+    std::vector<EnergyModule*> orbs;
+    vx::CurrentWorld().FindObjectsOfType<EnergyModule>(orbs);
+    for (EnergyModule* orb : orbs) {
+        vx::Vector3 p = orb->transform().position();
+        if ((p - v.head).sqrMagnitude() < r2) v.orbs.push_back(p);
+    }
+    for (SnakeRefsCore* other : refs->snakesList) {
+        if (!other || other == &me || !other->snakeModule) continue;
+        if (other->SnakeDestroyerModule && other->SnakeDestroyerModule->isDestroyed) continue;
+        for (vx::Transform* part : other->snakeModule->bodyParts) {
+            vx::Vector3 p = part->position();
+            if ((p - v.head).sqrMagnitude() < r2) v.dangers.push_back(p);
+        }
+    }
+    return v;
+}
+
+} // namespace vexlo::app

@@ -1,0 +1,55 @@
+#pragma once
+// Command-line options of the `vexlo` binary, shared by the window and the headless runner.
+// A wrong option or value is reported with what was wrong; the caller exits with status 2.
+
+#include "engine/sdk/sdk.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vexlo::app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+
+    // How long the run lasts (headless, or the window with --screenshot).
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    uint32_t seed = 1;
+    bool seedGiven = false;
+    double dt = 1.0 / 60.0;
+    bool dtGiven = false;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    bool screenGiven = false;
+
+    // The simulated publisher SDK and settings.
+    vx::SdkConfig sdk;
+    std::vector<std::pair<std::string, bool>> remote;
+    std::string saveDir;
+    std::string language;
+
+    // Scripted and automatic play.
+    std::string scriptPath;
+    bool autoplay = false;
+    std::string dumpPath; // "-" is standard output
+    int dumpEvery = 60;
+
+    // Window front end.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool fullscreen = false;
+    std::string screenshotPath;
+    bool quiet = false;
+};
+
+/// Parses argv; on failure returns false and sets `error` to a message naming the option.
+bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+
+/// The text of `vexlo --help`.
+const char* HelpText();
+
+} // namespace vexlo::app

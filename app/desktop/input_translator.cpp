@@ -1,0 +1,216 @@
+#include "app/desktop/input_translator.h"
+
+#include "app/common/script_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexlo::desktop {
+
+namespace {
+
+constexpr float kStickDeadZone = 0.22f;
+constexpr float kTriggerThreshold = 0.35f;
+
+} // namespace
+
+InputTranslator::InputTranslator()
+{
+    vx::Input::SetPlatform(vx::Platform::Desktop);
+}
+
+InputTranslator::~InputTranslator()
+{
+    for (SDL_GameController* c : controllers) SDL_GameControllerClose(c);
+}
+
+void InputTranslator::SetSurface(int drawableWidth, int drawableHeight, float pixelsPerPoint)
+{
+    width = std::max(drawableWidth, 1);
+    height = std::max(drawableHeight, 1);
+    scale = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+}
+
+vx::Vector2 InputTranslator::ToScreen(float x, float y) const
+{
+    return {x * scale, float(height) - y * scale};
+}
+
+vx::KeyCode InputTranslator::Translate(SDL_Keycode key)
+{
+    using K = vx::KeyCode;
+    if (key >= SDLK_a && key <= SDLK_z) return K(int(K::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return K(int(K::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return K(int(K::F1) + (key - SDLK_F1));
+    switch (key) {
+    case SDLK_UP: return K::UpArrow;
+    case SDLK_DOWN: return K::DownArrow;
+    case SDLK_LEFT: return K::LeftArrow;
+    case SDLK_RIGHT: return K::RightArrow;
+    case SDLK_SPACE: return K::Space;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return K::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return K::Return;
+    case SDLK_BACKSPACE: return K::Backspace;
+    case SDLK_TAB: return K::Tab;
+    case SDLK_DELETE: return K::Delete;
+    case SDLK_LSHIFT: return K::LeftShift;
+    case SDLK_RSHIFT: return K::RightShift;
+    case SDLK_LCTRL: return K::LeftControl;
+    case SDLK_RCTRL: return K::RightControl;
+    case SDLK_LALT: return K::LeftAlt;
+    case SDLK_RALT: return K::RightAlt;
+    default: return K::None;
+    }
+}
+
+void InputTranslator::FeedKey(vx::KeyCode key, bool down)
+{
+    if (key == vx::KeyCode::None || keysDown[int(key)] == down) return;
+    keysDown[int(key)] = down;
+    vx::Input::FeedKey(key, down);
+}
+
+void InputTranslator::SetBoost(int source, bool down)
+{
+    unsigned before = boostSources;
+    if (down) boostSources |= 1u << source;
+    else boostSources &= ~(1u << source);
+    if ((before != 0) != (boostSources != 0)) FeedKey(vx::KeyCode::Space, boostSources != 0);
+}
+
+bool InputTranslator::Handle(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return true; // the finger events carry it
+        mouse = ToScreen(float(e.motion.x), float(e.motion.y));
+        if (leftHeld) vx::Input::FeedTouch(0, mouse, vx::TouchPhase::Moved);
+        else vx::Input::FeedMouseMove(mouse);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        mouse = ToScreen(float(e.button.x), float(e.button.y));
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            if (down == leftHeld) return true;
+            leftHeld = down;
+            vx::Input::FeedTouch(0, mouse, down ? vx::TouchPhase::Began : vx::TouchPhase::Ended);
+        } else if (e.button.button == SDL_BUTTON_RIGHT) {
+            vx::Input::FeedMouseMove(mouse);
+            vx::Input::FeedMouseButton(1, down);
+        } else if (e.button.button == SDL_BUTTON_MIDDLE) {
+            vx::Input::FeedMouseButton(2, down);
+        }
+        return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        bool down = e.type == SDL_KEYDOWN;
+        if (down && !e.key.repeat) {
+            if (e.key.keysym.sym == SDLK_BACKSPACE) vx::Input::FeedText("\b");
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) vx::Input::FeedText("\n");
+        }
+        if (!e.key.repeat) FeedKey(Translate(e.key.keysym.sym), down);
+        return true;
+    }
+    case SDL_TEXTINPUT: vx::Input::FeedText(e.text.text); return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Finger coordinates are fractions of the window.
+        vx::Vector2 p{e.tfinger.x * float(width), (1 - e.tfinger.y) * float(height)};
+        auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.sdl == e.tfinger.fingerId; });
+        if (e.type == SDL_FINGERDOWN) {
+            if (it != fingers.end()) return true;
+            int id = 1;
+            while (std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.id == id; })) ++id;
+            fingers.push_back({e.tfinger.fingerId, id, p});
+            vx::Input::FeedTouch(id, p, vx::TouchPhase::Began);
+        } else if (it != fingers.end()) {
+            it->last = p;
+            if (e.type == SDL_FINGERMOTION) {
+                vx::Input::FeedTouch(it->id, p, vx::TouchPhase::Moved);
+            } else {
+                vx::Input::FeedTouch(it->id, p, vx::TouchPhase::Ended);
+                fingers.erase(it);
+            }
+        }
+        return true;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers.push_back(c);
+        return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        for (auto it = controllers.begin(); it != controllers.end(); ++it)
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == e.cdevice.which) {
+                SDL_GameControllerClose(*it);
+                controllers.erase(it);
+                break;
+            }
+        return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) SetBoost(0, down);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
+            FeedKey(vx::KeyCode::Escape, down);
+        return true;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+            SetBoost(1, float(e.caxis.value) / 32767.0f > kTriggerThreshold);
+        return true;
+    default: return false;
+    }
+}
+
+void InputTranslator::Update()
+{
+    vx::Vector2 stick;
+    for (SDL_GameController* c : controllers) {
+        vx::Vector2 s{float(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX)) / 32767.0f,
+                      -float(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY)) / 32767.0f};
+        if (s.sqrMagnitude() > stick.sqrMagnitude()) stick = s;
+    }
+    float length = stick.magnitude();
+    if (length < kStickDeadZone) {
+        if (stickActive) {
+            float ax = 0, ay = 0, radius = 0;
+            app::ScriptInput::JoystickAnchor(ax, ay, radius);
+            vx::Input::FeedTouch(kStickFinger, {ax, ay}, vx::TouchPhase::Ended);
+            stickActive = false;
+        }
+        return;
+    }
+    if (length > 1) stick = stick / length;
+    float ax = 0, ay = 0, radius = 0;
+    app::ScriptInput::JoystickAnchor(ax, ay, radius);
+    if (!stickActive) {
+        vx::Input::FeedTouch(kStickFinger, {ax, ay}, vx::TouchPhase::Began);
+        stickActive = true;
+    }
+    vx::Input::FeedTouch(kStickFinger, {ax + stick.x * radius, ay + stick.y * radius}, vx::TouchPhase::Moved);
+}
+
+void InputTranslator::ReleaseAll()
+{
+    if (leftHeld) vx::Input::FeedTouch(0, mouse, vx::TouchPhase::Ended);
+    leftHeld = false;
+    vx::Input::FeedMouseButton(1, false);
+    vx::Input::FeedMouseButton(2, false);
+    for (const Finger& f : fingers) vx::Input::FeedTouch(f.id, f.last, vx::TouchPhase::Ended);
+    fingers.clear();
+    if (stickActive) {
+        float ax = 0, ay = 0, radius = 0;
+        app::ScriptInput::JoystickAnchor(ax, ay, radius);
+        vx::Input::FeedTouch(kStickFinger, {ax, ay}, vx::TouchPhase::Ended);
+        stickActive = false;
+    }
+    boostSources = 0;
+    for (int k = 1; k < vx::kKeyCodeCount; ++k) FeedKey(vx::KeyCode(k), false);
+}
+
+} // namespace vexlo::desktop

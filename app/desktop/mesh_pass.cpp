@@ -1,0 +1,476 @@
+#include "app/desktop/mesh_pass.h"
+
+#include "app/desktop/mesh_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace vexlo::desktop {
+
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aM0;
+layout(location = 4) in vec4 aM1;
+layout(location = 5) in vec4 aM2;
+layout(location = 6) in vec4 aM3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aEmission;
+layout(location = 9) in vec4 aParams;
+uniform mat4 uViewProj;
+uniform vec2 uViewport;
+uniform int uMode;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLocal;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+    mat4 model = mat4(aM0, aM1, aM2, aM3);
+    vec4 world = model * vec4(aPos, 1.0);
+    // Normals of a rotated and scaled mesh: divide by the squared axis scales.
+    vec3 s2 = max(vec3(dot(aM0.xyz, aM0.xyz), dot(aM1.xyz, aM1.xyz), dot(aM2.xyz, aM2.xyz)), vec3(1e-12));
+    vec3 n = normalize(mat3(model) * (aNormal / s2));
+    vec4 clip = uViewProj * world;
+    if (uMode == 1) {
+        // Outline hull: push the vertex out along its screen-space normal by a width in pixels.
+        vec2 dir = (uViewProj * vec4(n, 0.0)).xy;
+        float len = length(dir);
+        if (len > 1e-6) clip.xy += dir / len * aParams.x * 2.0 / uViewport * clip.w;
+    }
+    gl_Position = clip;
+    vWorld = world.xyz;
+    vNormal = n;
+    vLocal = aPos;
+    vColor = aColor;
+    vEmission = aEmission.rgb;
+}
+)";
+
+// Lighting shared by meshes and sphere impostors: one sun, sky / ground ambient, a small
+// highlight and a rim so round things read as round from above.
+const char* kShading = R"(
+uniform vec3 uCamera;
+const vec3 kToSun = vec3(-0.33, 0.87, -0.37);
+vec3 Shade(vec3 base, vec3 n, vec3 world, vec3 emission) {
+    vec3 v = normalize(uCamera - world);
+    vec3 l = normalize(kToSun);
+    float diffuse = max(dot(n, l), 0.0);
+    vec3 ambient = mix(vec3(0.42, 0.4, 0.38), vec3(0.62, 0.66, 0.72), n.y * 0.5 + 0.5);
+    float spec = pow(clamp(dot(n, normalize(l + v)), 0.0, 1.0), 40.0) * 0.22;
+    // pow() of a negative base is undefined: clamp, rounding can push dot(n, v) past 1.
+    float rim = pow(clamp(1.0 - dot(n, v), 0.0, 1.0), 3.0) * 0.18;
+    return base * (ambient + 0.55 * diffuse) + vec3(spec) + base * rim + emission;
+}
+)";
+
+const char* kFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLocal;
+in vec4 vColor;
+in vec3 vEmission;
+uniform int uMode;
+uniform int uPattern;
+uniform vec3 uBackground;
+uniform float uTime;
+out vec4 fragColor;
+
+// Coverage of a band |x| < w with a one-pixel smooth edge.
+float Band(float x, float w) {
+    float aa = fwidth(x) + 1e-4;
+    return 1.0 - smoothstep(w - aa, w + aa, abs(x));
+}
+
+// 0..1: how much of the ground's second shade shows at p (world xz, metres).
+float Pattern(int id, vec2 p) {
+    int k = (id - 1) - 8 * ((id - 1) / 8);
+    if (k == 0) { // checker of 2 m tiles
+        vec2 q = floor(p / 2.0);
+        return mod(q.x + q.y, 2.0);
+    }
+    if (k == 1) { // hexagon cells with dark seams
+        vec2 r = vec2(1.0, 1.7320508);
+        vec2 a = mod(p, r * 2.0) - r;
+        vec2 b = mod(p - r, r * 2.0) - r;
+        vec2 g = dot(a, a) < dot(b, b) ? a : b;
+        vec2 h = abs(g);
+        float edge = max(dot(h, normalize(r)), h.x);
+        return Band(edge - 1.0, 0.08);
+    }
+    if (k == 2) { // rings around the centre
+        return Band(fract(length(p) / 3.0) - 0.5, 0.25);
+    }
+    if (k == 3) { // diagonal stripes
+        return Band(fract((p.x + p.y) / 3.0) - 0.5, 0.22);
+    }
+    if (k == 4) { // dots
+        vec2 f = fract(p / 2.0) - 0.5;
+        return Band(length(f), 0.2);
+    }
+    if (k == 5) { // grid lines
+        vec2 f = abs(fract(p / 2.5) - 0.5);
+        return max(Band(f.x - 0.5, 0.05), Band(f.y - 0.5, 0.05));
+    }
+    if (k == 6) { // waves
+        return Band(fract(p.y / 2.0 + 0.25 * sin(p.x * 1.2)) - 0.5, 0.2);
+    }
+    // sectors around the centre
+    float a = atan(p.y, p.x) / 6.2831853 * 16.0;
+    return Band(fract(a) - 0.5, 0.25);
+}
+
+vec3 Water(vec3 deep) {
+    vec2 p = vWorld.xz;
+    float t = uTime;
+    float w = sin(p.x * 0.35 + t * 0.8) + sin(p.y * 0.29 - t * 0.6) + sin((p.x + p.y) * 0.21 + t * 0.5);
+    float ripple = Band(fract(w * 0.5) - 0.5, 0.05);
+    vec3 col = deep * (0.94 + 0.04 * w) + vec3(0.05, 0.07, 0.08) * ripple;
+    // Far water fades into the background so the horizon has no seam.
+    float d = length(vWorld - uCamera);
+    return mix(col, uBackground, smoothstep(60.0, 220.0, d));
+}
+
+void main() {
+    if (uMode == 1) {
+        fragColor = vColor;
+        return;
+    }
+    if (uPattern == 1000) {
+        fragColor = vec4(Water(vColor.rgb), 1.0);
+        return;
+    }
+    vec3 base = vColor.rgb;
+    if (uPattern > 0) {
+        float lum = dot(base, vec3(0.3, 0.59, 0.11));
+        vec3 second = lum > 0.25 ? base * 0.8 : base * 1.25 + 0.06;
+        base = mix(base, second, Pattern(uPattern, vWorld.xz));
+        // A darker rim where the ground ends.
+        float r = length(vLocal.xz) * 2.0;
+        base *= mix(1.0, 0.78, smoothstep(0.93, 1.0, r));
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    fragColor = vec4(Shade(base, n, vWorld, vEmission), vColor.a);
+}
+)";
+
+// Spheres as impostors: a camera-facing quad per sphere, ray-traced per pixel with its true
+// depth. Four vertices instead of hundreds keep thousands of snake parts cheap on software
+// renderers. Only for uniformly scaled spheres; others take the mesh path.
+const char* kSphereVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 aM0;
+layout(location = 4) in vec4 aM1;
+layout(location = 5) in vec4 aM2;
+layout(location = 6) in vec4 aM3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aEmission;
+layout(location = 9) in vec4 aParams;
+uniform mat4 uViewProj;
+uniform vec3 uCamera;
+uniform vec3 uForward;
+uniform int uOrtho;
+uniform int uMode;
+uniform float uPixelWorld;
+out vec3 vWorld;
+flat out vec3 vCenter;
+flat out float vRadius;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+    vec3 c = aM3.xyz;
+    float r = 0.5 * max(length(aM0.xyz), max(length(aM1.xyz), length(aM2.xyz)));
+    vec3 toC = c - uCamera;
+    float d = length(toC);
+    if (uMode == 1) r += aParams.x * uPixelWorld * (uOrtho == 1 ? 1.0 : max(dot(toC, uForward), 0.0));
+    vec3 f = uOrtho == 1 ? uForward : toC / max(d, 1e-5);
+    vec3 up0 = abs(f.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
+    vec3 right = normalize(cross(up0, f));
+    vec3 up = cross(f, right);
+    // The silhouette seen in perspective is wider than r on the plane through the centre.
+    float k = (uOrtho == 1 || d <= r * 1.01) ? 1.05 : 1.05 * d / sqrt(d * d - r * r);
+    vec3 world = c + (right * aPos.x + up * aPos.y) * r * k;
+    gl_Position = uViewProj * vec4(world, 1.0);
+    vWorld = world;
+    vCenter = c;
+    vRadius = r;
+    vColor = aColor;
+    vEmission = aEmission.rgb;
+}
+)";
+
+const char* kSphereFragment = R"(
+in vec3 vWorld;
+flat in vec3 vCenter;
+flat in float vRadius;
+in vec4 vColor;
+in vec3 vEmission;
+uniform mat4 uViewProj;
+uniform vec3 uForward;
+uniform int uOrtho;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+    vec3 rd = uOrtho == 1 ? uForward : normalize(vWorld - uCamera);
+    vec3 ro = uOrtho == 1 ? vWorld - uForward * (4.0 * vRadius + 1.0) : uCamera;
+    vec3 oc = ro - vCenter;
+    float b = dot(oc, rd);
+    float h = b * b - (dot(oc, oc) - vRadius * vRadius);
+    if (h < 0.0) discard;
+    h = sqrt(h);
+    // An outline sphere keeps its far side's depth, so the sphere drawn over it stays in front.
+    vec3 hit = ro + rd * (uMode == 1 ? -b + h : -b - h);
+    vec4 clip = uViewProj * vec4(hit, 1.0);
+    gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0);
+    if (uMode == 1) {
+        fragColor = vColor;
+        return;
+    }
+    vec3 n = normalize(hit - vCenter);
+    fragColor = vec4(Shade(vColor.rgb, n, hit, vEmission), vColor.a);
+}
+)";
+
+constexpr int kMeshCount = 8;
+
+void CopyColor(float out[4], const vx::Color& c)
+{
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+}
+
+float AxisLength(const vx::Matrix4x4& m, int column)
+{
+    const float* c = m.m + column * 4;
+    return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+}
+
+// A sphere the impostor can stand in for: scaled the same on every axis (within 2 %).
+bool UniformSphere(const vx::MeshDrawItem& item)
+{
+    if (item.mesh != vx::MeshKind::Sphere || item.pattern != 0 || !item.texture.empty()) return false;
+    float a = AxisLength(item.world, 0), b = AxisLength(item.world, 1), c = AxisLength(item.world, 2);
+    float lo = std::min({a, b, c}), hi = std::max({a, b, c});
+    return hi > 0 && lo >= hi * 0.98f;
+}
+
+} // namespace
+
+MeshPass::~MeshPass()
+{
+    if (!glDeleteBuffers) return;
+    for (GpuMesh* m : {&meshes[0], &meshes[1], &meshes[2], &meshes[3], &meshes[4], &meshes[5], &meshes[6], &meshes[7],
+                       &impostorQuad}) {
+        if (m->vertices) glDeleteBuffers(1, &m->vertices);
+        if (m->indices) glDeleteBuffers(1, &m->indices);
+        if (m->vao) glDeleteVertexArrays(1, &m->vao);
+    }
+    if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
+}
+
+void MeshPass::UploadMesh(GpuMesh& m, const MeshGeometry& g)
+{
+    m.indexCount = GLsizei(g.indices.size());
+    m.closed = g.closed;
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.vertices.size() * sizeof(MeshVertex)), g.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g.indices.size() * sizeof(uint16_t)), g.indices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = GLsizei(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    for (GLuint a = 3; a <= 9; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    PointInstances(m, 0);
+    glBindVertexArray(0);
+}
+
+bool MeshPass::Init(bool es, std::string& error)
+{
+    const std::string meshFragment = std::string(kShading) + kFragment;
+    const std::string sphereFragment = std::string(kShading) + kSphereFragment;
+    if (!shader.Build("mesh", kVertex, meshFragment.c_str(), es, error)) return false;
+    if (!sphereShader.Build("sphere", kSphereVertex, sphereFragment.c_str(), es, error)) return false;
+    if (!halos.Init(es, error)) return false;
+    glGenBuffers(1, &instanceBuffer);
+    for (int k = 0; k < kMeshCount; ++k) UploadMesh(meshes[size_t(k)], BuildMesh(vx::MeshKind(k)));
+    MeshGeometry quad = BuildMesh(vx::MeshKind::Quad);
+    for (MeshVertex& v : quad.vertices) {
+        v.position[0] *= 2;
+        v.position[1] *= 2;
+    }
+    UploadMesh(impostorQuad, quad);
+    return true;
+}
+
+void MeshPass::PointInstances(const GpuMesh& mesh, int first)
+{
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const auto stride = GLsizei(sizeof(Instance));
+    const size_t base = size_t(first) * sizeof(Instance);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, model) + c * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offsetof(Instance, params)));
+}
+
+bool MeshPass::DrawsWater(const vx::Camera& camera)
+{
+    return !camera.orthographic && camera.CompareTag("MainCamera") &&
+           (camera.clearFlags == vx::CameraClearFlags::SolidColor || camera.clearFlags == vx::CameraClearFlags::Skybox);
+}
+
+void MeshPass::UploadInstances()
+{
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    size_t bytes = instances.size() * sizeof(Instance);
+    if (bytes > instanceCapacity) {
+        instanceCapacity = std::max(bytes * 3 / 2, size_t(64 * sizeof(Instance)));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
+}
+
+void MeshPass::SetUniforms(const Shader& program, const CameraView& view, int mode) const
+{
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, view.viewProj.data());
+    glUniform2f(program.Uniform("uViewport"), float(view.viewportWidth), float(view.viewportHeight));
+    glUniform3f(program.Uniform("uCamera"), view.position.x, view.position.y, view.position.z);
+    glUniform3f(program.Uniform("uForward"), view.forward.x, view.forward.y, view.forward.z);
+    glUniform3f(program.Uniform("uBackground"), view.background.r, view.background.g, view.background.b);
+    glUniform1f(program.Uniform("uTime"), view.time);
+    glUniform1f(program.Uniform("uPixelWorld"), view.pixelWorld);
+    glUniform1i(program.Uniform("uOrtho"), view.orthographic ? 1 : 0);
+    glUniform1i(program.Uniform("uMode"), mode);
+    glUniform1i(program.Uniform("uPattern"), 0);
+}
+
+void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, int mode)
+{
+    const Shader* bound = nullptr;
+    for (const Run& r : runs) {
+        if (r.count <= 0) continue;
+        const Shader& program = r.impostor ? sphereShader : shader;
+        if (bound != &program) {
+            SetUniforms(program, view, mode);
+            bound = &program;
+        }
+        const GpuMesh& m = r.impostor ? impostorQuad : meshes[size_t(r.mesh) < meshes.size() ? size_t(r.mesh) : 1];
+        if (m.closed) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+        if (!r.impostor) glUniform1i(program.Uniform("uPattern"), mode == 1 ? 0 : r.pattern);
+        PointInstances(m, r.first);
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, r.count);
+        FrameDrawStats().drawCalls++;
+        FrameDrawStats().instances += r.count;
+    }
+    glBindVertexArray(0);
+}
+
+void MeshPass::Draw(const std::vector<vx::MeshDrawItem>& items, const CameraView& view)
+{
+    if (!shader.id()) return;
+    instances.clear();
+    opaqueRuns.clear();
+    outlineRuns.clear();
+    translucentRuns.clear();
+    glowing.clear();
+
+    // Each list is filled in its own pass over the items, so a run is contiguous in the
+    // instance array and extends while mesh, pattern and the impostor choice stay the same.
+    auto append = [this](std::vector<Run>& runs, const vx::MeshDrawItem& item, int pattern, const vx::Color& color,
+                         float outlineWidth) {
+        Instance in{};
+        std::copy(item.world.m, item.world.m + 16, in.model);
+        CopyColor(in.color, color);
+        CopyColor(in.emission, item.emission);
+        in.params[0] = outlineWidth;
+        instances.push_back(in);
+        const bool impostor = UniformSphere(item);
+        const int index = int(instances.size()) - 1;
+        if (!runs.empty() && runs.back().mesh == item.mesh && runs.back().pattern == pattern &&
+            runs.back().impostor == impostor && runs.back().first + runs.back().count == index)
+            runs.back().count++;
+        else
+            runs.push_back({item.mesh, pattern, impostor, index, 1});
+    };
+
+    if (view.water) {
+        vx::MeshDrawItem water;
+        water.world = vx::Matrix4x4::TRS({view.position.x, -0.06f, view.position.z}, vx::Quaternion::identity(),
+                                         {5000, 1, 5000});
+        water.mesh = vx::MeshKind::Disc;
+        append(opaqueRuns, water, kWaterPattern, view.background, 0);
+    }
+    for (const auto& item : items)
+        if (item.color.a >= 0.999f) append(opaqueRuns, item, item.pattern, item.color, 0);
+    for (const auto& item : items)
+        if (item.color.a < 0.999f && item.color.a > 0.001f) append(translucentRuns, item, item.pattern, item.color, 0);
+    for (const auto& item : items)
+        if (item.outline && item.outlineWidth > 0) append(outlineRuns, item, 0, item.outlineColor, item.outlineWidth);
+
+    for (const auto& item : items) {
+        float lum = item.emission.r * 0.3f + item.emission.g * 0.59f + item.emission.b * 0.11f;
+        if (item.glow <= 0 && lum < 0.05f) continue;
+        float scale = std::max({AxisLength(item.world, 0), AxisLength(item.world, 1), AxisLength(item.world, 2)});
+        float strength = item.glow > 0 ? std::min(item.glow, 1.5f) * 0.6f : lum * 0.35f;
+        const vx::Color& tint = lum >= 0.05f ? item.emission : item.color;
+        vx::Vector3 c = item.world.GetPosition();
+        glowing.push_back({{c.x, c.y, c.z}, scale * (0.9f + 0.4f * std::max(item.glow, 0.5f)),
+                           {tint.r, tint.g, tint.b, strength}});
+    }
+
+    UploadInstances();
+
+    // The engine's world is left-handed and its view matrix mirrors z, so outward faces
+    // wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+
+    DrawRuns(outlineRuns, view, 1);
+    DrawRuns(opaqueRuns, view, 0);
+
+    halos.Draw(glowing, view.viewProj, view.right, view.up, true);
+
+    if (!translucentRuns.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glDepthMask(GL_FALSE);
+        DrawRuns(translucentRuns, view, 0);
+        glDepthMask(GL_TRUE);
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
+} // namespace vexlo::desktop

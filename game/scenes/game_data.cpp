@@ -1,0 +1,21 @@
+#include "game/scenes/game_data.h"
+
+#include "engine/storage/data_path.h"
+
+namespace vexlo {
+
+GameData& GameData::Get()
+{
+    static GameData data;
+    return data;
+}
+
+bool GameData::Load(std::string& error)
+{
+    SnakeSizeListSO sizes;
+    if (!sizes.Load(vx::DataPath("snake_sizes.json"), error)) return false;
+    Get().snakeSizes = std::move(sizes);
+    return true;
+}
+
+} // namespace vexlo

@@ -1,0 +1,22 @@
+#pragma once
+// GameData: the data assets of data/, loaded and validated once at start-up.
+
+#include "game/snake/snake_size_list_so.h"
+
+#include <string>
+
+namespace vexlo {
+
+/// The loaded data assets the scene builder hands to the components.
+class GameData {
+public:
+    SnakeSizeListSO snakeSizes;
+
+    /// Loads every asset from the data directory. False, with a message naming the file, the
+    /// field and what was expected, when any file is bad; the loaded data is then unchanged.
+    static bool Load(std::string& error);
+    /// The loaded data (empty tables before a successful Load).
+    static GameData& Get();
+};
+
+} // namespace vexlo

@@ -1,0 +1,208 @@
+#include "game/scenes/game_scene_builder.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/ui_factory.h"
+#include "game/core/environment_refs.h"
+#include "game/core/first_ever_scene_manager.h"
+#include "game/core/game_manager_vexlo.h"
+#include "game/core/game_state_manager_zarnik.h"
+#include "game/core/init_scene_manaber.h"
+#include "game/core/instantiation_manager.h"
+#include "game/core/managers_refs.h"
+#include "game/core/tags_vexlo.h"
+#include "game/scenes/game_data.h"
+#include "game/scenes/game_layers.h"
+#include "game/scenes/snake_templates.h"
+#include "game/snake/io_player_data.h"
+#include "game/snake/io_player_refs_core.h"
+#include "game/snake/snake_arrow_controller.h"
+#include "game/snake/snake_controller.h"
+#include "game/snake/snake_module.h"
+#include "game/snake/snake_module_move_head_only.h"
+#include "game/snake/snake_refs_core.h"
+#include "game/snake/snake_refs_player.h"
+#include "game/snake/snake_size_module.h"
+#include "game/snake/visible_joystick_module.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace vexlo {
+
+using vx::GameObject;
+using vx::Quaternion;
+using vx::Vector3;
+
+void GameSceneBuilder::BuildBootScene(vx::Runtime& runtime)
+{
+    GameObject& boot = runtime.world().CreateObject("Boot");
+    boot.AddComponent<FirstEverSceneManager>();
+    boot.AddComponent<InitSceneManaber>().targetIndex = 1;
+}
+
+void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValues& v, const SnakeTemplates& t)
+{
+    vx::World& world = runtime.world();
+    GameLayers::Configure();
+
+    // Camera first: the registry takes the main camera when it wakes.
+    GameObject& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.SetTag(TagsVexlo::MainCamera);
+    auto& camera = cameraObject.AddComponent<vx::Camera>();
+    camera.fieldOfView = v.cameraFieldOfView;
+    cameraObject.transform().SetPosition(v.playerStart + v.cameraOffset);
+    cameraObject.transform().LookAt(v.playerStart);
+
+    BuildArena(runtime, v);
+
+    // The joystick floats: it appears where the finger (or mouse) goes down.
+    GameObject& canvasObject = vx::UI::CreateCanvas(world, "JoystickCanvas", v.joystickCanvasSortingOrder);
+    auto& joystick = vx::Joystick::Create(canvasObject.transform(), vx::JoystickType::Floating, v.joystickSize);
+    joystick.gameObject().SetName("Joystick");
+    joystick.gameObject().SetTag(TagsVexlo::Joystick);
+
+    GameObject& managers = world.CreateObject("ManagersRefs");
+    managers.SetTag(TagsVexlo::ManagersRefs);
+    auto& refs = managers.AddComponent<ManagersRefs>();
+    auto& gameManager = managers.AddComponent<GameManagerVexlo>();
+    gameManager.managersRefs = &refs;
+    gameManager.testAutoStartGame = v.testAutoStartGame;
+    gameManager.editorImmediateStartGamePlay = v.editorImmediateStartGamePlay;
+    auto& instantiation = managers.AddComponent<InstantiationManager>();
+    instantiation.energyParent = &world.CreateObject("Energy").transform();
+    managers.AddComponent<GameStateManagerZarnik>();
+    managers.AddComponent<EnvironmentRefs>();
+    auto& visibleJoystick = managers.AddComponent<VisibleJoystickModule>();
+    visibleJoystick.managersRefs = &refs;
+    refs.gameManagerVexlo = &gameManager;
+    refs.instantiationManager = &instantiation;
+    refs.visibleJoystickModule = &visibleJoystick;
+    refs.joystick = &joystick;
+
+    const auto point = [&world](const char* name, const Vector3& p) {
+        GameObject& g = world.CreateObject(name);
+        g.transform().SetPosition(p);
+        return &g.transform();
+    };
+    refs.playfieldBottomLeft = point("PlayfieldBottomLeft", v.playfieldBottomLeft);
+    refs.playfieldTopRight = point("PlayfieldTopRight", v.playfieldTopRight);
+    refs.playfieldCenter = point("PlayfieldCenter", v.playfieldCenter);
+
+    BuildSnake(runtime, v, t, true, v.playerName, v.playerStart, v.playerStartHeading);
+    for (int i = 0; i < v.computerSnakeCount; ++i) {
+        const bool inner = i < v.innerRingCount;
+        const int ringIndex = inner ? i : i - v.innerRingCount;
+        const int ringCount = inner ? v.innerRingCount : v.computerSnakeCount - v.innerRingCount;
+        const float angle = 360.0f * float(ringIndex) / float(ringCount) + (inner ? 0.0f : 90.0f / float(ringCount));
+        const float radius = inner ? v.innerRingRadius : v.outerRingRadius;
+        const float rad = angle * 0.017453292f;
+        const Vector3 start = v.playfieldCenter + Vector3(radius * std::sin(rad), 0, radius * std::cos(rad));
+        // Inner ring clockwise, outer ring anticlockwise, so neighbours do not run side by side.
+        const float heading = angle + (inner ? 90.0f : -90.0f);
+        char name[32];
+        std::snprintf(name, sizeof name, "AI Snake %02d", i + 1);
+        BuildSnake(runtime, v, t, false, name, start, heading);
+    }
+}
+
+void GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)
+{
+    vx::World& world = runtime.world();
+    const float radius = 0.5f * (v.playfieldTopRight.x - v.playfieldBottomLeft.x);
+    const Vector3 center(v.playfieldBottomLeft.x + radius, 0,
+                         v.playfieldBottomLeft.z + 0.5f * (v.playfieldTopRight.z - v.playfieldBottomLeft.z));
+
+    // Unit meshes: the disc is 1 across in the x-z plane, the cube 1 on each side.
+    GameObject& ground = world.CreateObject("Ground");
+    ground.transform().SetPosition(center);
+    ground.transform().SetLocalScale(Vector3(2 * radius, 1, 2 * radius));
+    ground.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, vx::Material::Create("Ground", v.groundColor));
+
+    GameObject& walls = world.CreateObject("Walls");
+    const vx::MaterialPtr wallMaterial = vx::Material::Create("Wall", v.wallColor);
+    const float ringRadius = radius + 0.5f * v.wallThickness;
+    const float segmentLength = 2.0f * ringRadius * std::tan(3.14159265f / float(v.wallSegments)) + 0.05f;
+    for (int i = 0; i < v.wallSegments; ++i) {
+        const float angle = 360.0f * float(i) / float(v.wallSegments);
+        const float rad = angle * 0.017453292f;
+        GameObject& wall = world.CreateObject("Wall", &walls.transform());
+        wall.SetLayer(GameLayers::Wall);
+        wall.transform().SetPosition(center +
+                                     Vector3(ringRadius * std::sin(rad), 0.5f * v.wallHeight, ringRadius * std::cos(rad)));
+        // Each box faces the centre, its length along the rim.
+        wall.transform().SetRotation(Quaternion::Euler(0, angle, 0));
+        wall.transform().SetLocalScale(Vector3(segmentLength, v.wallHeight, v.wallThickness));
+        wall.AddComponent<vx::BoxCollider>();
+        wall.AddComponent<vx::MeshRenderer>(vx::MeshKind::Cube, wallMaterial);
+    }
+}
+
+GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneValues& v, const SnakeTemplates& t,
+                                         bool localPlayer, const char* name, const Vector3& start, float heading)
+{
+    vx::World& world = runtime.world();
+    GameObject& root = world.CreateObject(std::string("Snake ") + name);
+    root.SetTag(TagsVexlo::Player);
+    root.transform().SetPosition(start);
+    root.transform().SetRotation(Quaternion::Euler(0, heading, 0));
+
+    auto& core = root.AddComponent<SnakeRefsCore>();
+    core.playerType = localPlayer ? PlayerType::LocalPlayer : PlayerType::AI;
+    core.headTemplate = localPlayer ? &t.playerHead : &t.computerHead;
+    core.bodyTemplate = localPlayer ? &t.playerBody : &t.computerBody;
+    core.snakeSizeListSO = &GameData::Get().snakeSizes;
+
+    auto& refsPlayer = root.AddComponent<SnakeRefsPlayer>();
+    auto& data = root.AddComponent<IOPlayerData>();
+    data.snakeRefsCore = &core;
+    data.playerName = name;
+    data.playerColor = localPlayer ? v.playerColor : v.computerColor;
+    auto& ioRefs = root.AddComponent<IOPlayerRefsCore>();
+    ioRefs.ioPlayerData = &data;
+
+    auto& module = root.AddComponent<SnakeModule>();
+    module.snakeRefsCore = &core;
+    module.beginSize = v.beginSize;
+    module.minDistanceToHead = v.minDistanceToHead;
+    auto& headOnly = root.AddComponent<SnakeModule_MoveHeadOnly>();
+    headOnly.snakeRefsCore = &core;
+    auto& size = root.AddComponent<SnakeSizeModule>();
+    size.snakeRefsCore = &core;
+    auto& controller = root.AddComponent<SnakeController>();
+    controller.snakeRefsCore = &core;
+    controller.movementType = localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
+    refsPlayer.snakeController = &controller;
+
+    // Local children: the head's spawn point and the turning guide start on the root's pose,
+    // so a snake faces its start heading and does not turn before it is steered.
+    module.headPoint = &world.CreateObject("HeadPoint", &root.transform()).transform();
+    module.pointToLookAtGradually = &world.CreateObject("LookAtGuide", &root.transform()).transform();
+
+    GameObject& arrowObject = world.CreateObject("Arrow", &root.transform());
+    auto& arrow = arrowObject.AddComponent<SnakeArrowController>();
+    arrow.snakeRefsCore = &core;
+    GameObject& arrowParent = world.CreateObject("ArrowParent", &arrowObject.transform());
+    GameObject& arrowBody = world.CreateObject("ArrowBody", &arrowParent.transform());
+    arrowBody.transform().SetLocalScale(Vector3(0.6f, 0.1f, 0.9f));
+    arrowBody.AddComponent<vx::MeshRenderer>(vx::MeshKind::Cone, vx::Material::Create("Arrow", v.arrowColor));
+    arrow.arrowParent = &arrowParent.transform();
+    arrow.arrowBody = &arrowBody.transform();
+
+    core.snakeRefsPlayer = &refsPlayer;
+    core.snakeModule = &module;
+    core.snakeSizeModule = &size;
+    core.ioPlayerData = &data;
+    core.snakeController = &controller;
+    core.snakeArrowController = &arrow;
+    core.snakeModule_MoveHeadOnly = &headOnly;
+    return root;
+}
+
+} // namespace vexlo

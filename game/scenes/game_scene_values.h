@@ -1,0 +1,71 @@
+#pragma once
+// GameSceneValues: every designer value of the game scene, in one place. The scene builder
+// reads only these (and the data files); components keep the game's own defaults.
+
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+
+namespace vexlo {
+
+/// The game scene's designer values.
+struct GameSceneValues {
+    // Arena: a disc on the ground plane. Its radius is half the x distance between the two
+    // playfield corners (the orb spawner and respawns draw points from that disc).
+    vx::Vector3 playfieldBottomLeft{-60, 0, -60};
+    vx::Vector3 playfieldTopRight{60, 0, 60};
+    vx::Vector3 playfieldCenter{0, 0, 0};
+    /// Wall boxes in the ring at the rim: enough that the ring reads as round at play zoom.
+    int wallSegments = 64;
+    float wallHeight = 3;
+    float wallThickness = 2;
+    vx::Color groundColor{0.13f, 0.16f, 0.24f, 1};
+    vx::Color wallColor{0.36f, 0.38f, 0.5f, 1};
+
+    // Roster. 19 computer snakes and the player: enough that the player meets someone every few
+    // seconds in a disc of radius 60 (about one snake per 570 square units, some 25 units
+    // apart) while the scoreboard stays readable and a frame stays cheap on a phone.
+    int computerSnakeCount = 19;
+    /// Computer snakes start on two rings around the centre, heading along the ring, so no two
+    /// start on top of each other and none starts facing a wall.
+    float innerRingRadius = 22;
+    float outerRingRadius = 42;
+    int innerRingCount = 7;
+    vx::Vector3 playerStart{0, 0, 0};
+    float playerStartHeading = 0;
+    /// Parts behind the head at start: with the head, the respawn length of 7 entries.
+    int beginSize = 6;
+    /// Body spacing of the default skin (skins set it once they exist).
+    float minDistanceToHead = 1.2f;
+    const char* playerName = "You";
+
+    // Camera: tilted perspective behind and above the player's start, as a phone game frames it.
+    vx::Vector3 cameraOffset{0, 26, -15};
+    float cameraFieldOfView = 60;
+
+    // Game flow. Until the main menu's start action exists, play starts at once.
+    bool testAutoStartGame = true;
+    bool editorImmediateStartGamePlay = true;
+
+    // Snake looks until skins exist.
+    vx::Color playerColor{0.35f, 0.85f, 0.35f, 1};
+    vx::Color computerColor{0.85f, 0.45f, 0.3f, 1};
+    vx::Color arrowColor{1, 1, 1, 0.8f};
+
+    // Head and body shapes (in snake scale 1).
+    float headRadius = 0.6f;
+    float headContactRadius = 0.45f;
+    float headContactOffset = 0.35f;
+    float energyEatingRadius = 2;
+    float bodyRadius = 0.5f;
+    /// Snake and wall probe origins sit this far ahead of the head's centre.
+    float probeOriginAhead = 0.8f;
+    /// The side probes and side wall rays turn this many degrees off the heading.
+    float sideProbeAngle = 45;
+
+    // Joystick: floating, it appears where the finger goes down.
+    /// Diameter of the stick's base in canvas units (1080 x 1920 reference).
+    float joystickSize = 300;
+    int joystickCanvasSortingOrder = 10;
+};
+
+} // namespace vexlo

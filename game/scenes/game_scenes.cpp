@@ -1,0 +1,86 @@
+#include "game/scenes/game_scenes.h"
+
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/save_game.h"
+#include "game/core/environment_refs.h"
+#include "game/core/game_events_zarnik.h"
+#include "game/core/game_manager_vexlo.h"
+#include "game/core/game_state_manager_zarnik.h"
+#include "game/core/managers_refs.h"
+#include "game/core/scene_manager_events_zarnik.h"
+#include "game/core/scene_manager_zarnik.h"
+#include "game/core/snake_events.h"
+#include "game/core/strings_vexlo.h"
+#include "game/scenes/game_data.h"
+#include "game/scenes/game_scene_builder.h"
+#include "game/scenes/snake_templates.h"
+#include "game/snake/snake_body_part.h"
+#include "game/snake/visible_joystick_module.h"
+
+#include <memory>
+
+namespace vexlo {
+
+namespace {
+
+// The templates every scene copy refers to; rebuilt when scenes are registered again.
+std::unique_ptr<SnakeTemplates>& Templates()
+{
+    static std::unique_ptr<SnakeTemplates> templates;
+    return templates;
+}
+
+bool Prepare(vx::SceneManager& scenes, const GameSceneValues& values, std::string& error)
+{
+    if (!GameData::Load(error)) return false;
+    ResetStaticGameState();
+    Templates() = std::make_unique<SnakeTemplates>(SnakeTemplates::Make(values));
+    if (scenes.sceneCountInBuildSettings() == 0) {
+        scenes.Register("Boot", [](vx::Runtime& rt) { GameSceneBuilder::BuildBootScene(rt); });
+        scenes.Register("Game", [values](vx::Runtime& rt) {
+            GameSceneBuilder::BuildGameScene(rt, values, *Templates());
+        });
+    }
+    return true;
+}
+
+} // namespace
+
+bool RegisterScenes(vx::SceneManager& scenes, std::string& error) { return Prepare(scenes, GameSceneValues{}, error); }
+
+bool LoadGameSceneForTest(vx::Runtime& runtime, const GameSceneValues& values, std::string& error)
+{
+    if (!Prepare(runtime.scenes(), values, error)) return false;
+    runtime.scenes().LoadSceneNow(1);
+    return true;
+}
+
+bool LoadGameSceneForTest(vx::Runtime& runtime)
+{
+    std::string error;
+    return LoadGameSceneForTest(runtime, GameSceneValues{}, error);
+}
+
+void SaveAllOnExit()
+{
+    // SaveManagerVexlo::SaveAllData runs here once persistence exists.
+    vx::SaveGame::Flush();
+}
+
+void ResetStaticGameState()
+{
+    GameEventsZarnik::ClearAll();
+    SnakeEvents::ClearAll();
+    SceneManagerEventsZarnik::ClearAll();
+    ManagersRefs::instance = nullptr;
+    GameStateManagerZarnik::instance = nullptr;
+    EnvironmentRefs::instance = nullptr;
+    SceneManagerZarnik::_timer = {};
+    SnakeBodyPart::addRigidbodyStatic = false;
+    VisibleJoystickModule::isFeatureEnabled = false;
+    GameManagerVexlo::runningInEditor = false;
+    StringsVexlo::ResetToDefaults();
+}
+
+} // namespace vexlo

@@ -1,0 +1,36 @@
+#pragma once
+// The game's scenes: the boot scene (build index 0) and the game scene (build index 1), built in
+// code, and the hooks the front ends call.
+
+#include "game/scenes/game_scene_values.h"
+
+#include <string>
+
+namespace vx {
+class Runtime;
+class SceneManager;
+} // namespace vx
+
+namespace vexlo {
+
+/// Loads and checks the data files, clears the game's static state (event hubs, singletons,
+/// switches) left by an earlier runtime, and registers "Boot" (0) and "Game" (1). False, with a
+/// message naming the file, the field and what was expected, when a data file is bad.
+bool RegisterScenes(vx::SceneManager& scenes, std::string& error);
+
+/// For tests: does what RegisterScenes does (with these designer values for the game scene) on
+/// a runtime without scenes, then builds the game scene into it at once (no boot scene). False
+/// with `error` set when a data file is bad.
+bool LoadGameSceneForTest(vx::Runtime& runtime, const GameSceneValues& values, std::string& error);
+/// The same with the scene's own designer values.
+bool LoadGameSceneForTest(vx::Runtime& runtime);
+
+/// Writes the player's progress before the process exits or goes to the background.
+void SaveAllOnExit();
+
+/// Forgets the static state of the game: event listeners, singleton instances, the pending
+/// delayed load and the static switches. A runtime's teardown runs no callbacks, so a new
+/// runtime starts from here.
+void ResetStaticGameState();
+
+} // namespace vexlo

@@ -1,0 +1,143 @@
+#include "game/scenes/snake_templates.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "game/core/tags_vexlo.h"
+#include "game/scenes/game_layers.h"
+#include "game/snake/snake_body_part.h"
+#include "game/snake/snake_head_colliders.h"
+#include "game/snake/snake_head_module.h"
+
+#include <cmath>
+
+namespace vexlo {
+
+using vx::GameObject;
+using vx::Quaternion;
+using vx::Vector3;
+
+namespace {
+
+GameObject& Child(vx::World& world, GameObject& parent, const char* name, const Vector3& localPosition,
+                  float yawDegrees = 0)
+{
+    GameObject& child = world.CreateObject(name, &parent.transform());
+    child.transform().SetLocalPosition(localPosition);
+    child.transform().SetLocalRotation(Quaternion::Euler(0, yawDegrees, 0));
+    return child;
+}
+
+vx::SphereCollider& TriggerSphere(GameObject& object, float radius, const Vector3& center = Vector3::zero())
+{
+    auto& sphere = object.AddComponent<vx::SphereCollider>();
+    sphere.SetRadius(radius);
+    sphere.SetCenter(center);
+    sphere.SetIsTrigger(true);
+    return sphere;
+}
+
+} // namespace
+
+SnakeTemplates SnakeTemplates::Make(const GameSceneValues& values)
+{
+    SnakeTemplates t;
+    t.playerHead = MakeHead(values, values.playerColor, "PlayerSnakeHead");
+    t.playerBody = MakeBody(values, values.playerColor, "PlayerSnakeBodyPart");
+    t.computerHead = MakeHead(values, values.computerColor, "SnakeHead");
+    t.computerBody = MakeBody(values, values.computerColor, "SnakeBodyPart");
+    return t;
+}
+
+vx::Prefab SnakeTemplates::MakeHead(const GameSceneValues& v, const vx::Color& color, const char* name)
+{
+    vx::MaterialPtr material = vx::Material::Create(name, color);
+    return vx::Prefab{name, [v, material, name](vx::World& world) -> GameObject& {
+                          GameObject& head = world.CreateObject(name);
+                          head.SetTag(TagsVexlo::SnakeHeadPiece);
+                          head.SetLayer(GameLayers::SnakeHead);
+                          auto& module = head.AddComponent<SnakeHeadModule>();
+                          auto& part = head.AddComponent<SnakeBodyPart>();
+                          part.isHead = true;
+                          module.snakeBodyPart = &part;
+                          auto& body = head.AddComponent<vx::Rigidbody>();
+                          body.useGravity = false;
+                          body.SetIsKinematic(true);
+                          module.rigidbodyMine = &body;
+                          TriggerSphere(head, v.headContactRadius);
+
+                          GameObject& front = Child(world, head, "HeadFrontCollider", {0, 0, v.headContactOffset});
+                          front.SetTag(TagsVexlo::HeadFrontCollider);
+                          front.SetLayer(GameLayers::SnakeHead);
+                          TriggerSphere(front, v.headContactRadius);
+                          module.snakeHeadFrontCollider = &front.AddComponent<SnakeHeadFrontCollider>();
+
+                          GameObject& back = Child(world, head, "HeadBackCollider", {0, 0, -v.headContactOffset});
+                          back.SetTag(TagsVexlo::HeadBackCollider);
+                          back.SetLayer(GameLayers::SnakeHead);
+                          TriggerSphere(back, v.headContactRadius);
+                          module.snakeHeadBackCollider = &back.AddComponent<SnakeHeadBackCollider>();
+
+                          GameObject& eating = Child(world, head, "EnergyEatingTrigger", Vector3::zero());
+                          eating.SetTag(TagsVexlo::HeadEnergyTrigger);
+                          eating.SetLayer(GameLayers::HeadTrigger);
+                          module.energyEatingTrigger = &TriggerSphere(eating, v.energyEatingRadius);
+
+                          GameObject& model = Child(world, head, "Model", Vector3::zero());
+                          model.transform().SetLocalScale(Vector3::one() * (2 * v.headRadius));
+                          model.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, material);
+                          module.snakeHead3DModelTransform = &model.transform();
+                          part.bodyMeshRenderer = model.GetComponent<vx::MeshRenderer>();
+
+                          module.dustParticlesPoint = &Child(world, head, "DustParticlesPoint", {0, 0, 0.5f}).transform();
+                          module.energyTweenToPoint = &Child(world, head, "EnergyTweenToPoint", {0, 0, 0.5f}).transform();
+                          module.arrowPoint = &Child(world, head, "ArrowPoint", Vector3::zero()).transform();
+                          GameObject& skinParent = Child(world, head, "SkinParent", Vector3::zero());
+                          module.skinParent = &skinParent.transform();
+                          module.skinTransform = &Child(world, skinParent, "SkinTransform", Vector3::zero()).transform();
+                          module.startScaleTransform = &Child(world, head, "StartScale", Vector3::zero()).transform();
+                          module.invincibilityVFXPoint =
+                              &Child(world, head, "InvincibilityVFXPoint", Vector3::zero()).transform();
+
+                          // Capsule probes start clear of the head (probe radius 2 of the AI
+                          // defaults) so a snake does not see its own head as an obstacle.
+                          const float ahead = v.probeOriginAhead;
+                          const float probeAhead = ahead + 2.0f;
+                          const float side = v.sideProbeAngle;
+                          const float rad = side * 0.017453292f;
+                          const Vector3 sideOffset(probeAhead * std::sin(rad), 0, probeAhead * std::cos(rad));
+                          module.checkCapsuleOrigin =
+                              &Child(world, head, "CheckCapsuleOrigin", {0, 0, probeAhead}).transform();
+                          module.checkCapsuleOriginRight =
+                              &Child(world, head, "CheckCapsuleOriginRight", sideOffset, side).transform();
+                          module.checkCapsuleOriginLeft =
+                              &Child(world, head, "CheckCapsuleOriginLeft", {-sideOffset.x, 0, sideOffset.z}, -side)
+                                   .transform();
+                          GameObject& wallFront = Child(world, head, "AIWallRaycastOrigin", {0, 0, ahead});
+                          module.aiWallRaycastOrigin = &wallFront.transform();
+                          module.aiWallRaycastOriginArray = {
+                              &wallFront.transform(),
+                              &Child(world, head, "AIWallRaycastOriginRight", {0, 0, ahead}, side).transform(),
+                              &Child(world, head, "AIWallRaycastOriginLeft", {0, 0, ahead}, -side).transform(),
+                          };
+                          return head;
+                      }};
+}
+
+vx::Prefab SnakeTemplates::MakeBody(const GameSceneValues& v, const vx::Color& color, const char* name)
+{
+    vx::MaterialPtr material = vx::Material::Create(name, color);
+    return vx::Prefab{name, [v, material, name](vx::World& world) -> GameObject& {
+                          GameObject& part = world.CreateObject(name);
+                          part.SetTag(TagsVexlo::SnakeBodyPart);
+                          part.SetLayer(GameLayers::Snake);
+                          auto& bodyPart = part.AddComponent<SnakeBodyPart>();
+                          TriggerSphere(part, v.bodyRadius);
+                          bodyPart.bodyMeshRenderer = &part.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, material);
+                          return part;
+                      }};
+}
+
+} // namespace vexlo

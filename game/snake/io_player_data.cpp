@@ -1,0 +1,32 @@
+#include "game/snake/io_player_data.h"
+
+#include "engine/storage/save_game.h"
+#include "game/snake/snake_refs_core.h"
+#include "game/snake/snake_size_list_so.h"
+
+namespace vexlo {
+
+void IOPlayerData::AddPoints(int64_t pointsToAdd, bool autoApplyAIScaler)
+{
+    if (autoApplyAIScaler && snakeRefsCore && snakeRefsCore->IsAI())
+        pointsToAdd = static_cast<int64_t>(aiPointsScaler * static_cast<float>(pointsToAdd));
+    _points += pointsToAdd;
+
+    const SnakeSizeListSO* sizes = snakeRefsCore ? snakeRefsCore->snakeSizeListSO : nullptr;
+    if (sizes && !sizes->list.empty() && sizes->GetSnakeSizeSO(_sizeLevel).pointsThreshold < _points) ++_sizeLevel;
+
+    // Growth by the scaled points (SnakeSizeModule::IncreaseSizAndLengthUsingPoints) runs here
+    // once growth exists.
+
+    // The local player's new total goes to ProgressAndScoreManagerVexlo::UpdatePlayerScore here
+    // once the score display exists.
+}
+
+void IOPlayerData::SaveData() { vx::SaveGame::SaveString(LocalPlayerNameKey, playerName); }
+
+void IOPlayerData::LoadData()
+{
+    if (vx::SaveGame::Exists(LocalPlayerNameKey)) playerName = vx::SaveGame::LoadString(LocalPlayerNameKey);
+}
+
+} // namespace vexlo

@@ -1,0 +1,230 @@
+#include "game/snake/snake_destroyer_module.h"
+
+#include "engine/log/log.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/game_object.h"
+#include "engine/time/time.h"
+#include "game/core/managers_refs.h"
+#include "game/pickups/energy_spawn_manager.h"
+#include "game/snake/io_player_data.h"
+#include "game/snake/snake_controller.h"
+#include "game/snake/snake_kill_module.h"
+#include "game/snake/snake_module.h"
+#include "game/snake/snake_refs_core.h"
+#include "game/snake/snake_size_module.h"
+
+namespace vexlo {
+
+void SnakeDestroyerModule::Awake()
+{
+    if (!snakeRefsCore) snakeRefsCore = GetComponent<SnakeRefsCore>();
+}
+
+void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy, SnakeRefsCore* destroyerSnake)
+{
+    if (!losingEnabled) {
+        vx::Log::Info("LOSING IS DISABLED, WONT LOSE");
+        return;
+    }
+    if (!snakeRefsCore) return;
+    if (isInvincible) {
+        // A local player's shield absorbing a death is reported to fever mode here
+        // (FeverModeTimerModule.TryRegisterPlayerInvincibleLost) once fever mode exists.
+        return;
+    }
+    if (isDestroyed || DiedThisStep()) return;
+    isDestroyed = true;
+    deathFrame = vx::Time::frameCount();
+    deathFixedTime = vx::Time::State().fixedTime;
+    if (testDisableDestroyingPlayer) return;
+
+    if (destroyerSnake && destroyerSnake->snakeKillModule) destroyerSnake->snakeKillModule->RegisterKill(snakeRefsCore);
+    const bool visible = tweenAllKills || (destroyerSnake && destroyerSnake->IsLocalPlayer());
+    // Carried items drop here (SnakeItemsModule.DropAllItems) once power-up items exist.
+
+    SnakeSizeModule* size = snakeRefsCore->snakeSizeModule;
+    SnakeController* controller = snakeRefsCore->snakeController;
+    if (snakeRefsCore->IsAI()) {
+        if (snakeRefsCore->ioPlayerData) snakeRefsCore->ioPlayerData->SetPoints(0);
+        if (visible) {
+            if (createEnergy && size) size->CreateEnergy();
+            // The kill pulse along the dead body plays here (SnakeVFXModule) once the effects exist.
+            if (controller) controller->PauseSnake();
+            vx::Timer::Cancel(aiRespawnTimer);
+            aiRespawnTimer = vx::Timer::Register(respawnAIAfter, [this] { RespawnAI(); }, {}, false, false, this);
+        } else {
+            if (size) size->DestroyPlayerAndCreateEnergy(createEnergy, true);
+            MoveSnakeToNewPosition();
+        }
+        return;
+    }
+
+    // The local player. The death vibration (VibrationManagerVexlo) runs here once haptics
+    // feedback exists.
+    IOPlayerData* data = snakeRefsCore->ioPlayerData;
+    beforeDestroyedKillCount = data ? data->KillCount() : 0;
+    beforeDestroyedPoints = data ? data->GetPoints() : 0;
+    // The points as a ratio of the target score come from the progress manager
+    // (ProgressAndScoreManagerVexlo) once it exists; until then the ratio stays 0.
+    beforeDestroyedProgressRatio = 0;
+    const std::string killCountString = "x" + std::to_string(beforeDestroyedKillCount);
+    if (size) {
+        if (createEnergy) size->CreateEnergy();
+        size->CutAllPartsFrom(size->respawnSize);
+    }
+    // The follow camera loses its target and is disabled here (CameraFollowZarnik) once the
+    // camera exists.
+    if (snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate(kParkedPosition);
+    if (controller) controller->PauseSnake();
+
+    // Progress, best progress and their "{0:P2}" texts come from the progress manager and the
+    // number formatter once they exist; the levels mode updates the loss screen here
+    // (ArcadeLevelsLevelingModule.TryUpdateLossScreen) and the game end is reported to
+    // analytics (AnalyticsManagerVexlo.LogGameEndOurs) once those Parts exist.
+    const float progressRatio = 0;
+    const std::string progressString;
+    const float bestProgressRatio = 0;
+    const std::string bestProgressString;
+    const std::string playerName = data ? data->playerName : std::string();
+
+    // The second chance (SecondChanceManager.IsSecondChanceAvailable and its screen) is offered
+    // here once it exists; without it no second chance is available.
+    vx::Log::Info("no second chance is available");
+    LostGUIAndActions(killCountString, progressRatio, progressString, playerName, bestProgressRatio,
+                      bestProgressString);
+
+    // All data is saved here (SaveManagerVexlo.SaveAllData) once persistence exists; with
+    // updateOffscreenArrowOnLoss a crowned dying snake refreshes the scoreboard here
+    // (ScoreBoardManagerVexlo.UpdateScores) once the scoreboard exists.
+}
+
+void SnakeDestroyerModule::RespawnAI()
+{
+    aiRespawnTimer = {};
+    if (!snakeRefsCore) return;
+    if (SnakeSizeModule* size = snakeRefsCore->snakeSizeModule) {
+        size->CutAllPartsFrom(size->respawnSize);
+        size->ResetSnakeSizeAndAllParamsAndPoints();
+    }
+    // The body's tweens and scale are reset here (SnakeVFXModule) once the effects exist.
+    SnakeController* controller = snakeRefsCore->snakeController;
+    if (controller && controller->movementType == MovementTypeEnum::Timeline) {
+        MoveSnakeOutOfBounds_timeline__timeline__timeline__timeline_();
+        return;
+    }
+    MoveSnakeToNewPosition();
+    if (controller) controller->UnPauseSnake();
+}
+
+void SnakeDestroyerModule::LostGUIAndActions([[maybe_unused]] const std::string& killCountString,
+                                             [[maybe_unused]] float progressRatio,
+                                             [[maybe_unused]] const std::string& progressString,
+                                             [[maybe_unused]] const std::string& playerName,
+                                             [[maybe_unused]] float bestProgressRatio,
+                                             [[maybe_unused]] const std::string& bestProgressString)
+{
+    if (!snakeRefsCore || !snakeRefsCore->IsLocalPlayer()) {
+        vx::Log::Error("This SHOULD ONLY BE CALLED FROM LOCAL PLAYER !!!");
+        vx::Log::Break();
+    }
+    // Open call sites, run here in this order once their Parts exist: hide the visible joystick
+    // (VisibleJoystickModule); cancel the rewarded speed boost (RVInGame_SpeedModule.
+    // TryCancelSpeedBoost) and fever mode (FeverModeModule.CancelFeverMode); title = translation
+    // of "UI_Loss_NeverGiveUp", or "New Highscore!" after a new high score in this scene
+    // (OLScoreManager.isNewHighscoreInScene, cleared); tap text = translation of
+    // "UI_Loss_TapToRestart"; with hideHudGUIOnLossScreen hide the HUD; show the loss screen
+    // (OMGUI_Vexlo_LossScreenTapToRestart.ShowGUI(title, progressString, tap text, progressRatio,
+    // tap action, killCountString)), whose tap shows an interstitial and returns to the main menu
+    // with bestProgressString, playerName and bestProgressRatio.
+
+    if (snakeRefsCore && snakeRefsCore->snakeSizeModule) snakeRefsCore->snakeSizeModule->ResetSnakeSizeAndAllParamsAndPoints();
+    if (snakeRefsCore && snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->localPlayer)
+        if (IOPlayerData* local = snakeRefsCore->managersRefs->localPlayer->ioPlayerData) local->SetPoints(0);
+    // A score of 0 is reported (ProgressAndScoreManagerVexlo.UpdatePlayerScore(0)) and the SDK
+    // hears that the game finished (OmbrelManagerVexlo.OnGameFinished with progressRatio x 10000)
+    // here once those Parts exist.
+}
+
+void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
+{
+    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions), the shop
+    // skin (SnakeSkinModule.ApplySelectedShopSkin) and the camera follow run here once those
+    // Parts exist.
+    if (!playButtonWasPressed) {
+        playButtonWasPressed = true;
+        return;
+    }
+    MoveSnakeToNewPosition();
+    // The camera's offset and position reset here (CameraFollowZarnik) once the camera exists.
+    if (snakeRefsCore && snakeRefsCore->snakeController) snakeRefsCore->snakeController->UnPauseSnake();
+    // The second chance is allowed again here (SecondChanceManager.ResetSecondChanceUsedThisRun)
+    // once it exists.
+}
+
+bool SnakeDestroyerModule::DiedThisStep() const
+{
+    return deathFrame == vx::Time::frameCount() && deathFixedTime == vx::Time::State().fixedTime;
+}
+
+void SnakeDestroyerModule::MakeInvinsibleFor(float duration)
+{
+    isInvincible = true;
+    vx::Timer::Cancel(invincibleTimer);
+    invincibleTimer = vx::Timer::Register(
+        duration,
+        [this] {
+            isInvincible = false;
+            invincibleTimer = {};
+        },
+        {}, false, false, this);
+}
+
+void SnakeDestroyerModule::CancelInvinsible()
+{
+    isInvincible = false;
+    vx::Timer::Cancel(invincibleTimer);
+    invincibleTimer = {};
+}
+
+void SnakeDestroyerModule::MoveSnakeToNewPosition() { MoveSnakeToNewPosition(defaultPositionsChecksCount); }
+
+void SnakeDestroyerModule::MoveSnakeToNewPosition(int positionsChecksCount)
+{
+    const vx::Vector3 p = GetSafeRespawnPosition(positionsChecksCount);
+    if (snakeRefsCore && snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate(p);
+    isDestroyed = false;
+}
+
+vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCount)
+{
+    EnergySpawnManager* arena = EnergySpawnManager::instance;
+    vx::Vector3 p = arena ? arena->GetRandomPosition() : vx::Vector3{};
+    if (positionsChecksCount <= 0) return p;
+
+    const SnakeRefsCore* local = snakeRefsCore && snakeRefsCore->managersRefs ? snakeRefsCore->managersRefs->localPlayer
+                                                                             : nullptr;
+    const bool ai = snakeRefsCore && snakeRefsCore->IsAI();
+    const float r2 = nearbyPlayerRadius * nearbyPlayerRadius;
+    int checks = positionsChecksCount;
+    while (true) {
+        const int found = vx::Physics::OverlapSphereNonAlloc(p, nearbyPlayerRadius, colliders.data(),
+                                                             int(colliders.size()), snakesLayerMask);
+        if (found <= 0) return p;
+        if (ai) {
+            const bool playerNear = local && local->snakeModule && !local->snakeModule->bodyParts.empty() &&
+                                    (local->snakeModule->GetHead()->position() - p).sqrMagnitude() < r2;
+            if (!playerNear) return p;
+        }
+        p = arena ? arena->GetRandomPosition() : vx::Vector3{};
+        if (checks <= 1) return p;
+        --checks;
+    }
+}
+
+void SnakeDestroyerModule::MoveSnakeOutOfBounds_timeline__timeline__timeline__timeline_()
+{
+    if (snakeRefsCore && snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate({10000, 0, 10000});
+    isDestroyed = false;
+}
+
+} // namespace vexlo

@@ -1,0 +1,91 @@
+#pragma once
+// Death of a snake, its invincibility, the search for a safe respawn spot and the play-pressed
+// preparation of the local player.
+
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+#include "engine/timer/timer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vx {
+class Collider;
+}
+
+namespace vexlo {
+
+class SnakeRefsCore;
+
+/// One per snake. A snake dies at most once until it is placed again: an AI snake drops its
+/// body as orbs and respawns (after respawnAIAfter seconds when the player killed it, at once
+/// otherwise); the local player is parked out of sight and the loss flow runs.
+class SnakeDestroyerModule : public vx::Behaviour {
+public:
+    /// Candidate positions a respawn tries; the levels mode raises it.
+    static inline int defaultPositionsChecksCount = 100;
+    /// The play button was pressed at least once since the application started.
+    static inline bool playButtonWasPressed = false;
+    static inline bool hideHudGUIOnLossScreen = false;
+    static inline bool updateOffscreenArrowOnLoss = false;
+
+    SnakeRefsCore* snakeRefsCore = nullptr;
+    bool testDisableDestroyingPlayer = false; // debug: a fatal contact only marks the snake dead
+    int snakesLayerMask = 0;
+    float nearbyPlayerRadius = 8;
+    bool tweenAllKills = false;
+    bool isDestroyed = false;
+    bool losingEnabled = true;
+    float respawnAIAfter = 2.5f;
+    /// Result buffer of the respawn check; its length bounds the colliders counted.
+    std::vector<vx::Collider*> colliders;
+    int beforeDestroyedKillCount = 0;
+    int64_t beforeDestroyedPoints = 0;
+    float beforeDestroyedProgressRatio = 0;
+    bool isInvincible = false;
+    vx::TimerHandle invincibleTimer;
+    vx::TimerHandle aiRespawnTimer;
+
+    void Awake() override;
+
+    /// The death (no-op while losing is disabled, while invincible, or when already dead). The
+    /// killer, when given and alive, is credited first.
+    void DestroySnakeAndRespawnPlayerActions(bool createEnergy, SnakeRefsCore* destroyerSnake);
+    /// The loss screen's actions and the reset of the local player for the next game.
+    void LostGUIAndActions(const std::string& killCountString, float progressRatio, const std::string& progressString,
+                           const std::string& playerName, float bestProgressRatio,
+                           const std::string& bestProgressString);
+    /// Prepares the local player when play is pressed: from the second press on it is moved to a
+    /// safe spot and unpaused; the first press of the run leaves it where the scene put it.
+    void LocalPlayerPlayButtonActions();
+
+    /// Shielded for `duration` seconds of game time; a new call replaces the remaining time.
+    void MakeInvinsibleFor(float duration);
+    void CancelInvinsible();
+
+    /// Teleports to a safe spot (defaultPositionsChecksCount tries) and clears isDestroyed.
+    void MoveSnakeToNewPosition();
+    void MoveSnakeToNewPosition(int positionsChecksCount);
+    /// The respawn search without moving anything; the last random point when no try succeeds.
+    vx::Vector3 GetSafeRespawnPosition(int positionsChecksCount);
+    void ResetLostStatus() { isDestroyed = false; }
+    /// For snakes on a scripted path: teleport to (10000, 0, 10000) and clear isDestroyed.
+    void MoveSnakeOutOfBounds_timeline__timeline__timeline__timeline_();
+
+    /// True when this snake died during the current physics step (or, outside one, this frame).
+    /// An AI snake that respawns at once is alive again while the contacts found before its
+    /// respawn are still being delivered; they must not kill it again or be credited to it.
+    bool DiedThisStep() const;
+
+    /// Where the local player is parked while dead.
+    static constexpr vx::Vector3 kParkedPosition{10000, 10000, 10000};
+
+private:
+    void RespawnAI();
+
+    int deathFrame = -1;
+    double deathFixedTime = -1;
+};
+
+} // namespace vexlo

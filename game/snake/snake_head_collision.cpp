@@ -1,0 +1,114 @@
+#include "game/snake/snake_head_collision.h"
+
+#include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contacts.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/game_object.h"
+#include "game/core/io_tags.h"
+#include "game/core/tags_vexlo.h"
+#include "game/pickups/io_eatable_object.h"
+#include "game/snake/io_player_data.h"
+#include "game/snake/snake_body_part.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "game/snake/snake_head_colliders.h"
+#include "game/snake/snake_head_module.h"
+#include "game/snake/snake_refs_core.h"
+
+namespace vexlo {
+
+namespace {
+// Dead, or died in this physics step and already placed again: either way its contacts from
+// this step are stale.
+bool SnakeIsDead(const SnakeRefsCore& snake)
+{
+    const SnakeDestroyerModule* destroyer = snake.SnakeDestroyerModule;
+    return destroyer && (destroyer->isDestroyed || destroyer->DiedThisStep());
+}
+} // namespace
+
+void SnakeHeadCollision::Awake()
+{
+    if (!snakeHeadModule) snakeHeadModule = GetComponent<SnakeHeadModule>();
+    if (!snakeHeadModule) return;
+    if (!snakeHeadModule->snakeHeadCollision) snakeHeadModule->snakeHeadCollision = this;
+    if (!headFrontCollider && snakeHeadModule->snakeHeadFrontCollider)
+        headFrontCollider = snakeHeadModule->snakeHeadFrontCollider->GetComponent<vx::Collider>();
+    if (!collectEnergyParticles && snakeHeadModule->dustParticlesPoint)
+        collectEnergyParticles = snakeHeadModule->dustParticlesPoint->GetComponentInChildren<vx::ParticleEmitter>(true);
+}
+
+SnakeRefsCore* SnakeHeadCollision::Owner() const { return snakeHeadModule ? snakeHeadModule->snakeRefsCore : nullptr; }
+
+void SnakeHeadCollision::OnTriggerEnter(vx::Collider& other) { HandleContact(other); }
+
+void SnakeHeadCollision::OnCollisionEnter(const vx::Collision& collision)
+{
+    if (!collision.collider || collision.contactCount < 1) return;
+    if (collision.GetContact(0).thisCollider != headFrontCollider) return;
+    HandleContact(*collision.collider);
+}
+
+void SnakeHeadCollision::TestOnTriggerEnter()
+{
+    if (testCollider) HandleContact(*testCollider);
+}
+
+void SnakeHeadCollision::HandleContact(vx::Collider& other)
+{
+    SnakeRefsCore* self = Owner();
+    if (!self || SnakeIsDead(*self)) return;
+
+    SnakeRefsCore* otherSnake = nullptr;
+    if (other.CompareTag(TagsVexlo::HeadFrontCollider)) {
+        if (auto* marker = other.GetComponent<SnakeHeadFrontCollider>()) otherSnake = marker->snakeRefsCore;
+    } else if (other.CompareTag(TagsVexlo::HeadBackCollider)) {
+        if (auto* marker = other.GetComponent<SnakeHeadBackCollider>()) otherSnake = marker->snakeRefsCore;
+    } else if (other.CompareTag(TagsVexlo::SnakeBodyPart)) {
+        if (auto* part = other.GetComponent<SnakeBodyPart>()) otherSnake = part->snakeRefsCore;
+    } else if (other.CompareTag(IOTags::IOEatableObject)) {
+        if (auto* orb = other.GetComponent<IOEatableObject>()) EatEnergy(*self, *orb);
+        return;
+    } else if (other.CompareTag(TagsVexlo::SpeedItem) || other.CompareTag(TagsVexlo::FastTurnItem)) {
+        // The item is applied to this snake here (ItemModuleV2.ApplyItem) once power-up items exist.
+        return;
+    } else {
+        return;
+    }
+
+    if (!otherSnake || otherSnake == self || SnakeIsDead(*otherSnake)) return;
+    if (self->SnakeDestroyerModule) self->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(true, otherSnake);
+    if (breakOnLocalPlayerLoss && self->IsLocalPlayer() && SnakeIsDead(*self)) vx::Log::Break();
+}
+
+void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
+{
+    orb.EatObjectActions();
+    const int64_t points = orb.points;
+    if (eater.ioPlayerData) eater.ioPlayerData->AddPoints(points, true);
+    // The levels mode collects the unscaled points (ArcadeLevelsLevelingModule.CollectEnergy) and
+    // fever mode hears of the orb (FeverModeTimerModule.RegisterEnergy) here, for the local
+    // player, once those exist.
+
+    vx::Vector3 target = transform().position();
+    if (snakeHeadModule && snakeHeadModule->energyTweenToPoint) target = snakeHeadModule->energyTweenToPoint->position();
+    orb.PlayEatenAnimation(target, energyTweenTargetScale, energyTweenDuration);
+
+    const bool local = eater.IsLocalPlayer();
+    if (local) {
+        // With energyScoreUpGUIEnabled the floating "+<points>" text shows at
+        // scoreUpViewportPosition, moving by deltaMovement over duration (the score-up canvas),
+        // and the collect-energy vibration plays, here once those exist.
+    }
+    if (eatingEnergyPulseEnabled && (local || !eatingEnergyPulseOnlyLocalPlayer)) {
+        // The eating pulse along the body (SnakeEatingVFX.PlayEatingVFX) plays here once the
+        // visual effects exist.
+    }
+    if (emitCollectEnergyParticles && (local || !emitCollectEnergyParticlersOnlyLocalPlayer) && collectEnergyParticles) {
+        collectEnergyParticles->startColor = collectEnergyParticlesColor;
+        collectEnergyParticles->Emit(orb.collectionParticlesEmittionCount);
+    }
+    if (breakOnTriggerEnter) vx::Log::Break();
+}
+
+} // namespace vexlo

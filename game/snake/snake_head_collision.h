@@ -1,0 +1,71 @@
+#pragma once
+// What a head meets: orbs are eaten, items picked up, and any part of another snake kills the
+// owner of this head.
+
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+
+namespace vx {
+class Collider;
+class ParticleEmitter;
+class Transform;
+struct Collision;
+} // namespace vx
+
+namespace vexlo {
+
+class SnakeHeadModule;
+class SnakeRefsCore;
+class IOEatableObject;
+
+/// On the head object (with its rigid body), so it hears the contacts of all the head's
+/// colliders. The snake whose head reports a contact with another snake is the one that dies;
+/// a snake never hits itself, and a dead snake neither dies again nor kills.
+class SnakeHeadCollision : public vx::Behaviour {
+public:
+    vx::Transform* frontHeadPoint = nullptr; // debug
+    vx::Collider* headFrontCollider = nullptr;
+    SnakeHeadModule* snakeHeadModule = nullptr;
+    vx::Transform* testPoint = nullptr;                  // debug
+    vx::Transform* testInversePointChild = nullptr;      // debug
+    vx::Transform* testCollsionPointVisualizers = nullptr; // debug
+    vx::Collider* testCollider = nullptr;                // debug
+    bool breakOnTriggerEnter = false;                    // debug
+    bool breakOnLocalPlayerLoss = false;                 // debug
+    bool eatingEnergyPulseEnabled = true;
+    bool eatingEnergyPulseOnlyLocalPlayer = true;
+    float energyTweenDuration = 0.1f;
+    float energyTweenTargetScale = 0.25f;
+    bool energyScoreUpGUIEnabled = true;
+    vx::Vector3 scoreUpViewportPosition{0.5f, 0.75f, 10};
+    vx::Vector3 deltaMovement{0, 1, 0};
+    float duration = 0.5f;
+    float stillDuration = 0;
+    bool emitCollectEnergyParticles = true;
+    bool emitCollectEnergyParticlersOnlyLocalPlayer = true;
+    vx::Color collectEnergyParticlesColor{1, 0.92156863f, 0.015686275f, 1};
+    bool breakOnCollisionStay = false;  // debug
+    bool logCollisionDetails = false;   // debug
+    bool logIsPointOver = false;        // debug
+    bool visualizeIsPointOver = false;  // debug
+    /// The burst played at the head's dustParticlesPoint when an orb is eaten; found there at wake.
+    vx::ParticleEmitter* collectEnergyParticles = nullptr;
+
+    /// Finds the head module (and registers in it), the front collider and the particle burst.
+    void Awake() override;
+    void OnTriggerEnter(vx::Collider& other) override;
+    /// Handled like a trigger contact when the first contact point is on headFrontCollider.
+    void OnCollisionEnter(const vx::Collision& collision) override;
+    /// Handles a contact with testCollider.
+    void TestOnTriggerEnter();
+
+    /// The contact rules for a contact with `other`, by its tag.
+    void HandleContact(vx::Collider& other);
+
+private:
+    SnakeRefsCore* Owner() const;
+    void EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb);
+};
+
+} // namespace vexlo

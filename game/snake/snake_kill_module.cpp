@@ -1,0 +1,66 @@
+#include "game/snake/snake_kill_module.h"
+
+#include "engine/scene/game_object.h"
+#include "game/snake/io_player_data.h"
+#include "game/snake/snake_refs_core.h"
+
+namespace vexlo {
+
+void SnakeKillModule::Awake()
+{
+    if (!snakeRefsCore) snakeRefsCore = GetComponent<SnakeRefsCore>();
+    stringBuilder.reserve(16);
+}
+
+void SnakeKillModule::Start()
+{
+    if (snakeRefsCore && snakeRefsCore->IsLocalPlayer()) UpdateGUI();
+}
+
+const std::string& SnakeKillModule::KillCountText()
+{
+    stringBuilder.assign("x");
+    stringBuilder += std::to_string(snakeRefsCore && snakeRefsCore->ioPlayerData ? snakeRefsCore->ioPlayerData->KillCount() : 0);
+    return stringBuilder;
+}
+
+void SnakeKillModule::UpdateGUI()
+{
+    KillCountText();
+    // The level progress bar shows stringBuilder in its kill label here
+    // (OneMethodGUILevelProgressBar.UpdateKillCount) once the progress bar exists.
+}
+
+void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
+{
+    if (!snakeRefsCore || !snakeRefsCore->ioPlayerData) return;
+    IOPlayerData& data = *snakeRefsCore->ioPlayerData;
+    data.SetKillCount(data.KillCount() + 1);
+    if (snakeRefsCore->IsLocalPlayer()) {
+        UpdateGUI();
+        // With checkKillVisibilityLocalPlayer, a victim whose head the follow camera cannot see
+        // stops the feedback here (CameraFollowZarnik's visibility test) once the camera exists.
+        if (killedSnake) {
+            // The "Kill +1" score-up text tinted with the victim's skin colour shows here
+            // (ScoreUpManagerVexlo) once the scoreboard exists.
+        }
+        if (flashPlayerBodyWhite) {
+            // The killer's body flashes white here (SnakeFlashBodyModule) once the effects exist.
+        }
+        // The kill vibration (VibrationManagerVexlo) and the fever credit
+        // (FeverModeTimerModule.TryRegisterKill) run here once those Parts exist.
+        return;
+    }
+    if (flashAllSnakeBodiesWhite) {
+        // The killer's body flashes white here (SnakeFlashBodyModule) once the effects exist.
+    }
+}
+
+void SnakeKillModule::ResetKillCount()
+{
+    if (!snakeRefsCore || !snakeRefsCore->ioPlayerData) return;
+    snakeRefsCore->ioPlayerData->SetKillCount(0);
+    if (snakeRefsCore->IsLocalPlayer()) UpdateGUI();
+}
+
+} // namespace vexlo

@@ -1,0 +1,293 @@
+#include "game/snake/snake_module.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/transform.h"
+#include "engine/time/time.h"
+#include "game/core/managers_refs.h"
+#include "game/snake/snake_arrow_controller.h"
+#include "game/snake/snake_body_part.h"
+#include "game/snake/snake_controller.h"
+#include "game/snake/snake_head_module.h"
+#include "game/snake/snake_module_move_head_only.h"
+#include "game/snake/snake_refs_core.h"
+#include "game/snake/snake_size_module.h"
+
+#include <cmath>
+
+namespace vexlo {
+
+using vx::Quaternion;
+using vx::Vector3;
+
+void SnakeModule::Awake()
+{
+    minDistanceToHeadAwake = minDistanceToHead;
+    doubleSpeedValue = doubleSpeedRatio * speed;
+}
+
+void SnakeModule::Start()
+{
+    if (autoCreateHead) CreateHead();
+    if (bodyParts.empty()) return;
+
+    if (snakeRefsCore && snakeRefsCore->IsAI()) {
+        // A random skin is applied here once skins exist.
+    }
+
+    SnakeBodyPart* headPart = snakeBodyParts.empty() ? nullptr : snakeBodyParts[0];
+    if (headPart) {
+        headPart->indexInArray = 0;
+        headPart->snakeRefsCore = snakeRefsCore;
+    }
+
+    if (snakeRefsCore && snakeRefsCore->snakeSizeModule) {
+        bodyParts.reserve(size_t(beginSize) + 1);
+        snakeBodyParts.reserve(size_t(beginSize) + 1);
+        for (int i = 0; i < beginSize; ++i) snakeRefsCore->snakeSizeModule->AddBodyPart();
+    }
+    headRigidBody = bodyParts[0]->GetComponent<vx::Rigidbody>();
+}
+
+void SnakeModule::CreateHead()
+{
+    for (vx::Transform* part : bodyParts)
+        if (part) part->gameObject().SetActive(false);
+    bodyParts.clear();
+    snakeBodyParts.clear();
+    if (!snakeRefsCore || !snakeRefsCore->headTemplate) return;
+
+    vx::GameObject& head = vx::Instantiate(*snakeRefsCore->headTemplate, &transform());
+    head.transform().SetPosition(headPoint ? headPoint->position() : transform().position());
+    SnakeHeadModule* headModule = head.GetComponent<SnakeHeadModule>();
+    bodyParts.push_back(&head.transform());
+    snakeBodyParts.push_back(headModule ? headModule->snakeBodyPart : head.GetComponent<SnakeBodyPart>());
+
+    if (headModule) {
+        headModule->Initialize(snakeRefsCore);
+        snakeRefsCore->snakeHeadModule = headModule;
+    }
+    // The head's SnakeHeadVFX goes into snakeRefsCore->snakeHeadVFX here once head effects exist.
+    headRigidBody = head.GetComponent<vx::Rigidbody>();
+
+    if (snakeRefsCore->IsLocalPlayer()) {
+        // The follow camera takes the head model (snakeHead3DModelTransform) as its target and
+        // starts following here once the camera follow exists.
+    }
+}
+
+void SnakeModule::Update()
+{
+    const SnakeController* controller = snakeRefsCore ? snakeRefsCore->snakeController : nullptr;
+    const bool arrows = controller && controller->movementType == MovementTypeEnum::arrows;
+    if (!arrows && gradualRotation) GraduallyLookAtPointToLookAtRotation();
+}
+
+void SnakeModule::GraduallyLookAtPointToLookAtRotation()
+{
+    TurnHeadStep(GetTouchRotationSpeed() * vx::Time::deltaTime());
+}
+
+void SnakeModule::TurnHeadStep(float maxDegrees)
+{
+    vx::Transform* head = GetHead();
+    if (!head || !pointToLookAtGradually) return;
+    const Quaternion from = head->rotation();
+    const Quaternion to = pointToLookAtGradually->rotation();
+    const float d = std::fmin(std::fabs(Quaternion::Dot(from, to)), 1.0f);
+    if (d > 0.999999f) {
+        head->SetRotation(to);
+        return;
+    }
+    const float angle = 2.0f * std::acos(d) * 57.29578f;
+    head->SetRotation(Quaternion::SlerpUnclamped(from, to, std::fmin(1.0f, maxDegrees / angle)));
+}
+
+void SnakeModule::FixedUpdate()
+{
+    if (!zeroVelocityEveryFrame || !headRigidBody || bodyParts.empty()) return;
+    if (headRigidBody->velocity.sqrMagnitude() >= 1e-10f) {
+        headRigidBody->velocity = Vector3::zero();
+        headRigidBody->angularVelocity = Vector3::zero();
+    }
+}
+
+void SnakeModule::SetSpeed(float value)
+{
+    speed = value;
+    doubleSpeedValue = doubleSpeedRatio * value;
+}
+
+Vector3 SnakeModule::HeadBodyPosition() const
+{
+    return headRigidBody ? headRigidBody->position() : GetHead()->position();
+}
+
+void SnakeModule::Move(const Vector3& pointToLookAt, bool handleArrowsInput, bool doubleSpeed,
+                       bool updateHeadPosition)
+{
+    Move(pointToLookAt, 0.0f, handleArrowsInput, doubleSpeed, updateHeadPosition);
+}
+
+void SnakeModule::Move(const Vector3& pointToLookAt, float /*newTouchRotationSpeed*/, bool handleArrowsInput,
+                       bool doubleSpeed, bool updateHeadPosition)
+{
+    vx::Transform* head = GetHead();
+    if (!head) return;
+    const bool localPlayer = snakeRefsCore && snakeRefsCore->IsLocalPlayer();
+    SnakeArrowController* arrow = snakeRefsCore ? snakeRefsCore->snakeArrowController : nullptr;
+    float v = BaseSpeed();
+
+    if (handleArrowsInput) {
+        if (vx::Input::GetKey(vx::KeyCode::W)) v = doubleSpeedValue;
+        const float a = vx::Input::GetAxis("Horizontal");
+        if (a != 0.0f) head->Rotate(Vector3::up(), rotationSpeed * vx::Time::deltaTime() * a, vx::Space::Self);
+    } else {
+        if (doubleSpeed) v = doubleSpeedValue;
+        const Vector3 rootPosition = transform().position();
+        Vector3 target = pointToLookAt;
+        if (localPlayer && !(target == rootPosition)) {
+            target.y = head->position().y;
+            if (arrow) arrow->ArrowLookAt(target);
+        }
+        if (!(target == rootPosition)) {
+            if (gradualRotation) {
+                if (pointToLookAtGradually) {
+                    const Vector3 headPosition = head->position();
+                    pointToLookAtGradually->SetPosition({headPosition.x, 0.0f, headPosition.z});
+                    pointToLookAtGradually->LookAt(Vector3(target.x, 0.0f, target.z));
+                }
+            } else {
+                head->LookAt(Vector3(target.x, head->position().y, target.z));
+            }
+        }
+    }
+
+    if (snakeRefsCore && snakeRefsCore->openHeadTriggerTransform)
+        snakeRefsCore->openHeadTriggerTransform->SetRotation(head->rotation());
+
+    Vector3 step;
+    const float s = vx::Time::smoothDeltaTime();
+    if (updateHeadPosition) {
+        const Vector3 forward = head->forward();
+        step = Vector3(s * v * forward.x, 0.0f, s * v * forward.z);
+        MoveHeadOnlyTo(HeadBodyPosition() + step);
+    }
+
+    if (localPlayer && arrow) {
+        arrow->transform().SetPosition(HeadBodyPosition() + step);
+        arrow->UpdateArrowZ();
+    }
+
+    if (snakeMovementType == SnakeMovementEnum::onlyHeadMoves) {
+        if (snakeRefsCore && snakeRefsCore->snakeModule_MoveHeadOnly)
+            snakeRefsCore->snakeModule_MoveHeadOnly->UpdateBodyPartsTransform(step);
+    } else {
+        ChaseBodyParts(s);
+    }
+}
+
+void SnakeModule::ChaseBodyParts(float s)
+{
+    const size_t count = bodyParts.size();
+    if (count < 2) return;
+    const float t = std::fmin(BaseSpeed() * (s / minDistanceToHead), 0.5f);
+
+    // Rigid-body methods read the part ahead through its body; with the engine's bodies that
+    // is the transform's pose, so one pass over the transforms serves all three methods.
+    // Parts are children of this (unscaled) root: their local pose is computed here once per
+    // step from the root's pose instead of through a matrix inverse per part.
+    vx::Transform& root = transform();
+    const bool unscaledRoot = root.lossyScale() == Vector3::one();
+    const Vector3 rootPosition = root.position();
+    const Quaternion rootRotation = root.rotation();
+    const Quaternion toRootLocal = Quaternion::Inverse(rootRotation);
+    vx::Transform* ahead = bodyParts[0];
+    Vector3 aheadPosition = ahead->position();
+    Quaternion aheadRotation = ahead->rotation();
+    for (size_t i = 1; i < count; ++i) {
+        vx::Transform* part = bodyParts[i];
+        const Vector3 position =
+            Vector3::Slerp(part->position(), Vector3(aheadPosition.x, 0.0f, aheadPosition.z), t);
+        const Quaternion rotation = Quaternion::Slerp(part->rotation(), aheadRotation, t);
+        vx::Rigidbody* body = lerpBodyPartsMethod == LerpBodyPartsMethod::transform
+                                  ? nullptr
+                                  : (i < snakeBodyParts.size() && snakeBodyParts[i] ? snakeBodyParts[i]->rigidbodyMine
+                                                                                     : nullptr);
+        if (body && lerpBodyPartsMethod == LerpBodyPartsMethod::rigidbodyMovePosition) {
+            body->MovePosition(position);
+            body->MoveRotation(rotation);
+        } else if (body) {
+            body->SetPosition(position);
+            body->SetRotation(rotation);
+        } else if (unscaledRoot && part->parent() == &root) {
+            part->SetLocalPosition(toRootLocal * (position - rootPosition));
+            part->SetLocalRotation(toRootLocal * rotation);
+        } else {
+            part->SetPositionAndRotation(position, rotation);
+        }
+        aheadPosition = position;
+        aheadRotation = rotation;
+    }
+}
+
+void SnakeModule::MoveForward(bool doubleSpeed)
+{
+    vx::Transform* head = GetHead();
+    if (!head) return;
+    Move(head->position() + 2.0f * head->forward(), false, doubleSpeed, true);
+}
+
+void SnakeModule::MoveLookAtUIDirectionFromCamera(const vx::Vector2& uiDirection, bool doubleSpeed)
+{
+    vx::Transform* head = GetHead();
+    if (!head) return;
+    const vx::Camera* camera =
+        snakeRefsCore && snakeRefsCore->managersRefs ? snakeRefsCore->managersRefs->mainCamera : nullptr;
+    const Vector3 forward = camera ? camera->transform().forward() : Vector3::forward();
+    const Vector3 right = camera ? camera->transform().right() : Vector3::right();
+    const Vector3 d = uiDirection.y * forward + uiDirection.x * right;
+    Move(head->position() + d + 5.0f * d.normalized(), false, doubleSpeed, true);
+}
+
+void SnakeModule::MoveLookAtDirectionFromHead(const vx::Vector2& direction)
+{
+    vx::Transform* head = GetHead();
+    if (!head) return;
+    const Vector3 h = head->position();
+    Move(Vector3(h.x + direction.x, h.y, h.z + direction.y), false, false, true);
+}
+
+void SnakeModule::MoveSnakeToImmediate(const Vector3& targetPosition)
+{
+    if (bodyParts.empty()) return;
+    MoveHeadOnlyTo(targetPosition);
+    for (size_t i = 1; i < bodyParts.size(); ++i) bodyParts[i]->SetPosition(targetPosition);
+    if (!vx::Physics::autoSyncTransforms()) vx::Physics::SyncTransforms();
+}
+
+void SnakeModule::MoveHeadOnlyTo(const Vector3& targetPos)
+{
+    vx::Transform* head = GetHead();
+    if (!head) return;
+    if (moveByRigidbody && headRigidBody) {
+        headRigidBody->MovePosition(targetPos);
+        return;
+    }
+    const Vector3 h = head->position();
+    head->Translate(Vector3(targetPos.x - h.x, 0.0f, targetPos.z - h.z), vx::Space::World);
+}
+
+void SnakeModule::LookAtImmediatly(const Vector3& position)
+{
+    vx::Transform* head = GetHead();
+    if (!head) return;
+    const Vector3 point(position.x, head->position().y, position.z);
+    head->LookAt(point);
+    if (pointToLookAtGradually) pointToLookAtGradually->SetPosition(point);
+}
+
+} // namespace vexlo

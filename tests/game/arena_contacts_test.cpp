@@ -1,0 +1,148 @@
+// Head contacts: who dies, who is credited, and what a contact never does.
+
+#include "tests/game/arena_fixture.h"
+
+#include "game/snake/snake_head_collision.h"
+
+namespace vexlo::test {
+namespace {
+
+class ArenaContactsTest : public ArenaFixture {
+protected:
+    bool Dead(size_t i) { return Snake(i).SnakeDestroyerModule->isDestroyed; }
+    int Kills(size_t i) { return Snake(i).ioPlayerData->KillCount(); }
+};
+
+TEST_F(ArenaContactsTest, HeadIntoAnotherBodyKillsTheRunnerAndCreditsTheBodysOwner)
+{
+    Build({{false, {0, 0, 0}}, {false, {0, 0, 30}, 90}});
+    Place(1, {-6, 0, 10}, 90);
+    Straighten(1);
+    Place(0, {-8, 0, 10}, 0); // head on snake 1's body, away from its head
+    Frame(3);
+    EXPECT_EQ(Length(0), 7); // AI killed by AI: cut, reset and moved at once
+    EXPECT_FALSE(Dead(0));
+    EXPECT_GT((Head(0).position() - vx::Vector3(-8, 0, 10)).magnitude(), 1.0f);
+    EXPECT_FALSE(Dead(1));
+    EXPECT_EQ(Kills(1), 1);
+    EXPECT_EQ(Kills(0), 0);
+}
+
+TEST_F(ArenaContactsTest, OwnBodyNeverKills)
+{
+    Build({{false, {0, 0, 0}}});
+    // The starting body is stacked on the head: every part touches it.
+    Frame(10);
+    EXPECT_FALSE(Dead(0));
+    EXPECT_EQ(Length(0), 7);
+    EXPECT_EQ(Kills(0), 0);
+}
+
+TEST_F(ArenaContactsTest, TwoHeadsNeverBothDieAndTheSurvivorGetsTheKill)
+{
+    Build({{true, {0, 0, 0}}, {false, {30, 0, 0}}});
+    Straighten(0);
+    Place(1, {0, 0, 0.5f}, 180); // head to head
+    Straighten(1);
+    Frame(3);
+    const bool playerDied = Dead(0);
+    const bool aiDied = Snake(1).snakeController && !Snake(1).snakeController->enabled() && Dead(1);
+    EXPECT_NE(playerDied, aiDied);
+    EXPECT_EQ(Kills(0) + Kills(1), 1);
+    EXPECT_EQ(playerDied ? Kills(1) : Kills(0), 1);
+}
+
+TEST_F(ArenaContactsTest, TwoAIHeadsNeverBothDieThoughTheLoserRespawnsAtOnce)
+{
+    // The loser is placed again within the same contact delivery; the other head's contact of
+    // that step is stale and must neither kill the winner nor count twice.
+    Build({{false, {0, 0, 0}}, {false, {30, 0, 0}}});
+    Straighten(0);
+    Place(1, {0, 0, 0.5f}, 180);
+    Straighten(1);
+    Frame(3);
+    EXPECT_EQ(Kills(0) + Kills(1), 1);
+    EXPECT_FALSE(Dead(0));
+    EXPECT_FALSE(Dead(1));
+    const size_t loser = Kills(0) == 1 ? 1 : 0;
+    EXPECT_GT(Head(loser).position().magnitude(), 2.0f);
+    EXPECT_LT(Head(1 - loser).position().magnitude(), 1.0f);
+}
+
+TEST_F(ArenaContactsTest, BodyOfASnakeThatDiedThisStepDoesNotKill)
+{
+    Build({{false, {0, 0, 0}}, {false, {30, 0, 0}}});
+    Place(1, {0, 0, 20}, 90);
+    Straighten(1);
+    Snake(1).SnakeDestroyerModule->isDestroyed = true; // died earlier in this step
+    Place(0, {-4, 0, 20}, 0);
+    Frame(3);
+    EXPECT_FALSE(Dead(0));
+    EXPECT_EQ(Length(0), 7);
+    EXPECT_EQ(Kills(1), 0);
+}
+
+TEST_F(ArenaContactsTest, DeadHeadIgnoresEverything)
+{
+    Build({{false, {0, 0, 0}}, {false, {30, 0, 0}}});
+    Place(1, {0, 0, 20}, 90);
+    Straighten(1);
+    Snake(0).SnakeDestroyerModule->isDestroyed = true;
+    Place(0, {-4, 0, 20}, 0);
+    SpawnOrb({-4, 0, 21}, 3);
+    Frame(3);
+    EXPECT_EQ(Kills(1), 0);
+    EXPECT_EQ(Snake(0).ioPlayerData->GetPoints(), 0);
+}
+
+TEST_F(ArenaContactsTest, InvincibleHeadSurvivesAndCreditsNoKill)
+{
+    Build({{true, {0, 0, 0}}, {false, {30, 0, 0}}});
+    Place(1, {0, 0, 20}, 90);
+    Straighten(1);
+    Snake(0).SnakeDestroyerModule->MakeInvinsibleFor(1);
+    Place(0, {-4, 0, 20}, 0);
+    Frame(3);
+    EXPECT_FALSE(Dead(0));
+    EXPECT_EQ(Kills(1), 0);
+
+    // The shield ends after its time in game time; the next contact is fatal.
+    Seconds(1.1f);
+    EXPECT_FALSE(Snake(0).SnakeDestroyerModule->isInvincible);
+    Place(0, {-5, 0, 17}, 0);
+    Frame(2);
+    Place(0, {-5, 0, 20}, 0);
+    Frame(3);
+    EXPECT_TRUE(Dead(0));
+    EXPECT_EQ(Kills(1), 1);
+}
+
+TEST_F(ArenaContactsTest, LosingDisabledIsLoggedAndTheSnakeLivesOn)
+{
+    Build({{false, {0, 0, 0}}, {false, {30, 0, 0}}});
+    vx::LogCapture log;
+    Snake(0).SnakeDestroyerModule->losingEnabled = false;
+    Snake(0).SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(true, &Snake(1));
+    EXPECT_TRUE(log.Contains("LOSING IS DISABLED, WONT LOSE"));
+    EXPECT_FALSE(Dead(0));
+    EXPECT_EQ(Kills(1), 0);
+}
+
+TEST_F(ArenaContactsTest, TwoPickupsInOneStepAreBothHandled)
+{
+    Build({{false, {0, 0, 0}}});
+    SpawnOrb({0.5f, 0, 1}, 1);
+    SpawnOrb({-0.5f, 0, 1}, 2);
+    // Items are handled by the power-up branch, which ignores them until items exist; an item
+    // in the same step must not keep the orbs from being eaten.
+    vx::GameObject& item = runtime.world().CreateObject("SpeedItem");
+    item.SetTag(TagsVexlo::SpeedItem);
+    item.SetLayer(GameLayers::Item);
+    item.transform().SetPosition({0, 0, 1});
+    item.AddComponent<vx::SphereCollider>().SetIsTrigger(true);
+    Frame(3);
+    EXPECT_EQ(Snake(0).ioPlayerData->GetPoints(), 8 + 17);
+}
+
+} // namespace
+} // namespace vexlo::test

@@ -1,0 +1,238 @@
+#pragma once
+// A small hand-built arena for the tests of orbs, growth, contacts, death and the AI brain: the
+// registry with the playfield corners, the orb spawner, and snakes assembled as the game scene
+// assembles them, with the arena modules added. Nothing steers on its own: controllers stay
+// paused until a test unpauses them, and the AI brain runs only when a test calls it.
+
+#include "engine/log/log.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/pool/pool.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/world.h"
+#include "game/ai/snake_ai_module.h"
+#include "game/core/instantiation_manager.h"
+#include "game/core/managers_refs.h"
+#include "game/core/tags_vexlo.h"
+#include "game/pickups/energy_module.h"
+#include "game/pickups/energy_spawn_manager.h"
+#include "game/pickups/io_eatable_object.h"
+#include "game/pickups/pickups_scene.h"
+#include "game/scenes/game_layers.h"
+#include "game/scenes/game_scene_values.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/snake_templates.h"
+#include "game/snake/io_player_data.h"
+#include "game/snake/io_player_refs_core.h"
+#include "game/snake/snake_arena_parts.h"
+#include "game/snake/snake_body_part.h"
+#include "game/snake/snake_controller.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "game/snake/snake_head_module.h"
+#include "game/snake/snake_module.h"
+#include "game/snake/snake_module_move_head_only.h"
+#include "game/snake/snake_refs_core.h"
+#include "game/snake/snake_refs_player.h"
+#include "game/snake/snake_size_list_so.h"
+#include "game/snake/snake_size_module.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vexlo::test {
+
+/// One snake to build: who steers it, where it starts and where it heads (degrees about y).
+struct SnakeSpec {
+    bool localPlayer = false;
+    vx::Vector3 start;
+    float heading = 0;
+    int beginSize = 6;
+};
+
+class ArenaFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override
+    {
+        vx::Log::SetEcho(false);
+        ResetStaticGameState();
+        ResetArenaStaticState();
+        vx::Random::InitState(7);
+        GameLayers::Configure();
+        vx::Physics::SetAutoSyncTransforms(true);
+        sizes.list.clear();
+        for (int64_t threshold : {100, 300, 600, 1000}) {
+            SnakeSizeSO entry;
+            entry.pointsThreshold = threshold;
+            sizes.list.push_back(entry);
+        }
+        playerHead = WithArenaParts(SnakeTemplates::MakeHead(values, values.playerColor, "PlayerHead"));
+        playerBody = SnakeTemplates::MakeBody(values, values.playerColor, "PlayerBody");
+        computerHead = WithArenaParts(SnakeTemplates::MakeHead(values, values.computerColor, "ComputerHead"));
+        computerBody = SnakeTemplates::MakeBody(values, values.computerColor, "ComputerBody");
+    }
+
+    void TearDown() override { vx::Log::SetEcho(true); }
+
+    /// Builds the registry, the orb spawner (quota `minimumEnergy`) and the snakes in one batch
+    /// and runs the first frame, so every snake has its head and starting body.
+    void Build(const std::vector<SnakeSpec>& specs, int minimumEnergy = 0)
+    {
+        vx::World& world = runtime.world();
+        {
+            vx::BuildBatch batch(world);
+            vx::GameObject& managers = world.CreateObject("ManagersRefs");
+            managers.SetTag(TagsVexlo::ManagersRefs);
+            refs = &managers.AddComponent<ManagersRefs>();
+            refs->playfieldBottomLeft = &world.CreateObject("BottomLeft").transform();
+            refs->playfieldBottomLeft->SetPosition(values.playfieldBottomLeft);
+            refs->playfieldTopRight = &world.CreateObject("TopRight").transform();
+            refs->playfieldTopRight->SetPosition(values.playfieldTopRight);
+            instantiation = &managers.AddComponent<InstantiationManager>();
+            instantiation->energyParent = &world.CreateObject("Energy").transform();
+            EnergyDesign energy;
+            energy.energyLayer = GameLayers::Energy;
+            energy.minimumEnergyCount = minimumEnergy;
+            spawner = &BuildEnergyObjects(world, *refs, *instantiation, energy);
+            for (const SnakeSpec& spec : specs) snakes.push_back(&BuildSnake(spec));
+        }
+        Frame();
+    }
+
+    void Frame(int n = 1) { runtime.RunFrames(n, kFrame); }
+    void Seconds(float s) { Frame(int(std::ceil(s / kFrame - 1e-4f))); }
+
+    SnakeRefsCore& Snake(size_t i) { return *snakes.at(i); }
+    vx::Transform& Head(size_t i) { return *Snake(i).snakeModule->GetHead(); }
+    int Length(size_t i) { return int(Snake(i).snakeModule->bodyParts.size()); }
+
+    /// Teleports a snake (head and stacked body) and turns it to `heading` degrees.
+    void Place(size_t i, const vx::Vector3& at, float heading = 0)
+    {
+        SnakeModule& m = *Snake(i).snakeModule;
+        m.MoveSnakeToImmediate(at);
+        const vx::Quaternion r = vx::Quaternion::Euler(0, heading, 0);
+        for (vx::Transform* t : m.bodyParts) t->SetRotation(r);
+        if (m.pointToLookAtGradually) m.pointToLookAtGradually->SetRotation(r);
+    }
+
+    /// Lays the body out in a straight line behind the head, `spacing` apart.
+    void Straighten(size_t i, float spacing = 1.2f)
+    {
+        SnakeModule& m = *Snake(i).snakeModule;
+        const vx::Vector3 head = m.GetHead()->position();
+        const vx::Vector3 back = -m.GetHead()->forward();
+        for (size_t k = 1; k < m.bodyParts.size(); ++k) m.bodyParts[k]->SetPosition(head + back * (spacing * float(k)));
+    }
+
+    /// Counts the active orbs of every template (free and dropped).
+    int ActiveOrbs() const
+    {
+        int n = 0;
+        for (const vx::Prefab* p : {instantiation->snakeEnergyTemplate, instantiation->snakeEnergyTemplateMedium,
+                                    instantiation->snakeEnergyTemplateLarge})
+            n += vx::Pool::CountSpawned(*p);
+        return n;
+    }
+
+    /// Every active orb's module.
+    std::vector<EnergyModule*> ActiveOrbModules()
+    {
+        std::vector<EnergyModule*> out;
+        runtime.world().FindObjectsOfType(out);
+        return out;
+    }
+
+    /// An orb of `level` at `at`, free standing or not.
+    EnergyModule& SpawnOrb(const vx::Vector3& at, int level, bool counted = false)
+    {
+        EnergyModule* orb = spawner->SpawnEnergy(at, *spawner->TemplateForLevel(level), level, counted);
+        EXPECT_NE(orb, nullptr);
+        return *orb;
+    }
+
+    /// A body-part-like obstacle on the snake layer that no snake owns.
+    vx::GameObject& Obstacle(const vx::Vector3& at, float radius = 1)
+    {
+        vx::GameObject& g = runtime.world().CreateObject("Obstacle");
+        g.SetLayer(GameLayers::Snake);
+        g.transform().SetPosition(at);
+        g.AddComponent<vx::SphereCollider>().SetRadius(radius);
+        return g;
+    }
+
+    vx::Runtime runtime;
+    GameSceneValues values;
+    SnakeSizeListSO sizes;
+    vx::Prefab playerHead, playerBody, computerHead, computerBody;
+    ManagersRefs* refs = nullptr;
+    InstantiationManager* instantiation = nullptr;
+    EnergySpawnManager* spawner = nullptr;
+    std::vector<SnakeRefsCore*> snakes;
+    ArenaSnakeDesign design{GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead),
+                            GameLayers::Mask(GameLayers::Snake), GameLayers::Mask(GameLayers::Wall),
+                            GameLayers::Mask(GameLayers::Energy)};
+
+private:
+    static vx::Prefab WithArenaParts(vx::Prefab head)
+    {
+        auto inner = head.build;
+        head.build = [inner](vx::World& world) -> vx::GameObject& {
+            vx::GameObject& g = inner(world);
+            AddArenaPartsToHead(g, *g.GetComponent<SnakeHeadModule>());
+            return g;
+        };
+        return head;
+    }
+
+    SnakeRefsCore& BuildSnake(const SnakeSpec& spec)
+    {
+        vx::World& world = runtime.world();
+        const std::string name = spec.localPlayer ? "Player" : "AI " + std::to_string(snakes.size());
+        vx::GameObject& root = world.CreateObject("Snake " + name);
+        root.SetTag(TagsVexlo::Player);
+        root.transform().SetPosition(spec.start);
+        root.transform().SetRotation(vx::Quaternion::Euler(0, spec.heading, 0));
+        auto& core = root.AddComponent<SnakeRefsCore>();
+        core.playerType = spec.localPlayer ? PlayerType::LocalPlayer : PlayerType::AI;
+        core.headTemplate = spec.localPlayer ? &playerHead : &computerHead;
+        core.bodyTemplate = spec.localPlayer ? &playerBody : &computerBody;
+        core.snakeSizeListSO = &sizes;
+        auto& refsPlayer = root.AddComponent<SnakeRefsPlayer>();
+        auto& data = root.AddComponent<IOPlayerData>();
+        data.snakeRefsCore = &core;
+        data.playerName = name;
+        auto& ioRefs = root.AddComponent<IOPlayerRefsCore>();
+        ioRefs.ioPlayerData = &data;
+        auto& module = root.AddComponent<SnakeModule>();
+        module.snakeRefsCore = &core;
+        module.beginSize = spec.beginSize;
+        module.minDistanceToHead = values.minDistanceToHead;
+        auto& headOnly = root.AddComponent<SnakeModule_MoveHeadOnly>();
+        headOnly.snakeRefsCore = &core;
+        auto& controller = root.AddComponent<SnakeController>();
+        controller.snakeRefsCore = &core;
+        controller.movementType = spec.localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
+        refsPlayer.snakeController = &controller;
+        module.headPoint = &world.CreateObject("HeadPoint", &root.transform()).transform();
+        module.pointToLookAtGradually = &world.CreateObject("LookAtGuide", &root.transform()).transform();
+        core.snakeRefsPlayer = &refsPlayer;
+        core.snakeModule = &module;
+        core.ioPlayerData = &data;
+        core.snakeController = &controller;
+        core.snakeModule_MoveHeadOnly = &headOnly;
+        AddArenaModulesToSnake(root, core, design);
+        ioRefs.ioEatablePlayer = core.iOEatablePlayer;
+        return core;
+    }
+};
+
+} // namespace vexlo::test

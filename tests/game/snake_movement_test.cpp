@@ -1,0 +1,163 @@
+// Turning, advancing and body following, and the tail-to-front scheme.
+#include "game_scene_fixture.h"
+
+#include "game/core/game_events_zarnik.h"
+#include "game/snake/snake_body_part.h"
+#include "game/snake/snake_module_move_head_only.h"
+
+#include <cmath>
+
+namespace vexlo::testing {
+namespace {
+
+using vx::Quaternion;
+using vx::Vector3;
+
+float AngleBetween(const vx::Transform& a, const vx::Transform& b)
+{
+    return Quaternion::Angle(a.rotation(), b.rotation());
+}
+
+TEST_F(GameScene, TargetBehindTheHeadTakesFortyFiveHundredthsOfASecondToFace)
+{
+    LoadWaiting();
+    Step();
+    SnakeModule& m = playerModule();
+    const Vector3 head = playerHead().position();
+    m.Move(head - 10.0f * playerHead().forward(), false, false, false);
+    Step(26);
+    EXPECT_GT(AngleBetween(playerHead(), *m.pointToLookAtGradually), 5.0f) << "0.433 s";
+    Step(1);
+    EXPECT_LT(AngleBetween(playerHead(), *m.pointToLookAtGradually), 0.5f) << "0.45 s";
+    EXPECT_NEAR(Heading(playerHead()), 180.0f, 0.5f);
+
+    m.gradualRotation = false;
+    m.Move(playerHead().position() + Vector3(10, 0, 0), false, false, false);
+    EXPECT_NEAR(Heading(playerHead()), 90.0f, 0.01f) << "without gradual rotation: at once";
+}
+
+TEST_F(GameScene, TargetOnTheSnakeRootKeepsTheHeadingAndStillAdvances)
+{
+    LoadWaiting();
+    Step();
+    SnakeModule& m = playerModule();
+    m.Move(playerHead().position() + Vector3(5, 0, 5), false, false, true);
+    Step(10);
+    const float heading = Heading(playerHead());
+    const Vector3 before = playerHead().position();
+    const Vector3 forward = playerHead().forward();
+    m.Move(m.transform().position(), false, false, true);
+    Step(5);
+    EXPECT_NEAR(Heading(playerHead()), heading, 0.01f);
+    const Vector3 moved = playerHead().position() - before;
+    EXPECT_NEAR(Vector3::Dot(moved, forward), m.speed * vx::Time::smoothDeltaTime(), 1e-3f);
+}
+
+TEST_F(GameScene, BodySpacingSettlesAtMinDistanceToHeadAtAnyFrameRate)
+{
+    for (double dt : {1.0 / 30.0, 1.0 / 60.0, 1.0 / 120.0}) {
+        LoadWaiting();
+        Step(1, dt);
+        playerModule().SetSpeed(14);
+        GameEventsZarnik::LaunchStartGamePlay();
+        StepSeconds(6, dt);
+        const auto [lo, hi] = ChasedGapRange(playerModule(), 14);
+        EXPECT_NEAR(lo, 1.2f, 0.01f) << dt;
+        EXPECT_NEAR(hi, 1.2f, 0.01f) << dt;
+        runtime.reset();
+        ResetStaticGameState();
+    }
+}
+
+TEST_F(GameScene, BoostReplacesSpeedAndBonusesAndStretchesTheBody)
+{
+    LoadWaiting();
+    Step();
+    SnakeModule& m = playerModule();
+    m.extraSpeed = 3;
+    GameEventsZarnik::LaunchStartGamePlay();
+    StepSeconds(5);
+    EXPECT_NEAR(ChasedGapRange(m, 13).second, 1.2f, 0.01f);
+
+    vx::Input::FeedMouseButton(1, true); // right button: the boost off touch platforms
+    Step();
+    Vector3 before = playerHead().position();
+    Step();
+    EXPECT_NEAR(Vector3::Distance(playerHead().position(), before) / vx::Time::smoothDeltaTime(), 17.0f, 0.01f);
+    StepSeconds(5);
+    // t stays at the unboosted 13 units/s, so the chased gaps grow by 17 / 13.
+    EXPECT_NEAR(ChasedGapRange(m, 17).first, 1.2f * 17.0f / 13.0f, 0.01f);
+
+    vx::Input::FeedMouseButton(1, false);
+    StepSeconds(5);
+    before = playerHead().position();
+    Step();
+    EXPECT_NEAR(Vector3::Distance(playerHead().position(), before) / vx::Time::smoothDeltaTime(), 13.0f, 0.01f);
+    EXPECT_NEAR(ChasedGapRange(m, 13).second, 1.2f, 0.01f) << "closes up after the boost";
+}
+
+TEST_F(GameScene, BodyFollowsFromAnyStartAndSettlesOnTheGround)
+{
+    LoadWaiting();
+    Step();
+    SnakeModule& m = playerModule();
+    for (size_t i = 1; i < m.bodyParts.size(); ++i) m.bodyParts[i]->SetPosition(Vector3(3, i % 2 ? 4.0f : -4.0f, 0));
+    GameEventsZarnik::LaunchStartGamePlay();
+    StepSeconds(5);
+    for (size_t i = 1; i < m.bodyParts.size(); ++i) EXPECT_NEAR(m.bodyParts[i]->position().y, 0.0f, 1e-3f) << i;
+
+    m.MoveSnakeToImmediate(Vector3(20, 0, 20));
+    for (vx::Transform* part : m.bodyParts) EXPECT_EQ(Vector3(part->position().x, 0, part->position().z), Vector3(20, 0, 20));
+    StepSeconds(5);
+    EXPECT_NEAR(ChasedGapRange(m, 10).first, 1.2f, 0.01f) << "the stacked body spreads out again";
+}
+
+TEST_F(GameScene, HeadOnlySnakeMovesAndTurns)
+{
+    GameSceneValues v;
+    v.testAutoStartGame = false;
+    v.computerSnakeCount = 0;
+    v.beginSize = 0;
+    Load(v);
+    Step();
+    ASSERT_EQ(playerModule().bodyParts.size(), 1u);
+    const Vector3 start = playerHead().position();
+    for (int i = 0; i < 60; ++i) {
+        playerModule().Move(playerHead().position() + Vector3(10, 0, 0), false, false, true);
+        Step();
+    }
+    EXPECT_NEAR(Heading(playerHead()), 90.0f, 0.5f);
+    EXPECT_GT(Vector3::Distance(playerHead().position(), start), 8.0f);
+}
+
+TEST_F(GameScene, TailToFrontMovesOnePartPerStepAndCarriesTravelOver)
+{
+    LoadWaiting();
+    Step();
+    SnakeModule& m = playerModule();
+    SnakeModule_MoveHeadOnly& scheme = *player().snakeModule_MoveHeadOnly;
+    m.snakeMovementType = SnakeMovementEnum::onlyHeadMoves;
+    // Lay the body out behind the head, one spacing apart, then move the head 2.5 spacings.
+    const float spacing = scheme.spawnDistance;
+    for (size_t i = 0; i < m.bodyParts.size(); ++i) m.bodyParts[i]->SetPosition(Vector3(0, 0, -spacing * float(i)));
+    vx::Transform* tail = m.bodyParts.back();
+    vx::Transform* second = m.bodyParts[m.bodyParts.size() - 2];
+    m.bodyParts[0]->SetPosition(Vector3(0, 0, 2.5f * spacing));
+
+    scheme.UpdateBodyPartsTransform(Vector3(0, 0, 2.5f * spacing));
+    EXPECT_EQ(m.bodyParts[1], tail) << "the tail became the first body part";
+    EXPECT_EQ(m.snakeBodyParts[1]->transform().GetInstanceID(), tail->GetInstanceID());
+    EXPECT_EQ(tail->position(), Vector3(0, 0, -spacing + spacing)) << "one spacing ahead of the old first part";
+    EXPECT_NEAR(scheme.headMovedDistanceTotal, 1.5f * spacing, 1e-5f);
+
+    scheme.UpdateBodyPartsTransform(Vector3::zero());
+    EXPECT_EQ(m.bodyParts[1], second) << "carried travel moves the next part";
+    EXPECT_NEAR(scheme.headMovedDistanceTotal, 0.5f * spacing, 1e-5f);
+    vx::Transform* last = m.bodyParts.back();
+    scheme.UpdateBodyPartsTransform(Vector3::zero());
+    EXPECT_EQ(m.bodyParts[1], second) << "below one spacing nothing moves to the front";
+    EXPECT_EQ(m.bodyParts.back(), last);
+}
+
+} // namespace
+} // namespace vexlo::testing
