@@ -48,7 +48,7 @@ FrameStats Renderer::Draw(int width, int height)
 
         CameraView view;
         vx::Matrix4x4 projection = camera->projectionMatrix();
-        view.viewProj = projection * camera->worldToCameraMatrix();
+        view.viewProj = vx::Matrix4x4::Scale({-1, 1, 1}) * projection * camera->worldToCameraMatrix();
         vx::Matrix4x4 toWorld = camera->cameraToWorldMatrix();
         view.position = toWorld.GetPosition();
         view.right = toWorld.MultiplyVector({1, 0, 0}).normalized();

@@ -18,7 +18,8 @@ float MaxAbs(float a, float b)
     return a > b ? a : b;
 }
 
-Vector3 LocalToWorld(const Vector3& position, const Quaternion& rotation, const Vector3& scale, const Vector3& local)
+Vector3 LocalToWorld(const Vector3& position, const Quaternion& rotation, const Vector3& scale,
+                     const Vector3& local)
 {
     if (local.x == 0.0f && local.y == 0.0f && local.z == 0.0f) return position;
     return position + rotation * Vector3::Scale(local, scale);
@@ -40,7 +41,10 @@ void Collider::SetIsTrigger(bool value)
     if (physicsWorld) physicsWorld->RefreshCollider(*this);
 }
 
-int Collider::layer() const { return gameObject().layer(); }
+int Collider::layer() const
+{
+    return gameObject().layer();
+}
 
 Rigidbody* Collider::attachedRigidbody() const
 {

@@ -17,7 +17,8 @@ class PhysicsWorld;
 class Rigidbody;
 
 /// A world-space axis-aligned box.
-struct Bounds {
+struct Bounds
+{
     Vector3 min;
     Vector3 max;
     Vector3 center() const { return (min + max) * 0.5f; }
@@ -27,7 +28,8 @@ struct Bounds {
 
 /// Base of every shape. The layer is the object's layer, read at the time of each test, so
 /// GameObject::SetLayer needs no further call.
-class Collider : public Behaviour {
+class Collider : public Behaviour
+{
 public:
     ~Collider() override;
 
@@ -68,7 +70,8 @@ private:
 };
 
 /// A sphere: centre in local space, radius times the largest absolute lossy scale component.
-class SphereCollider final : public Collider {
+class SphereCollider final : public Collider
+{
 public:
     const Vector3& center() const { return localCenter; }
     float radius() const { return localRadius; }
@@ -87,7 +90,8 @@ private:
 /// A capsule along local axis `direction` (0 = x, 1 = y, 2 = z): `height` is the full length
 /// including both caps. The radius scales by the larger absolute scale of the two other axes,
 /// the height by the absolute scale of its own; a height below twice the radius is a sphere.
-class CapsuleCollider final : public Collider {
+class CapsuleCollider final : public Collider
+{
 public:
     const Vector3& center() const { return localCenter; }
     float radius() const { return localRadius; }
@@ -111,7 +115,8 @@ private:
 
 /// A box: centre and size in local space, each side scaled by its axis' absolute scale, then
 /// turned with the transform.
-class BoxCollider final : public Collider {
+class BoxCollider final : public Collider
+{
 public:
     const Vector3& center() const { return localCenter; }
     const Vector3& size() const { return localSize; }

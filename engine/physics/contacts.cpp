@@ -11,7 +11,10 @@
 namespace vx {
 namespace {
 
-bool ByKey(const ContactPair& x, const ContactPair& y) { return x.key < y.key; }
+bool ByKey(const ContactPair& x, const ContactPair& y)
+{
+    return x.key < y.key;
+}
 
 // Calls `hook` on every listening component of `object` (active, enabled when a Behaviour, not
 // destroyed) while `alive()` holds. Index loop: a callback may add components (they hear the
@@ -40,7 +43,10 @@ GameObject& Collision::gameObject() const
     return rigidbody ? rigidbody->gameObject() : collider->gameObject();
 }
 
-Transform& Collision::transform() const { return gameObject().transform(); }
+Transform& Collision::transform() const
+{
+    return gameObject().transform();
+}
 
 void ContactTracker::Clear()
 {
@@ -105,9 +111,15 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
             if (p.trigger) {
                 auto hook = [&](Component& c) {
                     switch (e.kind) {
-                    case ContactEventKind::Enter: c.OnTriggerEnter(them); break;
-                    case ContactEventKind::Stay: c.OnTriggerStay(them); break;
-                    case ContactEventKind::Exit: c.OnTriggerExit(them); break;
+                    case ContactEventKind::Enter:
+                        c.OnTriggerEnter(them);
+                        break;
+                    case ContactEventKind::Stay:
+                        c.OnTriggerStay(them);
+                        break;
+                    case ContactEventKind::Exit:
+                        c.OnTriggerExit(them);
+                        break;
                     }
                 };
                 Notify(own, alive, hook);
@@ -118,12 +130,19 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                 collision.rigidbody = world.BodyOf(other);
                 collision.contactCount = e.kind == ContactEventKind::Exit ? 0 : 1;
                 const float sign = side == 0 ? 1.0f : -1.0f;
-                collision.contact = {p.geometry.point, p.geometry.normal * sign, p.geometry.separation, &me, &them};
+                collision.contact = {p.geometry.point, p.geometry.normal * sign, p.geometry.separation, &me,
+                                     &them};
                 auto hook = [&](Component& c) {
                     switch (e.kind) {
-                    case ContactEventKind::Enter: c.OnCollisionEnter(collision); break;
-                    case ContactEventKind::Stay: c.OnCollisionStay(collision); break;
-                    case ContactEventKind::Exit: c.OnCollisionExit(collision); break;
+                    case ContactEventKind::Enter:
+                        c.OnCollisionEnter(collision);
+                        break;
+                    case ContactEventKind::Stay:
+                        c.OnCollisionStay(collision);
+                        break;
+                    case ContactEventKind::Exit:
+                        c.OnCollisionExit(collision);
+                        break;
                     }
                 };
                 Notify(own, alive, hook);

@@ -32,7 +32,8 @@
 // |                                                   | never destroyed ones                        |
 //
 // Events are found during the physics step and delivered after it, so a callback may disable,
-// recycle or destroy anything, including the other object of the contact.
+// recycle or destroy anything, including the other object of the contact (World::DestroyImmediate
+// frees memory under the delivery loop and is not allowed there; use Destroy).
 
 #include "engine/math/vector3.h"
 #include "engine/physics/narrow_phase.h"
@@ -50,7 +51,8 @@ class PhysicsWorld;
 
 /// One point of a solid contact, seen from `thisCollider`: the normal points from the other
 /// collider toward this one.
-struct ContactPoint {
+struct ContactPoint
+{
     Vector3 point;
     Vector3 normal;
     float separation = 0.0f;
@@ -59,7 +61,8 @@ struct ContactPoint {
 };
 
 /// What OnCollision* receives: the other side of the contact. Valid during the call only.
-struct Collision {
+struct Collision
+{
     Collider* collider = nullptr;   // the other collider
     Rigidbody* rigidbody = nullptr; // its body, if any
     int contactCount = 0;           // 1 for enter and stay, 0 for exit
@@ -74,7 +77,8 @@ enum class ContactEventKind : uint8_t { Enter, Stay, Exit };
 
 /// Two proxies touching in one step; `a` is the one with the lower enrolment serial and the
 /// geometry's normal points from b toward a.
-struct ContactPair {
+struct ContactPair
+{
     uint64_t key = 0; // serial of a in the high half, serial of b in the low half
     uint32_t a = 0, b = 0;
     bool trigger = false;
@@ -83,13 +87,15 @@ struct ContactPair {
     uint32_t serialB() const { return uint32_t(key); }
 };
 
-struct ContactEvent {
+struct ContactEvent
+{
     ContactPair pair;
     ContactEventKind kind = ContactEventKind::Enter;
 };
 
 /// Keeps last step's touching pairs and diffs each step's against them. Buffers are reused.
-class ContactTracker {
+class ContactTracker
+{
 public:
     void BeginStep() { current.clear(); }
     void Add(const ContactPair& pair) { current.push_back(pair); }

@@ -20,7 +20,8 @@
 namespace vx {
 
 /// An inclusive rectangle of cells; empty when x0 > x1.
-struct CellRange {
+struct CellRange
+{
     int32_t x0 = 1, z0 = 1, x1 = 0, z1 = 0;
     bool empty() const { return x0 > x1 || z0 > z1; }
     int64_t cellCount() const { return empty() ? 0 : int64_t(x1 - x0 + 1) * int64_t(z1 - z0 + 1); }
@@ -28,7 +29,8 @@ struct CellRange {
     bool operator==(const CellRange&) const = default;
 };
 
-class GridBroadphase {
+class GridBroadphase
+{
 public:
     static constexpr float CellSize = 4.0f;
     static constexpr float InvCellSize = 1.0f / CellSize;
@@ -97,8 +99,8 @@ private:
 
     std::vector<std::vector<uint32_t>> buckets;
     uint32_t mask = 0;
-    std::vector<CellRange> ranges;  // per id; empty when absent or large
-    std::vector<int32_t> large;     // per id: index in largeList, or -1
+    std::vector<CellRange> ranges; // per id; empty when absent or large
+    std::vector<int32_t> large;    // per id: index in largeList, or -1
     std::vector<uint32_t> largeList;
     std::vector<uint8_t> present;
     CellRange everOccupied;

@@ -22,7 +22,10 @@ std::array<std::string, LayerMask::LayerCount>& Names()
     return names;
 }
 
-bool InRange(int layer) { return layer >= 0 && layer < LayerMask::LayerCount; }
+bool InRange(int layer)
+{
+    return layer >= 0 && layer < LayerMask::LayerCount;
+}
 
 } // namespace
 

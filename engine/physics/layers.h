@@ -11,7 +11,8 @@ namespace vx {
 
 /// Layer names and masks. Layer 0 is "Default", 1 "TransparentFX", 2 "Ignore Raycast",
 /// 4 "Water", 5 "UI"; the others start unnamed and the game names them at start-up.
-class LayerMask {
+class LayerMask
+{
 public:
     static constexpr int LayerCount = 32;
 
@@ -36,7 +37,8 @@ public:
 
 /// Which layer pairs may produce contacts; symmetric, every pair collides at first. Queries
 /// ignore it (they filter by their own mask).
-class LayerCollisionMatrix {
+class LayerCollisionMatrix
+{
 public:
     /// Out-of-range layers are a programmer error: asserted, then ignored.
     void Ignore(int a, int b, bool ignore);

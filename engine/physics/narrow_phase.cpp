@@ -8,7 +8,10 @@ namespace {
 
 constexpr float Tiny = 1e-12f;
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float Clamp01(float v)
+{
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b)
 {
@@ -205,7 +208,8 @@ bool BoxBoxOverlap(const WorldShape& A, const WorldShape& B, ContactGeometry* ou
             AbsR[i][j] = std::fabs(R[i][j]) + 1e-6f;
         }
     const Vector3 tw = B.center - A.center;
-    const float t[3] = {Vector3::Dot(tw, A.axes[0]), Vector3::Dot(tw, A.axes[1]), Vector3::Dot(tw, A.axes[2])};
+    const float t[3] = {Vector3::Dot(tw, A.axes[0]), Vector3::Dot(tw, A.axes[1]),
+                        Vector3::Dot(tw, A.axes[2])};
     const Vector3& a = A.halfExtents;
     const Vector3& b = B.halfExtents;
 
@@ -313,7 +317,8 @@ bool RayCapsule(const WorldShape& s, Vector3 o, Vector3 d, float maxDistance, fl
 bool RayBox(const WorldShape& box, Vector3 o, Vector3 d, float maxDistance, float& dist, Vector3& normal)
 {
     const Vector3 lo = ToLocal(box, o);
-    const Vector3 ld{Vector3::Dot(d, box.axes[0]), Vector3::Dot(d, box.axes[1]), Vector3::Dot(d, box.axes[2])};
+    const Vector3 ld{Vector3::Dot(d, box.axes[0]), Vector3::Dot(d, box.axes[1]),
+                     Vector3::Dot(d, box.axes[2])};
     float tEnter = -Mathf::Infinity, tExit = Mathf::Infinity;
     int enterAxis = -1;
     bool inside = true;
@@ -374,12 +379,14 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b, ContactGeometry* co
     switch (a.kind) {
     case ShapeKind::Sphere:
         switch (b.kind) {
-        case ShapeKind::Sphere: return RoundOverlap(a.center, a.radius, b.center, b.radius, contact);
+        case ShapeKind::Sphere:
+            return RoundOverlap(a.center, a.radius, b.center, b.radius, contact);
         case ShapeKind::Capsule: {
             const Vector3 q = ClosestOnSegment(a.center, b.center - b.segment, b.center + b.segment);
             return RoundOverlap(a.center, a.radius, q, b.radius, contact);
         }
-        case ShapeKind::Box: return RoundBoxOverlap(a.center, a.radius, b, contact);
+        case ShapeKind::Box:
+            return RoundBoxOverlap(a.center, a.radius, b, contact);
         }
         break;
     case ShapeKind::Capsule:
@@ -390,7 +397,8 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b, ContactGeometry* co
             return RoundOverlap(ca, a.radius, cb, b.radius, contact);
         }
         return CapsuleBoxOverlap(a, b, contact);
-    case ShapeKind::Box: return BoxBoxOverlap(a, b, contact);
+    case ShapeKind::Box:
+        return BoxBoxOverlap(a, b, contact);
     }
     return false;
 }
@@ -399,27 +407,14 @@ bool RaycastShape(const WorldShape& s, Vector3 origin, Vector3 direction, float 
                   Vector3& normal)
 {
     switch (s.kind) {
-    case ShapeKind::Sphere: return RaySphere(s.center, s.radius, origin, direction, maxDistance, distance, normal);
-    case ShapeKind::Capsule: return RayCapsule(s, origin, direction, maxDistance, distance, normal);
-    case ShapeKind::Box: return RayBox(s, origin, direction, maxDistance, distance, normal);
+    case ShapeKind::Sphere:
+        return RaySphere(s.center, s.radius, origin, direction, maxDistance, distance, normal);
+    case ShapeKind::Capsule:
+        return RayCapsule(s, origin, direction, maxDistance, distance, normal);
+    case ShapeKind::Box:
+        return RayBox(s, origin, direction, maxDistance, distance, normal);
     }
     return false;
-}
-
-bool RayHitsAabb(const Aabb& box, Vector3 origin, Vector3 invDirection, float maxDistance, float& entry)
-{
-    float t0 = 0.0f, t1 = maxDistance;
-    for (int i = 0; i < 3; ++i) {
-        float ta = (box.min[i] - origin[i]) * invDirection[i];
-        float tb = (box.max[i] - origin[i]) * invDirection[i];
-        if (ta > tb) std::swap(ta, tb);
-        // NaN (0 * inf on a parallel axis through the slab's plane) keeps the interval open.
-        if (ta > t0) t0 = ta;
-        if (tb < t1) t1 = tb;
-        if (t0 > t1) return false;
-    }
-    entry = t0;
-    return true;
 }
 
 } // namespace vx

@@ -29,7 +29,10 @@ PhysicsWorld::~PhysicsWorld()
     }
 }
 
-void PhysicsWorld::OnFixedStep() { Simulate(runtime.time().fixedDeltaTime); }
+void PhysicsWorld::OnFixedStep()
+{
+    Simulate(runtime.time().fixedDeltaTime);
+}
 
 // --- enrolment ---------------------------------------------------------------------------------
 
@@ -49,6 +52,7 @@ void PhysicsWorld::AddCollider(Collider& c)
         serials.push_back(0);
         epochs.push_back(0);
         colliders.push_back(nullptr);
+        instanceIds.push_back(0);
         objects.push_back(nullptr);
         transforms.push_back(nullptr);
         versions.push_back(0);
@@ -61,6 +65,7 @@ void PhysicsWorld::AddCollider(Collider& c)
     if (nextSerial == 0) nextSerial = 1;
     serials[p] = nextSerial++;
     colliders[p] = &c;
+    instanceIds[p] = c.GetInstanceID();
     objects[p] = &c.gameObject();
     Transform& t = c.transform();
     transforms[p] = &t;
@@ -155,7 +160,8 @@ void PhysicsWorld::SetProxyBody(uint32_t p, Rigidbody* body)
     if (old != body) {
         if (old) {
             int32_t* link = &old->firstProxy;
-            while (*link >= 0 && *link != int32_t(p)) link = &nextInBody[size_t(*link)];
+            while (*link >= 0 && *link != int32_t(p))
+                link = &nextInBody[size_t(*link)];
             if (*link == int32_t(p)) *link = nextInBody[p];
             nextInBody[p] = -1;
         }
@@ -259,7 +265,8 @@ void PhysicsWorld::KinematicChanged(Rigidbody& b)
         dynamicBodies.pop_back();
         b.dynamicIndex = -1;
     }
-    for (int32_t p = b.firstProxy; p >= 0; p = nextInBody[size_t(p)]) UpdateFlags(uint32_t(p));
+    for (int32_t p = b.firstProxy; p >= 0; p = nextInBody[size_t(p)])
+        UpdateFlags(uint32_t(p));
 }
 
 // --- the step ----------------------------------------------------------------------------------
@@ -303,7 +310,8 @@ void PhysicsWorld::Integrate(float dt)
         if (b->velocity.sqrMagnitude() > 0.0f) t.SetPosition(t.position() + b->velocity * dt);
         const float w = b->angularVelocity.magnitude();
         if (w > 0.0f)
-            t.SetRotation(Quaternion::AngleAxis(w * dt * Mathf::Rad2Deg, b->angularVelocity / w) * t.rotation());
+            t.SetRotation(Quaternion::AngleAxis(w * dt * Mathf::Rad2Deg, b->angularVelocity / w) *
+                          t.rotation());
     }
 }
 
@@ -373,8 +381,9 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         // its transform is finite again.
         if (!warnedNonFinite) {
             warnedNonFinite = true;
-            Log::ErrorFormat("Physics: collider on \"{0}\" has a non-finite pose; it is ignored until it moves",
-                             objects[p]->name());
+            Log::ErrorFormat(
+                "Physics: collider on \"{0}\" has a non-finite pose; it is ignored until it moves",
+                objects[p]->name());
         }
         b = {};
     }
@@ -416,7 +425,8 @@ void PhysicsWorld::FindPairs()
             pair.b = iFirst ? j : i;
             pair.key = (uint64_t(serials[pair.a]) << 32) | serials[pair.b];
             pair.trigger = trigger;
-            if (!ShapesOverlap(shapes[pair.a], shapes[pair.b], trigger ? nullptr : &pair.geometry)) return true;
+            if (!ShapesOverlap(shapes[pair.a], shapes[pair.b], trigger ? nullptr : &pair.geometry))
+                return true;
             tracker.Add(pair);
             return true;
         });

@@ -29,7 +29,8 @@ namespace vx {
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld final : public FrameSystem {
+class PhysicsWorld final : public FrameSystem
+{
 public:
     explicit PhysicsWorld(Runtime& runtime);
     ~PhysicsWorld() override;
@@ -57,8 +58,8 @@ public:
     bool Check(const WorldShape& shape, int layerMask, QueryTriggerInteraction qti);
     bool RaycastClosest(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                         QueryTriggerInteraction qti, RaycastHit& hit);
-    int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction qti,
-                   RaycastHit* results, int capacity);
+    int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                   QueryTriggerInteraction qti, RaycastHit* results, int capacity);
 
     // Proxies, as the contact dispatch and the tests see them.
     bool Alive(uint32_t proxy, uint32_t serial) const
@@ -70,7 +71,8 @@ public:
     const Aabb& ProxyBounds(uint32_t proxy) const { return bounds[proxy]; }
     const ContactTracker& contacts() const { return tracker; }
 
-    struct Stats {
+    struct Stats
+    {
         size_t proxies = 0;
         size_t bodies = 0;
         size_t gridEntries = 0;   // bucket entries (a proxy counts once per cell it covers)
@@ -97,13 +99,18 @@ private:
     Rigidbody* ResolveBody(const Collider& collider, const Rigidbody* exclude) const;
     void SetProxyBody(uint32_t proxy, Rigidbody* body);
     void UpdateFlags(uint32_t proxy);
-    void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+    void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation,
+                     const Vector3& scale);
     void CacheLocalShape(uint32_t proxy);
     void ApplyMoves();
     void Integrate(float deltaTime);
     void FindPairs();
     void NextEpoch();
-    bool Accepts(uint32_t proxy, int layerMask, bool hitTriggers) const;
+    bool TriggerPasses(uint32_t proxy, bool hitTriggers) const
+    {
+        return hitTriggers || !(flags[proxy] & FlagTrigger);
+    }
+    bool LayerPasses(uint32_t proxy, int layerMask) const;
     bool HitTriggers(QueryTriggerInteraction qti) const
     {
         return qti == QueryTriggerInteraction::Collide ||
@@ -120,10 +127,12 @@ private:
     std::vector<uint32_t> serials;
     std::vector<uint32_t> epochs;
     std::vector<Collider*> colliders;
+    std::vector<uint64_t> instanceIds; // the colliders' GetInstanceID(), for ordering results
     std::vector<GameObject*> objects;
     std::vector<Transform*> transforms;
     std::vector<uint32_t> versions; // the transform's version() as last synced
-    struct LocalSphere {
+    struct LocalSphere
+    {
         Vector3 center;
         float radius = -1.0f; // negative: not a sphere, ask the collider
     };
@@ -133,7 +142,7 @@ private:
     std::vector<int32_t> nextInBody;
     std::vector<int32_t> bodyProxySlot; // index in bodyProxies, or -1
     std::vector<uint32_t> freeProxies;
-    std::vector<uint32_t> bodyProxies;  // proxies with a body: the ones that look for pairs
+    std::vector<uint32_t> bodyProxies; // proxies with a body: the ones that look for pairs
     size_t liveProxies = 0;
 
     TransformMap transformMap;
@@ -152,8 +161,15 @@ private:
 
     // Reused scratch buffers.
     std::vector<Collider*> colliderScratch;
-    std::vector<std::pair<uint64_t, Collider*>> overlapScratch;
-    std::vector<RaycastHit> rayScratch;
+    struct Candidate
+    {
+        float distance;
+        uint64_t id;
+        uint32_t proxy;
+        Vector3 normal;
+    };
+    std::vector<Candidate> candidates;
+    void KeepLayer(int layerMask); // drops candidates outside the mask
 };
 
 } // namespace vx

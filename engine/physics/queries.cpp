@@ -12,7 +12,10 @@
 
 namespace vx {
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const
+{
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 Transform* RaycastHit::transform() const
 {
@@ -23,14 +26,27 @@ Transform* RaycastHit::transform() const
 
 // --- the world's query side --------------------------------------------------------------------
 
-bool PhysicsWorld::Accepts(uint32_t p, int layerMask, bool hitTriggers) const
+// The layer lives on the object, another cache line per candidate: queries test it last, after
+// the bounds and the exact shape, and over the survivors with the objects fetched ahead.
+bool PhysicsWorld::LayerPasses(uint32_t p, int layerMask) const
 {
-    if (!hitTriggers && (flags[p] & FlagTrigger)) return false;
     return (uint32_t(layerMask) >> objects[p]->layer()) & 1u;
 }
 
-int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerInteraction qti, Collider** results,
-                          int capacity)
+void PhysicsWorld::KeepLayer(int layerMask)
+{
+    constexpr size_t Ahead = 8;
+    const size_t n = candidates.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + Ahead < n) __builtin_prefetch(objects[candidates[i + Ahead].proxy]);
+        if (LayerPasses(candidates[i].proxy, layerMask)) candidates[kept++] = candidates[i];
+    }
+    candidates.resize(kept);
+}
+
+int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerInteraction qti,
+                          Collider** results, int capacity)
 {
     assert(capacity >= 0 && (results || capacity == 0) && "overlap result buffer");
     if (capacity <= 0 || !results) return 0;
@@ -38,18 +54,20 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     const bool hitTriggers = HitTriggers(qti);
     const Aabb box = BoundsOf(shape);
     NextEpoch();
-    overlapScratch.clear();
+    candidates.clear();
     grid.ForEach(GridBroadphase::RangeOf(box), [&](uint32_t j) {
         if (epochs[j] == epoch) return true;
         epochs[j] = epoch;
-        if (!box.Overlaps(bounds[j]) || !Accepts(j, layerMask, hitTriggers)) return true;
-        if (ShapesOverlap(shape, shapes[j])) overlapScratch.push_back({colliders[j]->GetInstanceID(), colliders[j]});
+        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers)) return true;
+        if (ShapesOverlap(shape, shapes[j])) candidates.push_back({0.0f, instanceIds[j], j, {}});
         return true;
     });
-    std::sort(overlapScratch.begin(), overlapScratch.end(),
-              [](const auto& x, const auto& y) { return x.first < y.first; });
-    const int count = std::min(capacity, int(overlapScratch.size()));
-    for (int k = 0; k < count; ++k) results[k] = overlapScratch[size_t(k)].second;
+    KeepLayer(layerMask);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& x, const Candidate& y) { return x.id < y.id; });
+    const int count = std::min(capacity, int(candidates.size()));
+    for (int k = 0; k < count; ++k)
+        results[k] = colliders[candidates[size_t(k)].proxy];
     return count;
 }
 
@@ -63,8 +81,8 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     grid.ForEach(GridBroadphase::RangeOf(box), [&](uint32_t j) {
         if (epochs[j] == epoch) return true;
         epochs[j] = epoch;
-        if (!box.Overlaps(bounds[j]) || !Accepts(j, layerMask, hitTriggers)) return true;
-        found = ShapesOverlap(shape, shapes[j]);
+        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers)) return true;
+        found = ShapesOverlap(shape, shapes[j]) && LayerPasses(j, layerMask);
         return !found;
     });
     return found;
@@ -136,9 +154,9 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
         epochs[j] = epoch;
         float entry, t;
         Vector3 n;
-        if (!RayHitsAabb(bounds[j], origin, inv, limit, entry) || !Accepts(j, layerMask, hitTriggers)) return true;
-        if (!RaycastShape(shapes[j], origin, d, limit, t, n)) return true;
-        const uint64_t id = colliders[j]->GetInstanceID();
+        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(bounds[j], origin, inv, limit, entry)) return true;
+        if (!RaycastShape(shapes[j], origin, d, limit, t, n) || !LayerPasses(j, layerMask)) return true;
+        const uint64_t id = instanceIds[j];
         if (found && (t > best || (t == best && id > bestId))) return true;
         found = true;
         best = t;
@@ -158,58 +176,93 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
 {
     assert(capacity >= 0 && (results || capacity == 0) && "raycast result buffer");
     if (capacity <= 0 || !results) return 0;
+    if (capacity == 1)
+        return RaycastClosest(origin, direction, maxDistance, layerMask, qti, results[0]) ? 1 : 0;
     const Vector3 d = direction.normalized();
     if (d.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return 0;
     SyncIfAutomatic();
     const bool hitTriggers = HitTriggers(qti);
     const Vector3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
     NextEpoch();
-    rayScratch.clear();
+    candidates.clear();
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
         if (epochs[j] == epoch) return true;
         epochs[j] = epoch;
         float entry, t;
         Vector3 n;
-        if (!RayHitsAabb(bounds[j], origin, inv, limit, entry) || !Accepts(j, layerMask, hitTriggers)) return true;
-        if (!RaycastShape(shapes[j], origin, d, limit, t, n)) return true;
-        RaycastHit h;
-        h.point = origin + d * t;
-        h.normal = n;
-        h.distance = t;
-        h.collider = colliders[j];
-        rayScratch.push_back(h);
+        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(bounds[j], origin, inv, limit, entry)) return true;
+        if (RaycastShape(shapes[j], origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
         return true;
     });
-    std::sort(rayScratch.begin(), rayScratch.end(), [](const RaycastHit& x, const RaycastHit& y) {
-        if (x.distance != y.distance) return x.distance < y.distance;
-        return x.collider->GetInstanceID() < y.collider->GetInstanceID();
+    KeepLayer(layerMask);
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
+        return x.distance != y.distance ? x.distance < y.distance : x.id < y.id;
     });
-    const int count = std::min(capacity, int(rayScratch.size()));
-    std::copy(rayScratch.begin(), rayScratch.begin() + count, results);
+    const int count = std::min(capacity, int(candidates.size()));
+    for (int k = 0; k < count; ++k) {
+        const Candidate& c = candidates[size_t(k)];
+        results[k].point = origin + d * c.distance;
+        results[k].normal = c.normal;
+        results[k].distance = c.distance;
+        results[k].collider = colliders[c.proxy];
+    }
     return count;
 }
 
 // --- static entry points -----------------------------------------------------------------------
 
-PhysicsWorld& Physics::world() { return Runtime::Current().System<PhysicsWorld>(); }
+PhysicsWorld& Physics::world()
+{
+    return Runtime::Current().System<PhysicsWorld>();
+}
 
-bool Physics::autoSyncTransforms() { return world().autoSyncTransforms; }
-void Physics::SetAutoSyncTransforms(bool value) { world().autoSyncTransforms = value; }
-bool Physics::queriesHitTriggers() { return world().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool value) { world().queriesHitTriggers = value; }
-Vector3 Physics::gravity() { return world().gravity; }
-void Physics::SetGravity(const Vector3& g) { world().gravity = g; }
-void Physics::SyncTransforms() { world().SyncTransforms(); }
-void Physics::Simulate(float deltaTime) { world().Simulate(deltaTime); }
+bool Physics::autoSyncTransforms()
+{
+    return world().autoSyncTransforms;
+}
+void Physics::SetAutoSyncTransforms(bool value)
+{
+    world().autoSyncTransforms = value;
+}
+bool Physics::queriesHitTriggers()
+{
+    return world().queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool value)
+{
+    world().queriesHitTriggers = value;
+}
+Vector3 Physics::gravity()
+{
+    return world().gravity;
+}
+void Physics::SetGravity(const Vector3& g)
+{
+    world().gravity = g;
+}
+void Physics::SyncTransforms()
+{
+    world().SyncTransforms();
+}
+void Physics::Simulate(float deltaTime)
+{
+    world().Simulate(deltaTime);
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
 {
     world().layerMatrix.Ignore(layer1, layer2, ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return world().layerMatrix.Ignores(layer1, layer2); }
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2)
+{
+    return world().layerMatrix.Ignores(layer1, layer2);
+}
 
-void Physics::SetLayerName(int layer, std::string name) { LayerMask::SetLayerName(layer, std::move(name)); }
+void Physics::SetLayerName(int layer, std::string name)
+{
+    LayerMask::SetLayerName(layer, std::move(name));
+}
 
 int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, Collider** results, int capacity,
                                    int layerMask, QueryTriggerInteraction qti)
@@ -217,8 +270,9 @@ int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, Collider
     return world().Overlap(WorldShape::Sphere(center, radius), layerMask, qti, results, capacity);
 }
 
-int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius, Collider** results,
-                                    int capacity, int layerMask, QueryTriggerInteraction qti)
+int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
+                                    Collider** results, int capacity, int layerMask,
+                                    QueryTriggerInteraction qti)
 {
     return world().Overlap(WorldShape::Capsule(point0, point1, radius), layerMask, qti, results, capacity);
 }
@@ -247,13 +301,14 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
     return world().RaycastClosest(origin, direction, maxDistance, layerMask, qti, hit);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction qti)
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction qti)
 {
     return world().RaycastClosest(ray.origin, ray.direction, maxDistance, layerMask, qti, hit);
 }
 
-int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RaycastHit* results, int capacity,
-                             float maxDistance, int layerMask, QueryTriggerInteraction qti)
+int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RaycastHit* results,
+                             int capacity, float maxDistance, int layerMask, QueryTriggerInteraction qti)
 {
     return world().RaycastAll(origin, direction, maxDistance, layerMask, qti, results, capacity);
 }

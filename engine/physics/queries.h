@@ -26,7 +26,8 @@ class PhysicsWorld;
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 /// One ray hit. `collider` is null for "no hit".
-struct RaycastHit {
+struct RaycastHit
+{
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
@@ -36,7 +37,8 @@ struct RaycastHit {
     Transform* transform() const;
 };
 
-class Physics {
+class Physics
+{
 public:
     static constexpr int AllLayers = -1;
     static constexpr int IgnoreRaycastLayer = 1 << 2;
@@ -69,8 +71,8 @@ public:
                                      int layerMask = DefaultRaycastLayers,
                                      QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     /// Colliders overlapping the capsule whose cap centres are point0 and point1.
-    static int OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius, Collider** results,
-                                      int capacity, int layerMask = DefaultRaycastLayers,
+    static int OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
+                                      Collider** results, int capacity, int layerMask = DefaultRaycastLayers,
                                       QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const Vector3& center, float radius, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
@@ -89,8 +91,9 @@ public:
                         int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     /// Every hit (one per collider) within maxDistance, nearest first, up to `capacity`.
-    static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RaycastHit* results, int capacity,
-                               float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+    static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RaycastHit* results,
+                               int capacity, float maxDistance = Mathf::Infinity,
+                               int layerMask = DefaultRaycastLayers,
                                QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
 };
 

@@ -19,10 +19,22 @@ void Rigidbody::SetIsKinematic(bool value)
     if (physicsWorld) physicsWorld->KinematicChanged(*this);
 }
 
-Vector3 Rigidbody::position() const { return transform().position(); }
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
-void Rigidbody::SetPosition(const Vector3& p) { transform().SetPosition(p); }
-void Rigidbody::SetRotation(const Quaternion& r) { transform().SetRotation(r); }
+Vector3 Rigidbody::position() const
+{
+    return transform().position();
+}
+Quaternion Rigidbody::rotation() const
+{
+    return transform().rotation();
+}
+void Rigidbody::SetPosition(const Vector3& p)
+{
+    transform().SetPosition(p);
+}
+void Rigidbody::SetRotation(const Quaternion& r)
+{
+    transform().SetRotation(r);
+}
 
 void Rigidbody::MovePosition(const Vector3& p)
 {

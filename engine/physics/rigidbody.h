@@ -15,7 +15,8 @@ class PhysicsWorld;
 
 /// A body joins the physics world when enabled (object active) and takes over the colliders
 /// below it, including ones enrolled before it was added.
-class Rigidbody final : public Component {
+class Rigidbody final : public Component
+{
 public:
     ~Rigidbody() override;
 
@@ -47,8 +48,8 @@ private:
     friend class PhysicsWorld;
     PhysicsWorld* physicsWorld = nullptr;
     int32_t bodyIndex = -1;
-    int32_t firstProxy = -1;    // head of the list of this body's collider proxies
-    int32_t dynamicIndex = -1;  // index among the integrated bodies
+    int32_t firstProxy = -1;   // head of the list of this body's collider proxies
+    int32_t dynamicIndex = -1; // index among the integrated bodies
     bool kinematic = false;
     bool moveQueued = false;
     bool hasTargetPosition = false;

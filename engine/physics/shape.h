@@ -12,7 +12,8 @@ namespace vx {
 enum class ShapeKind : uint8_t { Sphere, Capsule, Box };
 
 /// An axis-aligned box; empty when min > max on any axis (so every overlap test fails).
-struct Aabb {
+struct Aabb
+{
     Vector3 min;
     Vector3 max;
     bool Overlaps(const Aabb& o) const
@@ -24,7 +25,8 @@ struct Aabb {
 
 /// One collider in world space. Spheres use center and radius; capsules the segment
 /// center +- segment with radius; boxes center, unit axes and half extents along them.
-struct WorldShape {
+struct WorldShape
+{
     ShapeKind kind = ShapeKind::Sphere;
     float radius = 0.0f;
     Vector3 center;

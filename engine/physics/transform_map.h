@@ -11,7 +11,8 @@ namespace vx {
 
 class Transform;
 
-class TransformMap {
+class TransformMap
+{
 public:
     TransformMap() : slots(1024) {}
 
@@ -27,7 +28,8 @@ public:
     {
         if ((count + 1) * 2 > slots.size()) Rehash(slots.size() * 2);
         size_t i = Home(t);
-        while (slots[i].key && slots[i].key != t) i = (i + 1) & (slots.size() - 1);
+        while (slots[i].key && slots[i].key != t)
+            i = (i + 1) & (slots.size() - 1);
         if (!slots[i].key) ++count;
         slots[i] = {t, value};
     }
@@ -55,7 +57,8 @@ public:
     size_t size() const { return count; }
 
 private:
-    struct Slot {
+    struct Slot
+    {
         const Transform* key = nullptr;
         int32_t value = -1;
     };

@@ -1,5 +1,7 @@
 #include "game/scenes/game_scene_builder.h"
 
+#include "game/core/arena_bounds.h"
+
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -118,6 +120,9 @@ void GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v
     const float radius = 0.5f * (v.playfieldTopRight.x - v.playfieldBottomLeft.x);
     const Vector3 center(v.playfieldBottomLeft.x + radius, 0,
                          v.playfieldBottomLeft.z + 0.5f * (v.playfieldTopRight.z - v.playfieldBottomLeft.z));
+
+    // Heads stay a little inside the wall ring.
+    ArenaBounds::Set(center, radius - v.arenaHeadMargin);
 
     // Unit meshes: the disc is 1 across in the x-z plane, the cube 1 on each side.
     GameObject& ground = world.CreateObject("Ground");

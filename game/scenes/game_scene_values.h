@@ -18,6 +18,8 @@ struct GameSceneValues {
     int wallSegments = 64;
     float wallHeight = 3;
     float wallThickness = 2;
+    /// How far inside the rim a head is kept (about a head's radius).
+    float arenaHeadMargin = 1.0f;
     vx::Color groundColor{0.13f, 0.16f, 0.24f, 1};
     vx::Color wallColor{0.36f, 0.38f, 0.5f, 1};
 

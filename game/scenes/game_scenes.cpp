@@ -1,5 +1,7 @@
 #include "game/scenes/game_scenes.h"
 
+#include "game/core/arena_bounds.h"
+
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/save_game.h"
@@ -74,6 +76,7 @@ void ResetStaticGameState()
     SnakeEvents::ClearAll();
     SceneManagerEventsZarnik::ClearAll();
     ManagersRefs::instance = nullptr;
+    ArenaBounds::Clear();
     GameStateManagerZarnik::instance = nullptr;
     EnvironmentRefs::instance = nullptr;
     SceneManagerZarnik::_timer = {};

@@ -1,5 +1,7 @@
 #include "game/snake/snake_module.h"
 
+#include "game/core/arena_bounds.h"
+
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -174,7 +176,9 @@ void SnakeModule::Move(const Vector3& pointToLookAt, float /*newTouchRotationSpe
     if (updateHeadPosition) {
         const Vector3 forward = head->forward();
         step = Vector3(s * v * forward.x, 0.0f, s * v * forward.z);
-        MoveHeadOnlyTo(HeadBodyPosition() + step);
+        const Vector3 from = HeadBodyPosition();
+        step = ArenaBounds::Clamp(from + step) - from;
+        MoveHeadOnlyTo(from + step);
     }
 
     if (localPlayer && arrow) {

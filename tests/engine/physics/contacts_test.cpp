@@ -6,7 +6,9 @@ namespace {
 using namespace physics_test;
 using vx::Vector3;
 
-class Contacts : public PhysicsTest {};
+class Contacts : public PhysicsTest
+{
+};
 
 TEST_F(Contacts, TriggerEntersStaysAndExitsAsTheBodyMoves)
 {
@@ -31,7 +33,8 @@ TEST_F(Contacts, TriggerEntersStaysAndExitsAsTheBodyMoves)
 
 TEST_F(Contacts, OnlyPairsWithTheRightBodiesReport)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool triggerA;
         Body bodyA;
@@ -44,7 +47,8 @@ TEST_F(Contacts, OnlyPairsWithTheRightBodiesReport)
         {"static trigger, static trigger", true, Body::None, true, Body::None, ""},
         {"static trigger, kinematic solid", true, Body::None, false, Body::Kinematic, "TriggerEnter"},
         {"kinematic trigger, static solid", true, Body::Kinematic, false, Body::None, "TriggerEnter"},
-        {"kinematic trigger, kinematic trigger", true, Body::Kinematic, true, Body::Kinematic, "TriggerEnter"},
+        {"kinematic trigger, kinematic trigger", true, Body::Kinematic, true, Body::Kinematic,
+         "TriggerEnter"},
         {"static solid, kinematic solid", false, Body::None, false, Body::Kinematic, ""},
         {"kinematic solid, kinematic solid", false, Body::Kinematic, false, Body::Kinematic, ""},
         {"static solid, dynamic solid", false, Body::None, false, Body::Dynamic, "CollisionEnter"},
@@ -61,7 +65,8 @@ TEST_F(Contacts, OnlyPairsWithTheRightBodiesReport)
         if (*c.expect == 0) {
             EXPECT_EQ(heard, Log{}) << c.name;
         } else {
-            EXPECT_EQ(heard, (Log{std::string("a.") + c.expect + "(b)", std::string("b.") + c.expect + "(a)"}))
+            EXPECT_EQ(heard,
+                      (Log{std::string("a.") + c.expect + "(b)", std::string("b.") + c.expect + "(a)"}))
                 << c.name;
         }
     }
@@ -290,7 +295,8 @@ TEST_F(Contacts, KinematicMovesLandAtTheNextStepBeforeContactsAreFound)
 
 TEST_F(Contacts, TheRuntimeStepsPhysicsAfterFixedUpdate)
 {
-    class Mover : public vx::Behaviour {
+    class Mover : public vx::Behaviour
+    {
     public:
         void FixedUpdate() override { transform().SetPosition({0.5f, 0, 0}); }
     };

@@ -12,7 +12,8 @@
 namespace physics_test {
 
 /// Writes "<id>.<Hook>(<other object's name>)" for every contact callback it hears.
-class ContactLog : public vx::Behaviour {
+class ContactLog : public vx::Behaviour
+{
 public:
     ContactLog(std::vector<std::string>& journal, std::string id) : journal(journal), id(std::move(id)) {}
     void OnTriggerEnter(vx::Collider& other) override { Note("TriggerEnter", other, onEnter); }
@@ -41,7 +42,8 @@ private:
 
 enum class Body { None, Kinematic, Dynamic };
 
-class PhysicsTest : public testing::Test {
+class PhysicsTest : public testing::Test
+{
 protected:
     using Log = std::vector<std::string>;
 

@@ -11,7 +11,8 @@ using vx::Physics;
 using vx::QueryTriggerInteraction;
 using vx::Vector3;
 
-class Queries : public PhysicsTest {
+class Queries : public PhysicsTest
+{
 protected:
     vx::BoxCollider& Box(vx::GameObject& g, Vector3 size)
     {
@@ -19,7 +20,8 @@ protected:
         b.SetSize(size);
         return b;
     }
-    std::vector<vx::Collider*> OverlapSphere(Vector3 c, float r, int capacity = 16, int mask = Physics::AllLayers,
+    std::vector<vx::Collider*> OverlapSphere(Vector3 c, float r, int capacity = 16,
+                                             int mask = Physics::AllLayers,
                                              QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal)
     {
         std::vector<vx::Collider*> out(size_t(capacity), nullptr);
@@ -48,7 +50,8 @@ TEST_F(Queries, OverlapSphereFiltersByMaskAndTriggersAndSortsById)
               (std::vector<vx::Collider*>{&bSphere, &aSphere, &wallBox}));
     EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f).size(), 4u);
     EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, 1 << 11), (std::vector<vx::Collider*>{&wallBox}));
-    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, vx::LayerMask::GetMask("Default"), QueryTriggerInteraction::Ignore),
+    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, vx::LayerMask::GetMask("Default"),
+                            QueryTriggerInteraction::Ignore),
               (std::vector<vx::Collider*>{&bSphere}));
     Physics::SetQueriesHitTriggers(false);
     EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, 1).size(), 1u);
@@ -60,7 +63,8 @@ TEST_F(Queries, OverlapSphereFiltersByMaskAndTriggersAndSortsById)
 TEST_F(Queries, BuffersBoundTheResultsAndKeepTheFirstInOrder)
 {
     std::vector<vx::Collider*> made;
-    for (int i = 0; i < 5; ++i) made.push_back(&Sphere(Object("s", {float(i) * 0.1f, 0, 0}), 0.5f));
+    for (int i = 0; i < 5; ++i)
+        made.push_back(&Sphere(Object("s", {float(i) * 0.1f, 0, 0}), 0.5f));
     EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 2), (std::vector<vx::Collider*>{made[0], made[1]}));
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1.0f, nullptr, 0), 0);
     vx::Collider* one[1] = {nullptr};
@@ -97,7 +101,8 @@ TEST_F(Queries, CapsuleQueriesMeetRotatedBoxesAndCapsules)
 
 TEST_F(Queries, RayHitsReportDistanceAndTheSurfaceNormal)
 {
-    struct Case {
+    struct Case
+    {
         Vector3 origin, direction;
         Vector3 normal;
         float distance;
@@ -127,7 +132,7 @@ TEST_F(Queries, RayHitsReportDistanceAndTheSurfaceNormal)
     }
     vx::RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, 3.9f)); // too short
-    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {0, 0, 0}, hit));      // no direction
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {0, 0, 0}, hit));       // no direction
     EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, Physics::AllLayers & ~1));
 }
 
@@ -219,7 +224,8 @@ TEST_F(Queries, SettersMoveTheProxyAtOnce)
 
 TEST_F(Queries, ShapesFollowTheLossyScaleLikeA3DEngine)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         Vector3 scale;
         Vector3 expectedExtents;

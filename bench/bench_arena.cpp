@@ -1,0 +1,244 @@
+// Arena benchmarks: one frame with orbs, growth, contacts, deaths and the AI brains of the
+// default roster, and the stress case of many long snakes and many orbs in a larger arena,
+// at 25 / 100 / 200 snakes to show how the frame grows.
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/pool/pool.h"
+#include "engine/scene/scene.h"
+#include "game/ai/snake_ai_module.h"
+#include "game/core/instantiation_manager.h"
+#include "game/core/managers_refs.h"
+#include "game/core/tags_vexlo.h"
+#include "game/pickups/energy_spawn_manager.h"
+#include "game/pickups/pickups_scene.h"
+#include "game/scenes/game_layers.h"
+#include "game/scenes/game_scene_values.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/snake_templates.h"
+#include "game/snake/io_player_data.h"
+#include "game/snake/io_player_refs_core.h"
+#include "game/snake/snake_arena_parts.h"
+#include "game/snake/snake_controller.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "game/snake/snake_head_module.h"
+#include "game/snake/snake_module.h"
+#include "game/snake/snake_module_move_head_only.h"
+#include "game/snake/snake_refs_core.h"
+#include "game/snake/snake_refs_player.h"
+#include "game/snake/snake_size_list_so.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+// Global allocations are counted so the benchmarks can report the allocations of a frame.
+namespace {
+long long allocations = 0; // benchmarks run on the main thread only
+bool trapAlloc = false;
+[[gnu::noinline]] void AllocHook() { asm volatile(""); }
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (trapAlloc) AllocHook();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+using namespace vexlo;
+
+// Steps every snake's brain once per frame, as the controllers do in AI mode.
+class BrainDriver : public vx::Behaviour {
+public:
+    std::vector<SnakeAIModule*> brains;
+    void Update() override
+    {
+        for (SnakeAIModule* brain : brains)
+            if (!brain->snakeRefsCore->SnakeDestroyerModule->isDestroyed) brain->UpdateMine();
+    }
+};
+
+struct ArenaSetup {
+    int snakes = 20;
+    int parts = 7;      // entries per snake, head included
+    int orbs = 100;     // the free-standing quota
+    float radius = 60;
+    bool deaths = true; // false: every snake is shielded, so the workload keeps its size
+};
+
+// The arena: registry, orb spawner, a ring of walls and `snakes` AI-driven snakes assembled as
+// the game scene assembles them, with the arena modules.
+class Arena {
+public:
+    explicit Arena(const ArenaSetup& s) : setup(s)
+    {
+        ResetStaticGameState();
+        ResetArenaStaticState();
+        vx::Random::InitState(3);
+        GameLayers::Configure();
+        vx::Physics::SetAutoSyncTransforms(true);
+        for (int64_t threshold : {100, 300, 600, 1000, 2000}) {
+            SnakeSizeSO entry;
+            entry.pointsThreshold = threshold;
+            sizes.list.push_back(entry);
+        }
+        values.playfieldBottomLeft = {-s.radius, 0, -s.radius};
+        values.playfieldTopRight = {s.radius, 0, s.radius};
+        head = SnakeTemplates::MakeHead(values, values.computerColor, "Head");
+        auto inner = head.build;
+        head.build = [inner](vx::World& world) -> vx::GameObject& {
+            vx::GameObject& g = inner(world);
+            AddArenaPartsToHead(g, *g.GetComponent<SnakeHeadModule>());
+            return g;
+        };
+        body = SnakeTemplates::MakeBody(values, values.computerColor, "Body");
+        Build();
+        for (int i = 0; i < s.orbs; ++i) spawner->SpawnRandomEnergy(true);
+        runtime.RunFrames(180);
+    }
+    ~Arena() { ResetStaticGameState(); }
+
+    vx::Runtime runtime;
+
+private:
+    void Build()
+    {
+        vx::World& world = runtime.world();
+        vx::BuildBatch batch(world);
+        vx::GameObject& managers = world.CreateObject("ManagersRefs");
+        managers.SetTag(TagsVexlo::ManagersRefs);
+        auto& refs = managers.AddComponent<ManagersRefs>();
+        refs.playfieldBottomLeft = &world.CreateObject("BottomLeft").transform();
+        refs.playfieldBottomLeft->SetPosition(values.playfieldBottomLeft);
+        refs.playfieldTopRight = &world.CreateObject("TopRight").transform();
+        refs.playfieldTopRight->SetPosition(values.playfieldTopRight);
+        auto& instantiation = managers.AddComponent<InstantiationManager>();
+        instantiation.energyParent = &world.CreateObject("Energy").transform();
+        EnergyDesign energy;
+        energy.energyLayer = GameLayers::Energy;
+        energy.minimumEnergyCount = setup.orbs;
+        spawner = &BuildEnergyObjects(world, refs, instantiation, energy);
+        auto& driver = managers.AddComponent<BrainDriver>();
+
+        const int wallCount = 64;
+        for (int i = 0; i < wallCount; ++i) {
+            const float a = 6.2831853f * float(i) / float(wallCount);
+            vx::GameObject& wall = world.CreateObject("Wall");
+            wall.SetLayer(GameLayers::Wall);
+            wall.transform().SetPosition({(setup.radius + 1) * std::sin(a), 0, (setup.radius + 1) * std::cos(a)});
+            wall.transform().SetRotation(vx::Quaternion::Euler(0, a * 57.29578f, 0));
+            wall.AddComponent<vx::BoxCollider>().SetSize({2 * 3.1416f * setup.radius / float(wallCount) + 0.5f, 3, 2});
+        }
+
+        ArenaSnakeDesign design;
+        design.snakesLayerMask = GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
+        design.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
+        design.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
+        design.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
+        for (int i = 0; i < setup.snakes; ++i) {
+            vx::GameObject& root = world.CreateObject("Snake " + std::to_string(i));
+            root.SetTag(TagsVexlo::Player);
+            const vx::Vector2 u = vx::Random::InsideUnitCircle();
+            root.transform().SetPosition({u.x * setup.radius * 0.9f, 0, u.y * setup.radius * 0.9f});
+            root.transform().SetRotation(vx::Quaternion::Euler(0, 360 * vx::Random::Value(), 0));
+            auto& core = root.AddComponent<SnakeRefsCore>();
+            core.playerType = i == 0 ? PlayerType::LocalPlayer : PlayerType::AI;
+            core.headTemplate = &head;
+            core.bodyTemplate = &body;
+            core.snakeSizeListSO = &sizes;
+            auto& refsPlayer = root.AddComponent<SnakeRefsPlayer>();
+            auto& data = root.AddComponent<IOPlayerData>();
+            data.snakeRefsCore = &core;
+            root.AddComponent<IOPlayerRefsCore>().ioPlayerData = &data;
+            auto& module = root.AddComponent<SnakeModule>();
+            module.snakeRefsCore = &core;
+            module.beginSize = setup.parts - 1;
+            module.minDistanceToHead = values.minDistanceToHead;
+            auto& headOnly = root.AddComponent<SnakeModule_MoveHeadOnly>();
+            headOnly.snakeRefsCore = &core;
+            auto& controller = root.AddComponent<SnakeController>();
+            controller.snakeRefsCore = &core;
+            controller.movementType = MovementTypeEnum::none; // the driver steers
+            refsPlayer.snakeController = &controller;
+            module.headPoint = &world.CreateObject("HeadPoint", &root.transform()).transform();
+            module.pointToLookAtGradually = &world.CreateObject("LookAtGuide", &root.transform()).transform();
+            core.snakeRefsPlayer = &refsPlayer;
+            core.snakeModule = &module;
+            core.ioPlayerData = &data;
+            core.snakeController = &controller;
+            core.snakeModule_MoveHeadOnly = &headOnly;
+            AddArenaModulesToSnake(root, core, design);
+            if (!setup.deaths) core.SnakeDestroyerModule->isInvincible = true;
+            driver.brains.push_back(core.snakeAIModule);
+        }
+    }
+
+    ArenaSetup setup;
+    GameSceneValues values;
+    SnakeSizeListSO sizes;
+    vx::Prefab head, body;
+    EnergySpawnManager* spawner = nullptr;
+};
+
+// Runs the timed frames; reports the share of a 16.7 ms frame and the allocations per frame.
+void RunFrames(benchmark::State& state, Arena& arena)
+{
+    for (int i = 0; i < 3000; ++i) arena.runtime.Frame(1.0 / 60.0);
+    trapAlloc = true;
+    const long long before = allocations;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) arena.runtime.Frame(1.0 / 60.0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double iterations = double(state.iterations());
+    state.counters["pct_of_16.7ms"] = 100.0 * seconds / iterations / (1.0 / 60.0);
+    state.counters["allocs_per_frame"] = double(allocations - before) / iterations;
+}
+
+// One 1/60 s frame of the default roster (the player and 19 computer snakes of 7 entries, the
+// quota of 100 orbs): orbs, eating, growth, contacts, deaths and respawns, and 20 brains.
+void BM_ArenaFrameDefaultScene(benchmark::State& state)
+{
+    Arena arena(ArenaSetup{});
+    RunFrames(state, arena);
+}
+BENCHMARK(BM_ArenaFrameDefaultScene)->Unit(benchmark::kMillisecond);
+
+// The stress case: N snakes of 300 entries and 2,000 orbs in an arena of radius 150, shielded
+// so that the workload keeps its size; N = 25, 100, 200.
+void BM_ArenaFrameStress300Parts(benchmark::State& state)
+{
+    ArenaSetup setup;
+    setup.snakes = int(state.range(0));
+    setup.parts = 300;
+    setup.orbs = 2000;
+    setup.radius = 150;
+    setup.deaths = false;
+    Arena arena(setup);
+    RunFrames(state, arena);
+    state.SetItemsProcessed(state.iterations() * setup.snakes);
+}
+BENCHMARK(BM_ArenaFrameStress300Parts)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+} // namespace

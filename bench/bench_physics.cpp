@@ -1,0 +1,395 @@
+// One physics step and the AI probes on the game's workload, against Bullet's collision world
+// configured as a game engineer would for this game.
+//
+// Workload A: 100 snakes of 200 body spheres (solid, no rigid body, radius 0.5..1.5 per snake)
+// moving every step along smooth paths inside a disc of radius 150; 2,000 static orb triggers;
+// a head per snake with a kinematic body and three sphere triggers (eating sphere, front, back);
+// 64 wall boxes on the rim. Workload B: other snake counts and lengths in an arena scaled so the
+// density of body parts and orbs stays that of A (so the cost should grow linearly with the
+// colliders); WorkloadB_SameArena crowds them into A's disc instead.
+// Moving the transforms is the game's work and is left out of the timing on both sides; the
+// step (sync, broadphase, narrow phase, contact diff, dispatch) is timed.
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+
+#include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using vx::Quaternion;
+using vx::Vector3;
+
+constexpr float BaseArenaRadius = 150.0f;
+constexpr int BaseParts = 100 * 200;
+constexpr float Speed = 6.0f; // units per second
+constexpr float Dt = 0.02f;
+constexpr int BaseOrbs = 2000;
+constexpr int WallCount = 64;
+constexpr int BodyLayer = 8, OrbLayer = 9, HeadLayer = 10, WallLayer = 11;
+
+// The paths: each snake circles its own centre with a wobble; part k trails the head by k lags.
+struct Workload
+{
+    struct Snake
+    {
+        Vector3 center;
+        float pathRadius, omega, phase, thickness, lag;
+    };
+    std::vector<Snake> snakes;
+    std::vector<Vector3> orbs;
+    std::vector<float> orbRadius;
+    int parts = 0;
+    float arena = BaseArenaRadius;
+    double time = 0.0;
+
+    Workload(int snakeCount, int partCount, bool scaledArena) : parts(partCount)
+    {
+        const float ratio = scaledArena ? float(snakeCount * partCount) / float(BaseParts) : 1.0f;
+        arena = BaseArenaRadius * std::sqrt(ratio);
+        const float pathScale = std::min(1.0f, arena / BaseArenaRadius);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        for (int s = 0; s < snakeCount; ++s) {
+            Snake sn;
+            sn.pathRadius = (20.0f + 30.0f * unit(rng)) * pathScale;
+            const float reach = arena - 8.0f - sn.pathRadius * 1.1f;
+            const float a = unit(rng) * 6.2831853f, d = std::sqrt(unit(rng)) * reach;
+            sn.center = {d * std::cos(a), 0.0f, d * std::sin(a)};
+            sn.omega = Speed / sn.pathRadius * (unit(rng) < 0.5f ? 1.0f : -1.0f);
+            sn.phase = unit(rng) * 6.2831853f;
+            sn.thickness = 0.5f + unit(rng);
+            sn.lag = sn.thickness * 0.6f / Speed;
+            snakes.push_back(sn);
+        }
+        const int orbCount = int(float(BaseOrbs) * ratio);
+        for (int i = 0; i < orbCount; ++i) {
+            const float a = unit(rng) * 6.2831853f, d = std::sqrt(unit(rng)) * (arena - 3.0f);
+            orbs.push_back({d * std::cos(a), 0.0f, d * std::sin(a)});
+            orbRadius.push_back(0.3f + 0.3f * unit(rng));
+        }
+    }
+    Vector3 At(int s, int k) const
+    {
+        const Snake& sn = snakes[size_t(s)];
+        const float theta = float(double(sn.omega) * (time - double(k) * sn.lag)) + sn.phase;
+        const float r = sn.pathRadius * (1.0f + 0.1f * std::sin(5.0f * theta));
+        return sn.center + Vector3(r * std::cos(theta), 0.0f, r * std::sin(theta));
+    }
+    Quaternion HeadRotation(int s) const
+    {
+        const Vector3 fwd = At(s, 0) - At(s, 1);
+        return Quaternion::LookRotation(fwd.sqrMagnitude() > 0 ? fwd : Vector3::forward());
+    }
+    Vector3 WallPosition(int i, Quaternion& rotation) const
+    {
+        rotation = Quaternion::Euler(0.0f, float(i) * 360.0f / float(WallCount), 0.0f);
+        return rotation * Vector3(0.0f, 0.0f, arena);
+    }
+    /// Half the length of a wall: the rim's share plus a little overlap.
+    float WallHalfLength() const { return arena * 3.1415927f / float(WallCount) * 1.04f; }
+};
+
+// --- Vexlo ---------------------------------------------------------------------------------------
+
+class Counter : public vx::Behaviour
+{
+public:
+    void OnTriggerEnter(vx::Collider&) override { ++events; }
+    void OnTriggerStay(vx::Collider&) override { ++events; }
+    void OnTriggerExit(vx::Collider&) override { ++events; }
+    int events = 0;
+};
+
+struct VexloScene
+{
+    Workload load;
+    vx::Runtime runtime;
+    std::vector<vx::Transform*> bodies; // snake-major, head excluded
+    std::vector<vx::Transform*> heads;
+
+    VexloScene(int snakes, int parts, bool scaledArena = false) : load(snakes, parts, scaledArena)
+    {
+        vx::World& w = runtime.world();
+        vx::Physics::SetAutoSyncTransforms(true); // as the game's start-up does
+        for (int s = 0; s < snakes; ++s) {
+            const float th = load.snakes[size_t(s)].thickness;
+            vx::GameObject& head = w.CreateObject("head");
+            head.SetLayer(HeadLayer);
+            head.transform().SetPositionAndRotation(load.At(s, 0), load.HeadRotation(s));
+            head.AddComponent<vx::Rigidbody>().SetIsKinematic(true);
+            auto& eat = head.AddComponent<vx::SphereCollider>();
+            eat.SetRadius(th * 1.5f);
+            eat.SetIsTrigger(true);
+            head.AddComponent<Counter>();
+            for (float z : {th * 0.8f, -th * 0.8f}) {
+                vx::GameObject& probe = w.CreateObject("headPart", &head.transform());
+                probe.SetLayer(HeadLayer);
+                probe.transform().SetLocalPosition({0.0f, 0.0f, z});
+                auto& c = probe.AddComponent<vx::SphereCollider>();
+                c.SetRadius(th * 0.5f);
+                c.SetIsTrigger(true);
+            }
+            heads.push_back(&head.transform());
+            for (int k = 1; k <= parts; ++k) {
+                vx::GameObject& part = w.CreateObject("part");
+                part.SetLayer(BodyLayer);
+                part.transform().SetPosition(load.At(s, k));
+                part.AddComponent<vx::SphereCollider>().SetRadius(th);
+                bodies.push_back(&part.transform());
+            }
+        }
+        for (size_t i = 0; i < load.orbs.size(); ++i) {
+            vx::GameObject& orb = w.CreateObject("orb");
+            orb.SetLayer(OrbLayer);
+            orb.transform().SetPosition(load.orbs[i]);
+            auto& c = orb.AddComponent<vx::SphereCollider>();
+            c.SetRadius(load.orbRadius[i]);
+            c.SetIsTrigger(true);
+        }
+        for (int i = 0; i < WallCount; ++i) {
+            vx::GameObject& wall = w.CreateObject("wall");
+            wall.SetLayer(WallLayer);
+            Quaternion r;
+            const Vector3 p = load.WallPosition(i, r);
+            wall.transform().SetPositionAndRotation(p, r);
+            wall.AddComponent<vx::BoxCollider>().SetSize({load.WallHalfLength() * 2.0f, 4.0f, 2.0f});
+        }
+        vx::Physics::Simulate(Dt);
+    }
+    void Move()
+    {
+        load.time += Dt;
+        const int snakes = int(load.snakes.size());
+        for (int s = 0; s < snakes; ++s) {
+            heads[size_t(s)]->SetPositionAndRotation(load.At(s, 0), load.HeadRotation(s));
+            vx::Transform* const* part = &bodies[size_t(s) * size_t(load.parts)];
+            for (int k = 1; k <= load.parts; ++k)
+                part[k - 1]->SetPosition(load.At(s, k));
+        }
+    }
+};
+
+void RunVexloStep(benchmark::State& state, int snakes, int parts, bool scaledArena)
+{
+    VexloScene scene(snakes, parts, scaledArena);
+    size_t pairs = 0, rebinned = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Move();
+        state.ResumeTiming();
+        vx::Physics::Simulate(Dt);
+        const auto st = vx::Physics::world().stats();
+        pairs += st.touchingPairs;
+        rebinned += st.rebinned;
+    }
+    state.counters["colliders"] = double(vx::Physics::world().stats().proxies);
+    state.counters["pairs"] = benchmark::Counter(double(pairs), benchmark::Counter::kAvgIterations);
+    state.counters["rebinned"] = benchmark::Counter(double(rebinned), benchmark::Counter::kAvgIterations);
+}
+
+void PhysicsStep_WorkloadA_Vexlo(benchmark::State& state)
+{
+    RunVexloStep(state, 100, 200, false);
+}
+BENCHMARK(PhysicsStep_WorkloadA_Vexlo)->Unit(benchmark::kMicrosecond);
+
+void PhysicsStep_WorkloadB(benchmark::State& state)
+{
+    RunVexloStep(state, int(state.range(0)), int(state.range(1)), true);
+}
+BENCHMARK(PhysicsStep_WorkloadB)
+    ->Args({10, 200})
+    ->Args({100, 200})
+    ->Args({300, 500})
+    ->Unit(benchmark::kMicrosecond);
+
+void PhysicsStep_WorkloadB_SameArena(benchmark::State& state)
+{
+    RunVexloStep(state, int(state.range(0)), int(state.range(1)), false);
+}
+BENCHMARK(PhysicsStep_WorkloadB_SameArena)->Args({300, 500})->Unit(benchmark::kMicrosecond);
+
+// 100 AI probe sets: an orb search (sphere r = 10), two capsule probes, five wall rays of 20.
+void PhysicsProbes_WorkloadA_Vexlo(benchmark::State& state)
+{
+    VexloScene scene(100, 200);
+    const int orbMask = 1 << OrbLayer, snakeMask = (1 << BodyLayer) | (1 << HeadLayer),
+              wallMask = 1 << WallLayer;
+    vx::Collider* found[8];
+    vx::RaycastHit hit[1];
+    int hits = 0;
+    for (auto _ : state) {
+        for (vx::Transform* head : scene.heads) {
+            const Vector3 p = head->position();
+            const Vector3 fwd = head->forward(), right = head->right();
+            hits += vx::Physics::OverlapSphereNonAlloc(p, 10.0f, found, 8, orbMask);
+            hits += vx::Physics::CheckCapsule(p + fwd * 2.0f, p + fwd * 7.0f, 1.0f, snakeMask);
+            hits +=
+                vx::Physics::CheckCapsule(p + right * 2.0f, p + right * 2.0f + fwd * 5.0f, 1.0f, snakeMask);
+            for (int r = -2; r <= 2; ++r) {
+                const Vector3 dir = Quaternion::Euler(0.0f, float(r) * 30.0f, 0.0f) * fwd;
+                hits += vx::Physics::RaycastNonAlloc(p, dir, hit, 1, 20.0f, wallMask);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(PhysicsProbes_WorkloadA_Vexlo)->Unit(benchmark::kMicrosecond);
+
+// --- Bullet ----------------------------------------------------------------------------------------
+
+// Collision groups so that body parts and orbs pair only with head triggers, walls likewise.
+enum BulletGroup : int { GroupBody = 1, GroupOrb = 2, GroupHead = 4, GroupWall = 8 };
+
+btVector3 Bt(Vector3 v)
+{
+    return {v.x, v.y, v.z};
+}
+btQuaternion Bt(Quaternion q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
+
+struct BulletScene
+{
+    Workload load;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    std::vector<btCollisionObject*> bodies;
+    std::vector<btCollisionObject*> headTriggers; // 3 per snake: eating, front, back
+    std::vector<float> headOffsets;
+    std::vector<uint64_t> touching, previous;
+    size_t changes = 0;
+
+    btCollisionObject* Add(btCollisionShape* shape, const btTransform& pose, int group, int mask, bool fixed,
+                           bool trigger)
+    {
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(shape);
+        o->setWorldTransform(pose);
+        o->setUserIndex(int(objects.size()));
+        if (trigger) o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (fixed) {
+            o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            o->setActivationState(ISLAND_SLEEPING); // never re-fitted by updateAabbs
+        }
+        world.addCollisionObject(o.get(), group, mask);
+        objects.push_back(std::move(o));
+        return objects.back().get();
+    }
+    btCollisionShape* Shape(std::unique_ptr<btCollisionShape> s)
+    {
+        shapes.push_back(std::move(s));
+        return shapes.back().get();
+    }
+
+    BulletScene(int snakes, int parts) : load(snakes, parts, false)
+    {
+        world.setForceUpdateAllAabbs(false);
+        const int headMask = GroupBody | GroupOrb | GroupHead | GroupWall;
+        for (int s = 0; s < snakes; ++s) {
+            const float th = load.snakes[size_t(s)].thickness;
+            const btTransform headPose(Bt(load.HeadRotation(s)), Bt(load.At(s, 0)));
+            headTriggers.push_back(Add(Shape(std::make_unique<btSphereShape>(th * 1.5f)), headPose, GroupHead,
+                                       headMask, false, true));
+            btCollisionShape* small = Shape(std::make_unique<btSphereShape>(th * 0.5f));
+            for (float z : {th * 0.8f, -th * 0.8f}) {
+                headTriggers.push_back(Add(small, headPose, GroupHead, headMask, false, true));
+                headOffsets.push_back(z);
+            }
+            btCollisionShape* part = Shape(std::make_unique<btSphereShape>(th));
+            for (int k = 1; k <= parts; ++k)
+                bodies.push_back(Add(part, btTransform(btQuaternion::getIdentity(), Bt(load.At(s, k))),
+                                     GroupBody, GroupHead, false, false));
+        }
+        for (size_t i = 0; i < load.orbs.size(); ++i)
+            Add(Shape(std::make_unique<btSphereShape>(load.orbRadius[i])),
+                btTransform(btQuaternion::getIdentity(), Bt(load.orbs[i])), GroupOrb, GroupHead, true, true);
+        btCollisionShape* wall =
+            Shape(std::make_unique<btBoxShape>(btVector3(load.WallHalfLength(), 2.0f, 1.0f)));
+        for (int i = 0; i < WallCount; ++i) {
+            Quaternion r;
+            const Vector3 p = load.WallPosition(i, r);
+            Add(wall, btTransform(Bt(r), Bt(p)), GroupWall, GroupHead, true, false);
+        }
+        Step();
+    }
+    ~BulletScene()
+    {
+        for (auto& o : objects)
+            world.removeCollisionObject(o.get());
+    }
+    void Move()
+    {
+        load.time += Dt;
+        const int snakes = int(load.snakes.size());
+        for (int s = 0; s < snakes; ++s) {
+            const Quaternion q = load.HeadRotation(s);
+            const Vector3 p = load.At(s, 0);
+            headTriggers[size_t(s) * 3]->setWorldTransform(btTransform(Bt(q), Bt(p)));
+            for (int t = 0; t < 2; ++t)
+                headTriggers[size_t(s) * 3 + 1 + size_t(t)]->setWorldTransform(
+                    btTransform(Bt(q), Bt(p + q * Vector3(0, 0, headOffsets[size_t(s) * 2 + size_t(t)]))));
+            btCollisionObject* const* part = &bodies[size_t(s) * size_t(load.parts)];
+            for (int k = 1; k <= load.parts; ++k)
+                part[k - 1]->getWorldTransform().setOrigin(Bt(load.At(s, k)));
+        }
+    }
+    // The timed part: re-fit moved boxes, find pairs, run the narrow phase, diff the touching set.
+    void Step()
+    {
+        world.performDiscreteCollisionDetection();
+        touching.clear();
+        for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+            bool touch = false;
+            for (int k = 0; k < manifold.getNumContacts() && !touch; ++k)
+                touch = manifold.getContactPoint(k).getDistance() < 0;
+            if (!touch) continue;
+            const uint64_t a = uint32_t(manifold.getBody0()->getUserIndex());
+            const uint64_t b = uint32_t(manifold.getBody1()->getUserIndex());
+            touching.push_back(a < b ? (a << 32 | b) : (b << 32 | a));
+        }
+        std::sort(touching.begin(), touching.end());
+        size_t i = 0, j = 0;
+        while (i < previous.size() || j < touching.size()) {
+            if (j == touching.size() || (i < previous.size() && previous[i] < touching[j])) {
+                ++changes, ++i;
+            } else if (i == previous.size() || touching[j] < previous[i]) {
+                ++changes, ++j;
+            } else {
+                ++i, ++j;
+            }
+        }
+        previous.swap(touching);
+    }
+};
+
+void PhysicsStep_WorkloadA_Bullet(benchmark::State& state)
+{
+    BulletScene scene(100, 200);
+    size_t pairs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Move();
+        state.ResumeTiming();
+        scene.Step();
+        pairs += scene.previous.size();
+    }
+    state.counters["colliders"] = double(scene.objects.size());
+    state.counters["pairs"] = benchmark::Counter(double(pairs), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(PhysicsStep_WorkloadA_Bullet)->Unit(benchmark::kMicrosecond);
+
+} // namespace

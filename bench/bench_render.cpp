@@ -1,0 +1,155 @@
+// Render benchmarks of the window front end: draw calls and time per frame (draw list to
+// finished pixels, glFinish included) for the default game scene as the bot plays it, and
+// for a crowded arena of 100 snakes of 300 parts and 2,000 orbs. Each runs at 540x960 and
+// 1080x1920 through SDL's offscreen driver (Mesa's software renderer on CI); without a GL
+// context the benchmarks skip themselves.
+#include "app/common/game_session.h"
+#include "app/common/options.h"
+#include "app/desktop/gl_api.h"
+#include "app/desktop/renderer.h"
+#include "app/desktop/window.h"
+#include "engine/input/screen.h"
+#include "engine/math/color.h"
+#include "engine/render/render.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace vexlo;
+
+// One window and renderer per size, kept for every benchmark of that size.
+struct Display {
+    desktop::Window window;
+    desktop::Renderer renderer;
+    bool ok = false;
+    std::string error;
+};
+
+Display* DisplayFor(int width, int height)
+{
+    static std::unique_ptr<Display> current;
+    static int w = 0, h = 0;
+    if (current && w == width && h == height) return current->ok ? current.get() : nullptr;
+    current.reset();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    current = std::make_unique<Display>();
+    w = width;
+    h = height;
+    desktop::WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.vsync = false;
+    current->ok = current->window.Open(settings, current->error) &&
+                  current->renderer.Init(current->window.isEs(), current->error);
+    return current->ok ? current.get() : nullptr;
+}
+
+void Measure(benchmark::State& state, Display& d, int width, int height)
+{
+    desktop::FrameStats stats;
+    for (int i = 0; i < 3; ++i) d.renderer.Draw(width, height); // shader variants compile on first use
+    desktop::glFinish();
+    for (auto _ : state) {
+        stats = d.renderer.Draw(width, height);
+        desktop::glFinish();
+    }
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = stats.instances;
+    state.counters["ui_items"] = stats.uiItems;
+    state.SetLabel(d.window.rendererName());
+}
+
+// The default scene: the bot takes the player into the arena and plays for five seconds.
+void BM_DrawDefaultScene(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    Display* d = DisplayFor(width, height);
+    if (!d) {
+        state.SkipWithError("no GL context (offscreen SDL video)");
+        return;
+    }
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::string saves = "/tmp/vexlo_bench_render_" + std::to_string(::getpid());
+    const char* argv[] = {"vexlo", "--seed", "3", "--autoplay", "--frames", "300", "--quiet",
+                          "--screen", size.c_str(), "--save-dir", saves.c_str()};
+    app::Options options;
+    std::string error;
+    if (!app::ParseOptions(int(std::size(argv)), argv, options, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    app::GameSession session(options);
+    if (!session.Start(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    while (!session.Finished()) session.Frame(options.dt);
+    Measure(state, *d, width, height);
+}
+BENCHMARK(BM_DrawDefaultScene)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// A crowded arena: 100 snakes of 300 spheres winding over a ground disc of radius 150,
+// 2,000 glowing orbs, seen by a camera high above the middle of it.
+void BM_DrawCrowdedArena(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    Display* d = DisplayFor(width, height);
+    if (!d) {
+        state.SkipWithError("no GL context (offscreen SDL video)");
+        return;
+    }
+    vx::Runtime runtime;
+    vx::Screen::SetSize(width, height);
+    vx::World& world = runtime.world();
+    vx::GameObject& cam = world.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<vx::Camera>().backgroundColor = vx::Color(0.16f, 0.42f, 0.62f);
+    cam.transform().SetPosition({0, 60, -45});
+    cam.transform().SetRotation(vx::Quaternion::LookRotation({0, -60, 45}));
+    auto ground = vx::Material::Create("Ground", vx::Color(0.55f, 0.75f, 0.45f));
+    ground->pattern = 2;
+    vx::GameObject& g = world.CreateObject("Ground");
+    g.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, ground);
+    g.transform().SetLocalScale({300, 1, 300});
+    vx::RandomGenerator random(5);
+    for (int s = 0; s < 100; ++s) {
+        auto skin = vx::Material::Create("Snake", vx::Color::HSVToRGB(float(s) / 100, 0.7f, 0.95f));
+        float x = random.Range(-120.0f, 120.0f), z = random.Range(-120.0f, 120.0f), heading = random.Range(0.0f, 6.28f);
+        for (int p = 0; p < 300; ++p) {
+            vx::GameObject& part = world.CreateObject("Part");
+            part.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, skin);
+            heading += 0.05f * std::sin(float(p) * 0.1f);
+            x += 0.4f * std::cos(heading);
+            z += 0.4f * std::sin(heading);
+            part.transform().SetPosition({x, 0.6f, z});
+            part.transform().SetLocalScale(vx::Vector3::one() * 1.2f);
+        }
+    }
+    auto orb = vx::Material::Create("Orb", vx::Color(1, 0.9f, 0.3f));
+    orb->glow = 1;
+    for (int i = 0; i < 2000; ++i) {
+        vx::GameObject& o = world.CreateObject("Orb");
+        o.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, orb);
+        o.transform().SetPosition({random.Range(-140.0f, 140.0f), 0.3f, random.Range(-140.0f, 140.0f)});
+        o.transform().SetLocalScale(vx::Vector3::one() * 0.5f);
+    }
+    runtime.Frame(1.0 / 60);
+    Measure(state, *d, width, height);
+}
+BENCHMARK(BM_DrawCrowdedArena)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+} // namespace
