@@ -26,7 +26,7 @@ bench: build
 	    [ $$found = 1 ] || { echo "no benchmarks built"; exit 1; }
 
 soak: build
-	VEXLO_SOAK_FULL=1 $(CTEST) --preset release -R Soak
+	python3 tests/e2e/soak_test.py build/release/vexlo $${SOAK_SECONDS:-1800}
 
 asan: deps
 	@cmake --preset asan >/dev/null

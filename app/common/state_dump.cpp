@@ -37,6 +37,7 @@ nlohmann::ordered_json StateDump::Collect()
     s["frame"] = vx::Time::frameCount();
     s["time"] = std::round(double(vx::Time::State().time) * 1000.0) / 1000.0;
     CollectGameState(s);
+    s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
     for (const auto& call : vx::Sdk::TakeCalls()) sdk.push_back(nlohmann::ordered_json::parse(call.dump()));
     s["sdk"] = sdk;

@@ -17,7 +17,8 @@ AudioBackend::~AudioBackend()
         freeSources.push_back(p.source);
     }
     if (!freeSources.empty()) alDeleteSources(ALsizei(freeSources.size()), freeSources.data());
-    for (auto& [clip, b] : buffers) alDeleteBuffers(1, &b.buffer);
+    for (auto& [clip, b] : buffers)
+        alDeleteBuffers(1, &b.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
     alcCloseDevice(device);
@@ -62,7 +63,8 @@ ALuint AudioBackend::BufferFor(const vx::AudioClipPtr& clip)
         pcm[i] = int16_t(std::lround(std::clamp(clip->samples()[i], -1.0f, 1.0f) * 32767.0f));
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), clip->frequency());
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)),
+                 clip->frequency());
     buffers.emplace(clip.get(), Buffer{clip, buffer});
     return buffer;
 }
@@ -84,13 +86,15 @@ void AudioBackend::Start(const vx::AudioVoice& voice, const Key& key)
 void AudioBackend::Update(const std::vector<vx::AudioVoice>& voices)
 {
     if (!context) return;
-    for (Playing& p : playing) p.matched = false;
+    for (Playing& p : playing)
+        p.matched = false;
     fresh.clear();
     // Match each voice to the AL source already playing it; equal keys (two one-shots of
     // one clip started in one frame) pair up in order.
     for (const vx::AudioVoice& v : voices) {
         Key key{v.source, v.clip.get(), v.startTime};
-        auto it = std::find_if(playing.begin(), playing.end(), [&](const Playing& p) { return !p.matched && p.key == key; });
+        auto it = std::find_if(playing.begin(), playing.end(),
+                               [&](const Playing& p) { return !p.matched && p.key == key; });
         if (it == playing.end()) {
             fresh.push_back(&v);
             continue;
@@ -100,8 +104,10 @@ void AudioBackend::Update(const std::vector<vx::AudioVoice>& voices)
         if (v.source) alSourcef(it->source, AL_PITCH, std::clamp(std::fabs(v.source->pitch), 0.05f, 4.0f));
         if (v.paused != it->paused) {
             it->paused = v.paused;
-            if (v.paused) alSourcePause(it->source);
-            else if (!suspended) alSourcePlay(it->source);
+            if (v.paused)
+                alSourcePause(it->source);
+            else if (!suspended)
+                alSourcePlay(it->source);
         }
     }
     for (auto it = playing.begin(); it != playing.end();) {
@@ -118,7 +124,8 @@ void AudioBackend::Update(const std::vector<vx::AudioVoice>& voices)
     std::stable_sort(fresh.begin(), fresh.end(), [](const vx::AudioVoice* a, const vx::AudioVoice* b) {
         return (a->source ? a->source->priority : 128) < (b->source ? b->source->priority : 128);
     });
-    for (const vx::AudioVoice* v : fresh) Start(*v, Key{v->source, v->clip.get(), v->startTime});
+    for (const vx::AudioVoice* v : fresh)
+        Start(*v, Key{v->source, v->clip.get(), v->startTime});
 }
 
 void AudioBackend::SetSuspended(bool value)
@@ -126,8 +133,10 @@ void AudioBackend::SetSuspended(bool value)
     if (!context || suspended == value) return;
     suspended = value;
     for (const Playing& p : playing) {
-        if (suspended) alSourcePause(p.source);
-        else if (!p.paused) alSourcePlay(p.source);
+        if (suspended)
+            alSourcePause(p.source);
+        else if (!p.paused)
+            alSourcePlay(p.source);
     }
 }
 

@@ -15,7 +15,8 @@
 
 namespace vexlo::desktop {
 
-class AudioBackend {
+class AudioBackend
+{
 public:
     /// Voices mixed at once; beyond this the least important new voices stay silent.
     static constexpr int kMaxSources = 32;
@@ -37,19 +38,25 @@ public:
     int playingCount() const { return int(playing.size()); }
 
 private:
-    struct Key {
+    struct Key
+    {
         const vx::AudioSource* source;
         const vx::AudioClip* clip;
         double startTime;
-        bool operator==(const Key& o) const { return source == o.source && clip == o.clip && startTime == o.startTime; }
+        bool operator==(const Key& o) const
+        {
+            return source == o.source && clip == o.clip && startTime == o.startTime;
+        }
     };
-    struct Playing {
+    struct Playing
+    {
         Key key;
         ALuint source;
         bool matched;
         bool paused;
     };
-    struct Buffer {
+    struct Buffer
+    {
         vx::AudioClipPtr clip; // held so the address cannot be reused by another clip
         ALuint buffer;
     };

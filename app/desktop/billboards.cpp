@@ -75,8 +75,8 @@ bool Billboards::Init(bool es, std::string& error)
     return true;
 }
 
-void Billboards::Draw(const std::vector<Billboard>& items, const vx::Matrix4x4& viewProj, const vx::Vector3& right,
-                      const vx::Vector3& up, bool additive)
+void Billboards::Draw(const std::vector<Billboard>& items, const vx::Matrix4x4& viewProj,
+                      const vx::Vector3& right, const vx::Vector3& up, bool additive)
 {
     if (items.empty() || !vao) return;
     glBindBuffer(GL_ARRAY_BUFFER, instances);
@@ -93,8 +93,10 @@ void Billboards::Draw(const std::vector<Billboard>& items, const vx::Matrix4x4& 
     glUniform3f(shader.Uniform("uUp"), up.x, up.y, up.z);
     glUniform1i(shader.Uniform("uAdditive"), additive ? 1 : 0);
     glEnable(GL_BLEND);
-    if (additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    if (additive)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao);

@@ -12,13 +12,15 @@
 
 namespace vexlo::desktop {
 
-struct Billboard {
+struct Billboard
+{
     float center[3];
     float radius;
     float color[4];
 };
 
-class Billboards {
+class Billboards
+{
 public:
     ~Billboards();
 

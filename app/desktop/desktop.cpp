@@ -33,7 +33,8 @@ double Seconds(Clock::duration d)
 
 // Sleeps out what is left of a frame when the swap does not wait for the display: at the
 // game's target frame rate when it asks for one below the display's, else at the display's.
-class FramePacer {
+class FramePacer
+{
 public:
     void Wait(bool vsync, int refreshRate)
     {
@@ -55,7 +56,8 @@ private:
     Clock::time_point next = Clock::now();
 };
 
-struct Surface {
+struct Surface
+{
     int width = 0;
     int height = 0;
 };
@@ -101,8 +103,8 @@ int RunDesktop(app::GameSession& session)
             return 1;
         }
         if (!options.quiet)
-            vx::Log::Info(std::string("vexlo: ") + (window.isEs() ? "OpenGL ES 3" : "OpenGL 3.3 core") + " on " +
-                          window.rendererName());
+            vx::Log::Info(std::string("vexlo: ") + (window.isEs() ? "OpenGL ES 3" : "OpenGL 3.3 core") +
+                          " on " + window.rendererName());
         AudioBackend audio;
         audio.Open();
         InputTranslator input;
@@ -134,14 +136,21 @@ int RunDesktop(app::GameSession& session)
                     running = false;
                 } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == window.id()) {
                     switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: surface = Refresh(window, input); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        surface = Refresh(window, input);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: pause(true); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        pause(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: pause(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        pause(false);
+                        break;
+                    default:
+                        break;
                     }
                 } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
                     pause(true);
@@ -172,7 +181,8 @@ int RunDesktop(app::GameSession& session)
 
             auto drawStart = Clock::now();
             stats = renderer.Draw(surface.width, surface.height);
-            bool finalFrame = session.Finished() || (screenshot && !bounded && session.framesRun() >= kDefaultScreenshotFrames);
+            bool finalFrame = session.Finished() ||
+                              (screenshot && !bounded && session.framesRun() >= kDefaultScreenshotFrames);
             if (finalFrame && screenshot) {
                 if (!WriteScreenshot(options.screenshotPath, surface.width, surface.height, error)) {
                     std::fprintf(stderr, "vexlo: %s\n", error.c_str());
@@ -191,10 +201,12 @@ int RunDesktop(app::GameSession& session)
             double wall = Seconds(Clock::now() - start);
             std::fputs(session.Summary(wall).c_str(), stderr);
             if (drawn > 0)
-                std::fprintf(stderr, "vexlo: %dx%d, %.1f draw calls and %.2f ms drawing per frame (last: %d calls, %d "
-                                     "instances, %d UI items)\n",
-                             surface.width, surface.height, double(drawCalls) / drawn, renderSeconds * 1000.0 / drawn,
-                             stats.drawCalls, stats.instances, stats.uiItems);
+                std::fprintf(
+                    stderr,
+                    "vexlo: %dx%d, %.1f draw calls and %.2f ms drawing per frame (last: %d calls, %d "
+                    "instances, %d UI items)\n",
+                    surface.width, surface.height, double(drawCalls) / drawn, renderSeconds * 1000.0 / drawn,
+                    stats.drawCalls, stats.instances, stats.uiItems);
         }
     }
     SDL_Quit();

@@ -26,7 +26,8 @@
 
 namespace vexlo::desktop {
 
-struct FontAtlas::FontInfo {
+struct FontAtlas::FontInfo
+{
     stbtt_fontinfo font;
 };
 
@@ -79,14 +80,16 @@ bool FontAtlas::Init(const std::vector<unsigned char>& fontBytes, std::string& e
     for (const auto& path : candidates)
         if (!loaded && ReadFile(path, fontData)) loaded = true;
     info = new FontInfo();
-    if (!loaded || !stbtt_InitFont(&info->font, fontData.data(), stbtt_GetFontOffsetForIndex(fontData.data(), 0))) {
+    if (!loaded ||
+        !stbtt_InitFont(&info->font, fontData.data(), stbtt_GetFontOffsetForIndex(fontData.data(), 0))) {
         error = "no readable font at " + candidates[0] + " or " + candidates[1];
         return false;
     }
     scale = stbtt_ScaleForMappingEmToPixels(&info->font, kBaseSize);
 
     pixels.assign(size_t(size) * size_t(size), 0);
-    for (uint32_t c = 32; c < 127; ++c) Get(c);
+    for (uint32_t c = 32; c < 127; ++c)
+        Get(c);
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -107,8 +110,8 @@ bool FontAtlas::Bake(uint32_t codepoint, Glyph& out)
     stbtt_GetGlyphHMetrics(&info->font, glyph, &advance, &bearing);
     out.advance = float(advance) * scale;
     int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetGlyphSDF(&info->font, scale, glyph, kSpread, 128, 128.0f / float(kSpread), &w, &h,
-                                           &xoff, &yoff);
+    unsigned char* sdf = stbtt_GetGlyphSDF(&info->font, scale, glyph, kSpread, 128, 128.0f / float(kSpread),
+                                           &w, &h, &xoff, &yoff);
     if (!sdf) {
         out.visible = false;
         return true;
@@ -125,7 +128,8 @@ bool FontAtlas::Bake(uint32_t codepoint, Glyph& out)
         return false;
     }
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) pixels[size_t(penY + y) * size_t(size) + size_t(penX + x)] = sdf[y * w + x];
+        for (int x = 0; x < w; ++x)
+            pixels[size_t(penY + y) * size_t(size) + size_t(penX + x)] = sdf[y * w + x];
     stbtt_FreeSDF(sdf, nullptr);
     out.x0 = float(xoff);
     out.y0 = float(yoff);

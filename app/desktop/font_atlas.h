@@ -13,16 +13,18 @@
 namespace vexlo::desktop {
 
 /// One glyph at the atlas's base em size; scale every length by fontSize / kBaseSize.
-struct Glyph {
-    float advance = 0;         // pen advance in pixels
-    float x0 = 0, y0 = 0;      // bitmap box relative to the pen on the baseline, y down
+struct Glyph
+{
+    float advance = 0;    // pen advance in pixels
+    float x0 = 0, y0 = 0; // bitmap box relative to the pen on the baseline, y down
     float x1 = 0, y1 = 0;
-    float u0 = 0, v0 = 0;      // texture coordinates of the box
+    float u0 = 0, v0 = 0; // texture coordinates of the box
     float u1 = 0, v1 = 0;
-    bool visible = false;      // false for spaces
+    bool visible = false; // false for spaces
 };
 
-class FontAtlas {
+class FontAtlas
+{
 public:
     static constexpr float kBaseSize = 40; // em size in pixels the distances are baked at
     static constexpr int kSpread = 6;      // pixels of distance on each side of an edge
@@ -42,7 +44,6 @@ public:
 
     /// The glyph of a code point, baked on first use; a missing one falls back to '?'.
     const Glyph& Get(uint32_t codepoint);
-
 
     GLuint texture() const { return tex; }
     /// Uploads glyphs baked since the last call; call before drawing.

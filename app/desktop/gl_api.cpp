@@ -13,7 +13,7 @@ bool LoadGl(std::string& error)
 #define VEXLO_GL_LOAD(type, name)                                                                            \
     name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));                                             \
     if (!name) {                                                                                             \
-        error = "missing GL entry point " #name;                                                            \
+        error = "missing GL entry point " #name;                                                             \
         return false;                                                                                        \
     }
     VEXLO_GL_FUNCTIONS(VEXLO_GL_LOAD)

@@ -82,7 +82,8 @@ VEXLO_GL_FUNCTIONS(VEXLO_GL_DECLARE)
 bool LoadGl(std::string& error);
 
 /// Counts the draw calls issued through CountDraw(), for the frame statistics.
-struct DrawStats {
+struct DrawStats
+{
     int drawCalls = 0;
     int instances = 0;
 };

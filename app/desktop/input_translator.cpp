@@ -21,7 +21,8 @@ InputTranslator::InputTranslator()
 
 InputTranslator::~InputTranslator()
 {
-    for (SDL_GameController* c : controllers) SDL_GameControllerClose(c);
+    for (SDL_GameController* c : controllers)
+        SDL_GameControllerClose(c);
 }
 
 void InputTranslator::SetSurface(int drawableWidth, int drawableHeight, float pixelsPerPoint)
@@ -43,25 +44,42 @@ vx::KeyCode InputTranslator::Translate(SDL_Keycode key)
     if (key >= SDLK_0 && key <= SDLK_9) return K(int(K::Alpha0) + (key - SDLK_0));
     if (key >= SDLK_F1 && key <= SDLK_F12) return K(int(K::F1) + (key - SDLK_F1));
     switch (key) {
-    case SDLK_UP: return K::UpArrow;
-    case SDLK_DOWN: return K::DownArrow;
-    case SDLK_LEFT: return K::LeftArrow;
-    case SDLK_RIGHT: return K::RightArrow;
-    case SDLK_SPACE: return K::Space;
+    case SDLK_UP:
+        return K::UpArrow;
+    case SDLK_DOWN:
+        return K::DownArrow;
+    case SDLK_LEFT:
+        return K::LeftArrow;
+    case SDLK_RIGHT:
+        return K::RightArrow;
+    case SDLK_SPACE:
+        return K::Space;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return K::Escape;
+    case SDLK_AC_BACK:
+        return K::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return K::Return;
-    case SDLK_BACKSPACE: return K::Backspace;
-    case SDLK_TAB: return K::Tab;
-    case SDLK_DELETE: return K::Delete;
-    case SDLK_LSHIFT: return K::LeftShift;
-    case SDLK_RSHIFT: return K::RightShift;
-    case SDLK_LCTRL: return K::LeftControl;
-    case SDLK_RCTRL: return K::RightControl;
-    case SDLK_LALT: return K::LeftAlt;
-    case SDLK_RALT: return K::RightAlt;
-    default: return K::None;
+    case SDLK_KP_ENTER:
+        return K::Return;
+    case SDLK_BACKSPACE:
+        return K::Backspace;
+    case SDLK_TAB:
+        return K::Tab;
+    case SDLK_DELETE:
+        return K::Delete;
+    case SDLK_LSHIFT:
+        return K::LeftShift;
+    case SDLK_RSHIFT:
+        return K::RightShift;
+    case SDLK_LCTRL:
+        return K::LeftControl;
+    case SDLK_RCTRL:
+        return K::RightControl;
+    case SDLK_LALT:
+        return K::LeftAlt;
+    case SDLK_RALT:
+        return K::RightAlt;
+    default:
+        return K::None;
     }
 }
 
@@ -75,8 +93,10 @@ void InputTranslator::FeedKey(vx::KeyCode key, bool down)
 void InputTranslator::SetBoost(int source, bool down)
 {
     unsigned before = boostSources;
-    if (down) boostSources |= 1u << source;
-    else boostSources &= ~(1u << source);
+    if (down)
+        boostSources |= 1u << source;
+    else
+        boostSources &= ~(1u << source);
     if ((before != 0) != (boostSources != 0)) FeedKey(vx::KeyCode::Space, boostSources != 0);
 }
 
@@ -86,8 +106,10 @@ bool InputTranslator::Handle(const SDL_Event& e)
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true; // the finger events carry it
         mouse = ToScreen(float(e.motion.x), float(e.motion.y));
-        if (leftHeld) vx::Input::FeedTouch(0, mouse, vx::TouchPhase::Moved);
-        else vx::Input::FeedMouseMove(mouse);
+        if (leftHeld)
+            vx::Input::FeedTouch(0, mouse, vx::TouchPhase::Moved);
+        else
+            vx::Input::FeedMouseMove(mouse);
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -111,22 +133,27 @@ bool InputTranslator::Handle(const SDL_Event& e)
         bool down = e.type == SDL_KEYDOWN;
         if (down && !e.key.repeat) {
             if (e.key.keysym.sym == SDLK_BACKSPACE) vx::Input::FeedText("\b");
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) vx::Input::FeedText("\n");
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                vx::Input::FeedText("\n");
         }
         if (!e.key.repeat) FeedKey(Translate(e.key.keysym.sym), down);
         return true;
     }
-    case SDL_TEXTINPUT: vx::Input::FeedText(e.text.text); return true;
+    case SDL_TEXTINPUT:
+        vx::Input::FeedText(e.text.text);
+        return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         // Finger coordinates are fractions of the window.
         vx::Vector2 p{e.tfinger.x * float(width), (1 - e.tfinger.y) * float(height)};
-        auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.sdl == e.tfinger.fingerId; });
+        auto it = std::find_if(fingers.begin(), fingers.end(),
+                               [&](const Finger& f) { return f.sdl == e.tfinger.fingerId; });
         if (e.type == SDL_FINGERDOWN) {
             if (it != fingers.end()) return true;
             int id = 1;
-            while (std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.id == id; })) ++id;
+            while (std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.id == id; }))
+                ++id;
             fingers.push_back({e.tfinger.fingerId, id, p});
             vx::Input::FeedTouch(id, p, vx::TouchPhase::Began);
         } else if (it != fingers.end()) {
@@ -163,7 +190,8 @@ bool InputTranslator::Handle(const SDL_Event& e)
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
             SetBoost(1, float(e.caxis.value) / 32767.0f > kTriggerThreshold);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -201,7 +229,8 @@ void InputTranslator::ReleaseAll()
     leftHeld = false;
     vx::Input::FeedMouseButton(1, false);
     vx::Input::FeedMouseButton(2, false);
-    for (const Finger& f : fingers) vx::Input::FeedTouch(f.id, f.last, vx::TouchPhase::Ended);
+    for (const Finger& f : fingers)
+        vx::Input::FeedTouch(f.id, f.last, vx::TouchPhase::Ended);
     fingers.clear();
     if (stickActive) {
         float ax = 0, ay = 0, radius = 0;
@@ -210,7 +239,8 @@ void InputTranslator::ReleaseAll()
         stickActive = false;
     }
     boostSources = 0;
-    for (int k = 1; k < vx::kKeyCodeCount; ++k) FeedKey(vx::KeyCode(k), false);
+    for (int k = 1; k < vx::kKeyCodeCount; ++k)
+        FeedKey(vx::KeyCode(k), false);
 }
 
 } // namespace vexlo::desktop

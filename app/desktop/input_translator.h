@@ -25,7 +25,8 @@
 
 namespace vexlo::desktop {
 
-class InputTranslator {
+class InputTranslator
+{
 public:
     /// Finger id of the synthetic touch a controller's left stick drives.
     static constexpr int kStickFinger = 90;
@@ -54,7 +55,8 @@ public:
     vx::Vector2 ToScreen(float x, float y) const;
 
 private:
-    struct Finger {
+    struct Finger
+    {
         SDL_FingerID sdl;
         int id;
         vx::Vector2 last;

@@ -23,15 +23,16 @@ void GridIndices(MeshGeometry& g, uint16_t base, int rows, int cols, bool flip)
             auto b = uint16_t(a + 1);
             auto d = uint16_t(a + cols + 1);
             auto e = uint16_t(d + 1);
-            if (flip) g.indices.insert(g.indices.end(), {a, d, b, b, d, e});
-            else g.indices.insert(g.indices.end(), {a, b, d, b, e, d});
+            if (flip)
+                g.indices.insert(g.indices.end(), {a, d, b, b, d, e});
+            else
+                g.indices.insert(g.indices.end(), {a, b, d, b, e, d});
         }
 }
 
 // A surface of revolution around y, rings from the top down: `profile(t, radius, y, nr, ny)`
 // gives the ring at t in [0, 1] and its outward normal in the (radial, y) plane.
-template <class Profile>
-void Revolve(MeshGeometry& g, int rings, int segments, Profile profile)
+template <class Profile> void Revolve(MeshGeometry& g, int rings, int segments, Profile profile)
 {
     auto base = uint16_t(g.vertices.size());
     for (int r = 0; r <= rings; ++r) {
@@ -61,8 +62,10 @@ void Cap(MeshGeometry& g, float y, float facing, int segments)
     for (int s = 0; s < segments; ++s) {
         auto a = uint16_t(centre + 1 + s), b = uint16_t(centre + 2 + s);
         // Increasing angle turns from +x towards +z: clockwise seen from +y.
-        if (facing > 0) g.indices.insert(g.indices.end(), {centre, b, a});
-        else g.indices.insert(g.indices.end(), {centre, a, b});
+        if (facing > 0)
+            g.indices.insert(g.indices.end(), {centre, b, a});
+        else
+            g.indices.insert(g.indices.end(), {centre, a, b});
     }
 }
 
@@ -87,7 +90,8 @@ MeshGeometry Capsule()
     Revolve(g, 2 * half + 1, 20, [](float t, float& radius, float& y, float& nr, float& ny) {
         int ring = int(std::lround(t * float(2 * half + 1)));
         bool top = ring <= half;
-        float phi = top ? float(ring) / float(half) * kPi / 2 : kPi / 2 + float(ring - half - 1) / float(half) * kPi / 2;
+        float phi = top ? float(ring) / float(half) * kPi / 2
+                        : kPi / 2 + float(ring - half - 1) / float(half) * kPi / 2;
         nr = std::sin(phi);
         ny = std::cos(phi);
         radius = 0.5f * nr;
@@ -138,7 +142,8 @@ MeshGeometry Cube()
             float su = (k == 1 || k == 2) ? 0.5f : -0.5f;
             float sv = (k >= 2) ? 0.5f : -0.5f;
             float p[3];
-            for (int i = 0; i < 3; ++i) p[i] = 0.5f * f[i] + su * f[3 + i] + sv * f[6 + i];
+            for (int i = 0; i < 3; ++i)
+                p[i] = 0.5f * f[i] + su * f[3 + i] + sv * f[6 + i];
             Add(g, p[0], p[1], p[2], f[0], f[1], f[2], su + 0.5f, sv + 0.5f);
         }
         // Corners run -u-v, +u-v, +u+v, -u+v: counter-clockwise about u x v.
@@ -147,8 +152,10 @@ MeshGeometry Cube()
         float handed = f[0] * (u[1] * v[2] - u[2] * v[1]) + f[1] * (u[2] * v[0] - u[0] * v[2]) +
                        f[2] * (u[0] * v[1] - u[1] * v[0]);
         auto b1 = uint16_t(base + 1), b2 = uint16_t(base + 2), b3 = uint16_t(base + 3);
-        if (handed > 0) g.indices.insert(g.indices.end(), {base, b1, b2, base, b2, b3});
-        else g.indices.insert(g.indices.end(), {base, b2, b1, base, b3, b2});
+        if (handed > 0)
+            g.indices.insert(g.indices.end(), {base, b1, b2, base, b2, b3});
+        else
+            g.indices.insert(g.indices.end(), {base, b2, b1, base, b3, b2});
     }
     return g;
 }
@@ -179,14 +186,22 @@ MeshGeometry Quad()
 MeshGeometry BuildMesh(vx::MeshKind kind)
 {
     switch (kind) {
-    case vx::MeshKind::Sphere: return Sphere();
-    case vx::MeshKind::Cube: return Cube();
-    case vx::MeshKind::Cylinder: return Cylinder();
-    case vx::MeshKind::Disc: return Disc();
-    case vx::MeshKind::Quad: return Quad();
-    case vx::MeshKind::Capsule: return Capsule();
-    case vx::MeshKind::Cone: return Cone();
-    case vx::MeshKind::Named: break;
+    case vx::MeshKind::Sphere:
+        return Sphere();
+    case vx::MeshKind::Cube:
+        return Cube();
+    case vx::MeshKind::Cylinder:
+        return Cylinder();
+    case vx::MeshKind::Disc:
+        return Disc();
+    case vx::MeshKind::Quad:
+        return Quad();
+    case vx::MeshKind::Capsule:
+        return Capsule();
+    case vx::MeshKind::Cone:
+        return Cone();
+    case vx::MeshKind::Named:
+        break;
     }
     return Cube();
 }

@@ -17,13 +17,15 @@
 
 namespace vexlo::desktop {
 
-struct MeshVertex {
+struct MeshVertex
+{
     float position[3];
     float normal[3];
     float uv[2];
 };
 
-struct MeshGeometry {
+struct MeshGeometry
+{
     std::vector<MeshVertex> vertices;
     std::vector<uint16_t> indices;
     bool closed = true; // back faces never show, so they can be culled

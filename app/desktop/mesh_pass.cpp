@@ -266,8 +266,8 @@ bool UniformSphere(const vx::MeshDrawItem& item)
 MeshPass::~MeshPass()
 {
     if (!glDeleteBuffers) return;
-    for (GpuMesh* m : {&meshes[0], &meshes[1], &meshes[2], &meshes[3], &meshes[4], &meshes[5], &meshes[6], &meshes[7],
-                       &impostorQuad}) {
+    for (GpuMesh* m : {&meshes[0], &meshes[1], &meshes[2], &meshes[3], &meshes[4], &meshes[5], &meshes[6],
+                       &meshes[7], &impostorQuad}) {
         if (m->vertices) glDeleteBuffers(1, &m->vertices);
         if (m->indices) glDeleteBuffers(1, &m->indices);
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
@@ -283,18 +283,22 @@ void MeshPass::UploadMesh(GpuMesh& m, const MeshGeometry& g)
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.vertices.size() * sizeof(MeshVertex)), g.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.vertices.size() * sizeof(MeshVertex)), g.vertices.data(),
+                 GL_STATIC_DRAW);
     glGenBuffers(1, &m.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g.indices.size() * sizeof(uint16_t)), g.indices.data(),
                  GL_STATIC_DRAW);
     const auto stride = GLsizei(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
     for (GLuint a = 3; a <= 9; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -311,7 +315,8 @@ bool MeshPass::Init(bool es, std::string& error)
     if (!sphereShader.Build("sphere", kSphereVertex, sphereFragment.c_str(), es, error)) return false;
     if (!halos.Init(es, error)) return false;
     glGenBuffers(1, &instanceBuffer);
-    for (int k = 0; k < kMeshCount; ++k) UploadMesh(meshes[size_t(k)], BuildMesh(vx::MeshKind(k)));
+    for (int k = 0; k < kMeshCount; ++k)
+        UploadMesh(meshes[size_t(k)], BuildMesh(vx::MeshKind(k)));
     MeshGeometry quad = BuildMesh(vx::MeshKind::Quad);
     for (MeshVertex& v : quad.vertices) {
         v.position[0] *= 2;
@@ -328,18 +333,22 @@ void MeshPass::PointInstances(const GpuMesh& mesh, int first)
     const auto stride = GLsizei(sizeof(Instance));
     const size_t base = size_t(first) * sizeof(Instance);
     for (GLuint c = 0; c < 4; ++c)
-        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(base + offsetof(Instance, model) + c * 4 * sizeof(float)));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+        glVertexAttribPointer(
+            3 + c, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(base + offsetof(Instance, model) + c * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(Instance, color)));
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
-    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offsetof(Instance, params)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(Instance, params)));
 }
 
 bool MeshPass::DrawsWater(const vx::Camera& camera)
 {
     return !camera.orthographic && camera.CompareTag("MainCamera") &&
-           (camera.clearFlags == vx::CameraClearFlags::SolidColor || camera.clearFlags == vx::CameraClearFlags::Skybox);
+           (camera.clearFlags == vx::CameraClearFlags::SolidColor ||
+            camera.clearFlags == vx::CameraClearFlags::Skybox);
 }
 
 void MeshPass::UploadInstances()
@@ -378,7 +387,8 @@ void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, in
             SetUniforms(program, view, mode);
             bound = &program;
         }
-        const GpuMesh& m = r.impostor ? impostorQuad : meshes[size_t(r.mesh) < meshes.size() ? size_t(r.mesh) : 1];
+        const GpuMesh& m =
+            r.impostor ? impostorQuad : meshes[size_t(r.mesh) < meshes.size() ? size_t(r.mesh) : 1];
         if (m.closed) {
             glEnable(GL_CULL_FACE);
             glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
@@ -405,8 +415,8 @@ void MeshPass::Draw(const std::vector<vx::MeshDrawItem>& items, const CameraView
 
     // Each list is filled in its own pass over the items, so a run is contiguous in the
     // instance array and extends while mesh, pattern and the impostor choice stay the same.
-    auto append = [this](std::vector<Run>& runs, const vx::MeshDrawItem& item, int pattern, const vx::Color& color,
-                         float outlineWidth) {
+    auto append = [this](std::vector<Run>& runs, const vx::MeshDrawItem& item, int pattern,
+                         const vx::Color& color, float outlineWidth) {
         Instance in{};
         std::copy(item.world.m, item.world.m + 16, in.model);
         CopyColor(in.color, color);
@@ -424,26 +434,30 @@ void MeshPass::Draw(const std::vector<vx::MeshDrawItem>& items, const CameraView
 
     if (view.water) {
         vx::MeshDrawItem water;
-        water.world = vx::Matrix4x4::TRS({view.position.x, -0.06f, view.position.z}, vx::Quaternion::identity(),
-                                         {5000, 1, 5000});
+        water.world = vx::Matrix4x4::TRS({view.position.x, -0.06f, view.position.z},
+                                         vx::Quaternion::identity(), {5000, 1, 5000});
         water.mesh = vx::MeshKind::Disc;
         append(opaqueRuns, water, kWaterPattern, view.background, 0);
     }
     for (const auto& item : items)
         if (item.color.a >= 0.999f) append(opaqueRuns, item, item.pattern, item.color, 0);
     for (const auto& item : items)
-        if (item.color.a < 0.999f && item.color.a > 0.001f) append(translucentRuns, item, item.pattern, item.color, 0);
+        if (item.color.a < 0.999f && item.color.a > 0.001f)
+            append(translucentRuns, item, item.pattern, item.color, 0);
     for (const auto& item : items)
-        if (item.outline && item.outlineWidth > 0) append(outlineRuns, item, 0, item.outlineColor, item.outlineWidth);
+        if (item.outline && item.outlineWidth > 0)
+            append(outlineRuns, item, 0, item.outlineColor, item.outlineWidth);
 
     for (const auto& item : items) {
         float lum = item.emission.r * 0.3f + item.emission.g * 0.59f + item.emission.b * 0.11f;
         if (item.glow <= 0 && lum < 0.05f) continue;
-        float scale = std::max({AxisLength(item.world, 0), AxisLength(item.world, 1), AxisLength(item.world, 2)});
+        float scale =
+            std::max({AxisLength(item.world, 0), AxisLength(item.world, 1), AxisLength(item.world, 2)});
         float strength = item.glow > 0 ? std::min(item.glow, 1.5f) * 0.6f : lum * 0.35f;
         const vx::Color& tint = lum >= 0.05f ? item.emission : item.color;
         vx::Vector3 c = item.world.GetPosition();
-        glowing.push_back({{c.x, c.y, c.z}, scale * (0.9f + 0.4f * std::max(item.glow, 0.5f)),
+        glowing.push_back({{c.x, c.y, c.z},
+                           scale * (0.9f + 0.4f * std::max(item.glow, 0.5f)),
                            {tint.r, tint.g, tint.b, strength}});
     }
 

@@ -25,7 +25,8 @@
 namespace vexlo::desktop {
 
 /// What MeshPass needs of a camera for one frame.
-struct CameraView {
+struct CameraView
+{
     vx::Matrix4x4 viewProj;
     vx::Vector3 position;
     vx::Vector3 right;
@@ -43,7 +44,8 @@ struct CameraView {
 /// The pattern id the water plane is drawn with; ground skins use small positive ids.
 constexpr int kWaterPattern = 1000;
 
-class MeshPass {
+class MeshPass
+{
 public:
     MeshPass() = default;
     ~MeshPass();
@@ -61,20 +63,23 @@ public:
     static bool DrawsWater(const vx::Camera& camera);
 
 private:
-    struct Instance {
+    struct Instance
+    {
         float model[16];
         float color[4];
         float emission[4];
         float params[4]; // x: outline width in pixels
     };
-    struct Run {
+    struct Run
+    {
         vx::MeshKind mesh;
         int pattern;
         bool impostor;
         int first;
         int count;
     };
-    struct GpuMesh {
+    struct GpuMesh
+    {
         GLuint vao = 0;
         GLuint vertices = 0;
         GLuint indices = 0;

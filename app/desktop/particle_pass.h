@@ -10,7 +10,8 @@
 
 namespace vexlo::desktop {
 
-class ParticlePass {
+class ParticlePass
+{
 public:
     bool Init(bool es, std::string& error) { return discs.Init(es, error); }
 

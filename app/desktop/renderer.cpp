@@ -42,13 +42,16 @@ FrameStats Renderer::Draw(int width, int height)
             glClearColor(bg.r, bg.g, bg.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case vx::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case vx::CameraClearFlags::Nothing: break;
+        case vx::CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case vx::CameraClearFlags::Nothing:
+            break;
         }
 
         CameraView view;
         vx::Matrix4x4 projection = camera->projectionMatrix();
-        view.viewProj = vx::Matrix4x4::Scale({-1, 1, 1}) * projection * camera->worldToCameraMatrix();
+        view.viewProj = projection * camera->worldToCameraMatrix();
         vx::Matrix4x4 toWorld = camera->cameraToWorldMatrix();
         view.position = toWorld.GetPosition();
         view.right = toWorld.MultiplyVector({1, 0, 0}).normalized();

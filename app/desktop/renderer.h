@@ -13,7 +13,8 @@
 namespace vexlo::desktop {
 
 /// What one frame cost the GPU side, for the window title and the benchmark.
-struct FrameStats {
+struct FrameStats
+{
     int drawCalls = 0;
     int instances = 0;
     int cameras = 0;
@@ -21,7 +22,8 @@ struct FrameStats {
     int uiItems = 0;
 };
 
-class Renderer {
+class Renderer
+{
 public:
     /// Builds every pass; false with a message when a shader or the font fails.
     bool Init(bool es, std::string& error);

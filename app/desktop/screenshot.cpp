@@ -34,7 +34,8 @@ bool WriteScreenshot(const std::string& path, int width, int height, std::string
     for (int y = 0; y < height; ++y) {
         const unsigned char* src = rgba.data() + size_t(height - 1 - y) * size_t(width) * 4;
         unsigned char* dst = rgb.data() + size_t(y) * size_t(width) * 3;
-        for (int x = 0; x < width; ++x) std::memcpy(dst + x * 3, src + x * 4, 3);
+        for (int x = 0; x < width; ++x)
+            std::memcpy(dst + x * 3, src + x * 4, 3);
     }
     if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3)) {
         error = "cannot write " + path;

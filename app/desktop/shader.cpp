@@ -36,7 +36,8 @@ Shader::~Shader()
     if (program && glDeleteProgram) glDeleteProgram(program);
 }
 
-bool Shader::Build(const char* label, const char* vertexBody, const char* fragmentBody, bool es, std::string& error)
+bool Shader::Build(const char* label, const char* vertexBody, const char* fragmentBody, bool es,
+                   std::string& error)
 {
     const char* header = es ? kEsHeader : kCoreHeader;
     std::string log;

@@ -8,7 +8,8 @@
 
 namespace vexlo::desktop {
 
-class Shader {
+class Shader
+{
 public:
     Shader() = default;
     ~Shader();
@@ -16,7 +17,8 @@ public:
     Shader& operator=(const Shader&) = delete;
 
     /// Compiles and links; false with the compiler's log in `error` (named after `label`).
-    bool Build(const char* label, const char* vertexBody, const char* fragmentBody, bool es, std::string& error);
+    bool Build(const char* label, const char* vertexBody, const char* fragmentBody, bool es,
+               std::string& error);
 
     void Use() const { glUseProgram(program); }
     /// -1 for a uniform the program does not have (GL then ignores the set).

@@ -21,7 +21,8 @@ SpriteShape ShapeForSprite(std::string_view sprite)
 {
     if (sprite.empty()) return SpriteShape::Rect;
     std::string id(sprite);
-    for (char& c : id) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : id)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     if (HasAny(id, {"ring", "joystick_background"})) return SpriteShape::Ring;
     if (HasAny(id, {"knob", "handle", "circle", "dot", "ball", "orb"})) return SpriteShape::Circle;
     if (HasAny(id, {"arrow", "pointer", "indicator"})) return SpriteShape::Arrow;

@@ -182,11 +182,12 @@ bool UiPass::Init(bool es, std::string& error)
     glGenBuffers(1, &instances);
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     const auto stride = GLsizei(sizeof(Quad));
-    const size_t offsets[5] = {offsetof(Quad, origin), offsetof(Quad, axisY), offsetof(Quad, color), offsetof(Quad, uv),
-                               offsetof(Quad, fill)};
+    const size_t offsets[5] = {offsetof(Quad, origin), offsetof(Quad, axisY), offsetof(Quad, color),
+                               offsetof(Quad, uv), offsetof(Quad, fill)};
     for (GLuint a = 0; a < 5; ++a) {
         glEnableVertexAttribArray(a + 1);
-        glVertexAttribPointer(a + 1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsets[a]));
+        glVertexAttribPointer(a + 1, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsets[a]));
         glVertexAttribDivisor(a + 1, 1);
     }
     glBindVertexArray(0);
@@ -279,8 +280,10 @@ int UiPass::Draw(int width, int height)
     for (const vx::UIDrawItem& item : items) {
         if (item.color.a <= 0.001f) continue;
         ++drawn;
-        if (item.kind == vx::UIDrawKind::Text) AddText(item);
-        else AddImage(item);
+        if (item.kind == vx::UIDrawKind::Text)
+            AddText(item);
+        else
+            AddImage(item);
     }
     if (quads.empty()) return drawn;
     font.Flush();

@@ -17,7 +17,8 @@
 
 namespace vexlo::desktop {
 
-class UiPass {
+class UiPass
+{
 public:
     UiPass() = default;
     ~UiPass();
@@ -30,14 +31,15 @@ public:
     int Draw(int width, int height);
 
 private:
-    struct Quad {
+    struct Quad
+    {
         float origin[2]; // screen pixels of the local (0, 0) corner
         float axisX[2];  // screen vector of the local x edge (its length is the width)
         float axisY[2];
-        float shape[2];  // SpriteShape, then: glyph scale or ring thickness in pixels
+        float shape[2]; // SpriteShape, then: glyph scale or ring thickness in pixels
         float color[4];
-        float uv[4];     // glyph box in the atlas
-        float fill[4];   // method + 1 (0: none), amount, origin, clockwise
+        float uv[4];   // glyph box in the atlas
+        float fill[4]; // method + 1 (0: none), amount, origin, clockwise
     };
 
     void AddImage(const vx::UIDrawItem& item);

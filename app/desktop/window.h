@@ -9,7 +9,8 @@
 
 namespace vexlo::desktop {
 
-struct WindowSettings {
+struct WindowSettings
+{
     int width = 540;
     int height = 960;
     bool fullscreen = false;
@@ -18,7 +19,8 @@ struct WindowSettings {
     const char* title = "Vexlo";
 };
 
-class Window {
+class Window
+{
 public:
     Window() = default;
     ~Window();

@@ -14,12 +14,22 @@ using vexlo::desktop::BuildMesh;
 using vexlo::desktop::MeshGeometry;
 using vx::MeshKind;
 
-struct Vec {
+struct Vec
+{
     double x, y, z;
 };
-Vec Sub(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec Sub(Vec a, Vec b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vec Cross(Vec a, Vec b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Dot(Vec a, Vec b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Vec Position(const MeshGeometry& g, int i)
 {
@@ -57,14 +67,13 @@ int TrianglesAgainstTheirNormals(const MeshGeometry& g)
 TEST(RenderGeometry, ClosedMeshesWindOutwardsWithTheirDocumentedSize)
 {
     const double pi = 3.14159265358979;
-    struct Case {
+    struct Case
+    {
         MeshKind kind;
         double volume;
     } cases[] = {
-        {MeshKind::Sphere, 4.0 / 3 * pi * 0.125},
-        {MeshKind::Cube, 1},
-        {MeshKind::Cylinder, pi * 0.25 * 2},
-        {MeshKind::Capsule, pi * 0.25 * 1 + 4.0 / 3 * pi * 0.125},
+        {MeshKind::Sphere, 4.0 / 3 * pi * 0.125}, {MeshKind::Cube, 1},
+        {MeshKind::Cylinder, pi * 0.25 * 2},      {MeshKind::Capsule, pi * 0.25 * 1 + 4.0 / 3 * pi * 0.125},
         {MeshKind::Cone, pi * 0.25 / 3},
     };
     for (const Case& c : cases) {
@@ -72,7 +81,8 @@ TEST(RenderGeometry, ClosedMeshesWindOutwardsWithTheirDocumentedSize)
         SCOPED_TRACE(vx::ToString(c.kind));
         ASSERT_TRUE(g.closed);
         ASSERT_EQ(g.indices.size() % 3, 0u);
-        for (uint16_t i : g.indices) ASSERT_LT(i, g.vertices.size());
+        for (uint16_t i : g.indices)
+            ASSERT_LT(i, g.vertices.size());
         EXPECT_EQ(TrianglesAgainstTheirNormals(g), 0);
         // Facets make a round mesh a little smaller than the true shape, never larger.
         double v = SignedVolume(g);
@@ -83,7 +93,8 @@ TEST(RenderGeometry, ClosedMeshesWindOutwardsWithTheirDocumentedSize)
 
 TEST(RenderGeometry, OpenMeshesFaceTheirDocumentedWay)
 {
-    struct Case {
+    struct Case
+    {
         MeshKind kind;
         Vec facing;
         double area;
@@ -99,7 +110,8 @@ TEST(RenderGeometry, OpenMeshesFaceTheirDocumentedWay)
         double area = 0;
         for (size_t t = 0; t + 2 < g.indices.size(); t += 3) {
             Vec a = Position(g, int(t));
-            area += Dot(Cross(Sub(Position(g, int(t + 1)), a), Sub(Position(g, int(t + 2)), a)), c.facing) / 2;
+            area +=
+                Dot(Cross(Sub(Position(g, int(t + 1)), a), Sub(Position(g, int(t + 2)), a)), c.facing) / 2;
         }
         EXPECT_GT(area, c.area * 0.99);
         EXPECT_LT(area, c.area * 1.001);

@@ -40,12 +40,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The run every check looks at: the bot plays into the arena, then the frame is taken.
-const std::vector<std::string> kRunArgs = {"--seed", "7", "--autoplay", "--frames", "150", "--window", "540x960",
-                                           "--screen", "540x960"};
+const std::vector<std::string> kRunArgs = {"--seed",   "7",       "--autoplay", "--frames", "150",
+                                           "--window", "540x960", "--screen",   "540x960"};
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-struct Picture {
+struct Picture
+{
     int width = 0;
     int height = 0;
     std::vector<unsigned char> rgb;
@@ -73,7 +74,8 @@ struct Picture {
 float Similarity(const vx::Color& a, const vx::Color& b)
 {
     float dot = a.r * b.r + a.g * b.g + a.b * b.b;
-    float la = std::sqrt(a.r * a.r + a.g * a.g + a.b * a.b), lb = std::sqrt(b.r * b.r + b.g * b.g + b.b * b.b);
+    float la = std::sqrt(a.r * a.r + a.g * a.g + a.b * a.b),
+          lb = std::sqrt(b.r * b.r + b.g * b.g + b.b * b.b);
     return la > 1e-4f && lb > 1e-4f ? dot / (la * lb) : 0;
 }
 
@@ -89,7 +91,8 @@ std::string TempDir(const std::string& name)
 bool Shoot(const std::string& png)
 {
     std::string cmd = VEXLO_BINARY;
-    for (const auto& a : kRunArgs) cmd += " " + a;
+    for (const auto& a : kRunArgs)
+        cmd += " " + a;
     cmd += " --quiet --save-dir " + TempDir(fs::path(png).stem().string()) + " --screenshot " + png;
     return std::system(cmd.c_str()) == 0;
 }
@@ -101,7 +104,8 @@ std::string ReadBytes(const std::string& path)
 }
 
 /// One drawn object as the main camera sees it.
-struct Seen {
+struct Seen
+{
     vx::MeshDrawItem item;
     vx::Vector2 screen;
     float depth = 0;
@@ -109,7 +113,8 @@ struct Seen {
 };
 
 /// The in-process twin of the shot: the same options, stepped the same number of frames.
-struct Twin {
+struct Twin
+{
     std::vector<Seen> seen;
     std::vector<vx::UIDrawItem> ui;
     bool hasCamera = false;
@@ -128,7 +133,8 @@ void BuildTwin()
     args.push_back("--save-dir");
     args.push_back(TempDir("twin"));
     std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
+    for (const auto& a : args)
+        argv.push_back(a.c_str());
     vexlo::app::Options options;
     std::string error;
     ASSERT_TRUE(vexlo::app::ParseOptions(int(argv.size()), argv.data(), options, error)) << error;
@@ -137,7 +143,8 @@ void BuildTwin()
     session = new vexlo::app::GameSession(options);
     ASSERT_TRUE(session->Start(error)) << error;
     vx::Input::SetPlatform(vx::Platform::Desktop); // what the window front end reports
-    while (!session->Finished()) session->Frame(options.dt);
+    while (!session->Finished())
+        session->Frame(options.dt);
 
     twin = new Twin();
     vx::Camera* camera = vx::Camera::main();
@@ -184,7 +191,8 @@ bool OnScreen(vx::Vector2 p, float margin)
     return p.x >= margin && p.y >= margin && p.x < kWidth - margin && p.y < kHeight - margin;
 }
 
-class RenderScreenshot : public testing::Test {
+class RenderScreenshot : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -203,7 +211,8 @@ protected:
     }
 
     // Counts sampled objects whose centre pixel matches their colour.
-    struct Tally {
+    struct Tally
+    {
         int sampled = 0;
         int matched = 0;
         std::string misses;
@@ -216,10 +225,11 @@ protected:
             if (Covered(s.screen, s.depth, &s.item)) continue;
             ++t.sampled;
             vx::Color got = shot->At(s.screen);
-            if (Similarity(got, s.item.color) >= 0.95f) ++t.matched;
+            if (Similarity(got, s.item.color) >= 0.95f)
+                ++t.matched;
             else if (t.misses.size() < 400)
-                t.misses += " [" + s.item.renderer->gameObject().name() + " at " + std::to_string(int(s.screen.x)) +
-                            "," + std::to_string(int(s.screen.y)) + "]";
+                t.misses += " [" + s.item.renderer->gameObject().name() + " at " +
+                            std::to_string(int(s.screen.x)) + "," + std::to_string(int(s.screen.y)) + "]";
         }
         return t;
     }
@@ -250,11 +260,13 @@ TEST_F(RenderScreenshot, ArenaGroundShowsWhereTheCameraLooksAtIt)
     vx::Camera* camera = vx::Camera::main();
     vx::Vector3 centre = ground->item.world.GetPosition();
     float radius = 0.5f * widest;
-    float top = ground->item.mesh == vx::MeshKind::Cylinder ? ground->item.world.MultiplyVector({0, 1, 0}).y : 0;
+    float top =
+        ground->item.mesh == vx::MeshKind::Cylinder ? ground->item.world.MultiplyVector({0, 1, 0}).y : 0;
     int sampled = 0, matched = 0;
     for (int i = -6; i <= 6; ++i)
         for (int j = -6; j <= 6; ++j) {
-            vx::Vector3 w{centre.x + radius * 0.7f * float(i) / 6, centre.y + top, centre.z + radius * 0.7f * float(j) / 6};
+            vx::Vector3 w{centre.x + radius * 0.7f * float(i) / 6, centre.y + top,
+                          centre.z + radius * 0.7f * float(j) / 6};
             if ((w - centre).magnitude() > radius * 0.7f) continue;
             vx::Vector3 p = camera->WorldToScreenPoint(w);
             vx::Vector2 s{p.x, p.y};
@@ -289,7 +301,8 @@ TEST_F(RenderScreenshot, OrbsShowAtTheirPositions)
 
 TEST_F(RenderScreenshot, LabelsShowText)
 {
-    if (std::none_of(twin->ui.begin(), twin->ui.end(), [](const vx::UIDrawItem& i) { return !i.lines.empty(); }))
+    if (std::none_of(twin->ui.begin(), twin->ui.end(),
+                     [](const vx::UIDrawItem& i) { return !i.lines.empty(); }))
         GTEST_SKIP() << "the scene shows no text in this run";
     int labels = 0;
     for (const auto& item : twin->ui) {
@@ -306,14 +319,16 @@ TEST_F(RenderScreenshot, LabelsShowText)
                 for (float x = x0; x < x1; x += 1) {
                     ++total;
                     vx::Color c = shot->At({x, y});
-                    float d = std::fabs(c.r - item.color.r) + std::fabs(c.g - item.color.g) + std::fabs(c.b - item.color.b);
+                    float d = std::fabs(c.r - item.color.r) + std::fabs(c.g - item.color.g) +
+                              std::fabs(c.b - item.color.b);
                     if (d < 0.25f) ++inked;
                 }
         }
         if (total < 50) continue;
         ++labels;
         EXPECT_GT(inked, total / 20) << "'" << item.text << "' (" << item.objectName << ") shows no ink";
-        EXPECT_LT(inked, total * 9 / 10) << "'" << item.text << "' (" << item.objectName << ") is a solid block";
+        EXPECT_LT(inked, total * 9 / 10)
+            << "'" << item.text << "' (" << item.objectName << ") is a solid block";
     }
     EXPECT_GE(labels, 1) << "no label in view to check";
 }
