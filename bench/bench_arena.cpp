@@ -27,6 +27,7 @@
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_refs_player.h"
 #include "game/snake/snake_size_list_so.h"
+#include "game/snake/snake_size_module.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,36 +42,55 @@
 // Global allocations are counted so the benchmarks can report the allocations of a frame.
 namespace {
 long long allocations = 0; // benchmarks run on the main thread only
-bool trapAlloc = false;
-[[gnu::noinline]] void AllocHook() { asm volatile(""); }
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void Release(void* p) noexcept
+{
+    std::free(p);
+}
 } // namespace
 
 void* operator new(std::size_t size)
 {
     ++allocations;
-    if (trapAlloc) AllocHook();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     ++allocations;
     return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept
+{
+    Release(p);
+}
+void operator delete[](void* p) noexcept
+{
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    Release(p);
+}
 
 namespace {
 
 using namespace vexlo;
 
 // Steps every snake's brain once per frame, as the controllers do in AI mode.
-class BrainDriver : public vx::Behaviour {
+class BrainDriver : public vx::Behaviour
+{
 public:
     std::vector<SnakeAIModule*> brains;
     void Update() override
@@ -80,17 +100,19 @@ public:
     }
 };
 
-struct ArenaSetup {
+struct ArenaSetup
+{
     int snakes = 20;
-    int parts = 7;      // entries per snake, head included
-    int orbs = 100;     // the free-standing quota
+    int parts = 7;  // entries per snake, head included
+    int orbs = 100; // the free-standing quota
     float radius = 60;
     bool deaths = true; // false: every snake is shielded, so the workload keeps its size
 };
 
 // The arena: registry, orb spawner, a ring of walls and `snakes` AI-driven snakes assembled as
 // the game scene assembles them, with the arena modules.
-class Arena {
+class Arena
+{
 public:
     explicit Arena(const ArenaSetup& s) : setup(s)
     {
@@ -115,7 +137,8 @@ public:
         };
         body = SnakeTemplates::MakeBody(values, values.computerColor, "Body");
         Build();
-        for (int i = 0; i < s.orbs; ++i) spawner->SpawnRandomEnergy(true);
+        for (int i = 0; i < s.orbs; ++i)
+            spawner->SpawnRandomEnergy(true);
         runtime.RunFrames(180);
     }
     ~Arena() { ResetStaticGameState(); }
@@ -147,13 +170,16 @@ private:
             const float a = 6.2831853f * float(i) / float(wallCount);
             vx::GameObject& wall = world.CreateObject("Wall");
             wall.SetLayer(GameLayers::Wall);
-            wall.transform().SetPosition({(setup.radius + 1) * std::sin(a), 0, (setup.radius + 1) * std::cos(a)});
+            wall.transform().SetPosition(
+                {(setup.radius + 1) * std::sin(a), 0, (setup.radius + 1) * std::cos(a)});
             wall.transform().SetRotation(vx::Quaternion::Euler(0, a * 57.29578f, 0));
-            wall.AddComponent<vx::BoxCollider>().SetSize({2 * 3.1416f * setup.radius / float(wallCount) + 0.5f, 3, 2});
+            wall.AddComponent<vx::BoxCollider>().SetSize(
+                {2 * 3.1416f * setup.radius / float(wallCount) + 0.5f, 3, 2});
         }
 
         ArenaSnakeDesign design;
-        design.snakesLayerMask = GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
+        design.snakesLayerMask =
+            GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
         design.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
         design.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
         design.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
@@ -190,7 +216,12 @@ private:
             core.snakeController = &controller;
             core.snakeModule_MoveHeadOnly = &headOnly;
             AddArenaModulesToSnake(root, core, design);
-            if (!setup.deaths) core.SnakeDestroyerModule->isInvincible = true;
+            if (!setup.deaths) {
+                // Shielded and at their length and thickness caps, the snakes keep the workload's size.
+                core.SnakeDestroyerModule->isInvincible = true;
+                core.snakeSizeModule->maxLength = setup.parts;
+                core.snakeSizeModule->maxScale = 1;
+            }
             driver.brains.push_back(core.snakeAIModule);
         }
     }
@@ -205,11 +236,10 @@ private:
 // Runs the timed frames; reports the share of a 16.7 ms frame and the allocations per frame.
 void RunFrames(benchmark::State& state, Arena& arena)
 {
-    for (int i = 0; i < 3000; ++i) arena.runtime.Frame(1.0 / 60.0);
-    trapAlloc = true;
     const long long before = allocations;
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) arena.runtime.Frame(1.0 / 60.0);
+    for (auto _ : state)
+        arena.runtime.Frame(1.0 / 60.0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double iterations = double(state.iterations());
     state.counters["pct_of_16.7ms"] = 100.0 * seconds / iterations / (1.0 / 60.0);
@@ -226,7 +256,7 @@ void BM_ArenaFrameDefaultScene(benchmark::State& state)
 BENCHMARK(BM_ArenaFrameDefaultScene)->Unit(benchmark::kMillisecond);
 
 // The stress case: N snakes of 300 entries and 2,000 orbs in an arena of radius 150, shielded
-// so that the workload keeps its size; N = 25, 100, 200.
+// and capped so that the workload keeps its size; N = 25, 100, 200.
 void BM_ArenaFrameStress300Parts(benchmark::State& state)
 {
     ArenaSetup setup;

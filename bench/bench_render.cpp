@@ -30,7 +30,8 @@ namespace {
 using namespace vexlo;
 
 // One window and renderer per size, kept for every benchmark of that size.
-struct Display {
+struct Display
+{
     desktop::Window window;
     desktop::Renderer renderer;
     bool ok = false;
@@ -61,7 +62,8 @@ Display* DisplayFor(int width, int height)
 void Measure(benchmark::State& state, Display& d, int width, int height)
 {
     desktop::FrameStats stats;
-    for (int i = 0; i < 3; ++i) d.renderer.Draw(width, height); // shader variants compile on first use
+    for (int i = 0; i < 3; ++i)
+        d.renderer.Draw(width, height); // shader variants compile on first use
     desktop::glFinish();
     for (auto _ : state) {
         stats = d.renderer.Draw(width, height);
@@ -84,8 +86,8 @@ void BM_DrawDefaultScene(benchmark::State& state)
     }
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string saves = "/tmp/vexlo_bench_render_" + std::to_string(::getpid());
-    const char* argv[] = {"vexlo", "--seed", "3", "--autoplay", "--frames", "300", "--quiet",
-                          "--screen", size.c_str(), "--save-dir", saves.c_str()};
+    const char* argv[] = {"vexlo",   "--seed",   "3",          "--autoplay", "--frames",   "300",
+                          "--quiet", "--screen", size.c_str(), "--save-dir", saves.c_str()};
     app::Options options;
     std::string error;
     if (!app::ParseOptions(int(std::size(argv)), argv, options, error)) {
@@ -97,7 +99,8 @@ void BM_DrawDefaultScene(benchmark::State& state)
         state.SkipWithError(error.c_str());
         return;
     }
-    while (!session.Finished()) session.Frame(options.dt);
+    while (!session.Finished())
+        session.Frame(options.dt);
     Measure(state, *d, width, height);
 }
 BENCHMARK(BM_DrawDefaultScene)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
@@ -128,7 +131,8 @@ void BM_DrawCrowdedArena(benchmark::State& state)
     vx::RandomGenerator random(5);
     for (int s = 0; s < 100; ++s) {
         auto skin = vx::Material::Create("Snake", vx::Color::HSVToRGB(float(s) / 100, 0.7f, 0.95f));
-        float x = random.Range(-120.0f, 120.0f), z = random.Range(-120.0f, 120.0f), heading = random.Range(0.0f, 6.28f);
+        float x = random.Range(-120.0f, 120.0f), z = random.Range(-120.0f, 120.0f),
+              heading = random.Range(0.0f, 6.28f);
         for (int p = 0; p < 300; ++p) {
             vx::GameObject& part = world.CreateObject("Part");
             part.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, skin);

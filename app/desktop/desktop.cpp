@@ -73,141 +73,147 @@ Surface Refresh(Window& window, InputTranslator& input)
     return s;
 }
 
-} // namespace
-
-int RunDesktop(app::GameSession& session)
+// Runs the session in an open window until it closes or the run ends; the exit status.
+int Play(app::GameSession& session, Window& window, Renderer& renderer)
 {
     const app::Options& options = session.options();
     const bool screenshot = !options.screenshotPath.empty();
     const bool fixedStep = screenshot || options.dtGiven;
     const bool bounded = options.frames || options.seconds;
+    int status = 0;
+    std::string error;
+    if (!options.quiet)
+        vx::Log::Info(std::string("vexlo: ") + (window.isEs() ? "OpenGL ES 3" : "OpenGL 3.3 core") + " on " +
+                      window.rendererName());
+    AudioBackend audio;
+    audio.Open();
+    InputTranslator input;
+    Surface surface = Refresh(window, input);
+    FramePacer pacer;
 
+    bool running = true;
+    bool paused = false;
+    auto pause = [&](bool value) {
+        if (screenshot || paused == value) return;
+        paused = value;
+        audio.SetSuspended(paused);
+        if (paused) {
+            input.ReleaseAll();
+            session.OnApplicationPause();
+        }
+    };
+
+    auto start = Clock::now();
+    auto last = start;
+    double renderSeconds = 0;
+    long long drawCalls = 0;
+    int drawn = 0;
+    FrameStats stats;
+    while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                running = false;
+            } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == window.id()) {
+                switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    surface = Refresh(window, input);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    pause(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    pause(false);
+                    break;
+                default:
+                    break;
+                }
+            } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+                pause(true);
+            } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+                pause(false);
+            } else {
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    window.ToggleFullscreen();
+                    surface = Refresh(window, input);
+                }
+                input.Handle(e);
+            }
+        }
+        if (!running) break;
+        if (paused) {
+            // Nothing steps while paused; the game clock resumes from here.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = Clock::now();
+            continue;
+        }
+
+        input.Update();
+        auto now = Clock::now();
+        double dt = fixedStep ? options.dt : std::max(Seconds(now - last), 1e-4);
+        last = now;
+        session.Frame(dt);
+        audio.Update(vx::AudioSystem::Current().Voices());
+
+        auto drawStart = Clock::now();
+        stats = renderer.Draw(surface.width, surface.height);
+        bool finalFrame =
+            session.Finished() || (screenshot && !bounded && session.framesRun() >= kDefaultScreenshotFrames);
+        if (finalFrame && screenshot) {
+            if (!WriteScreenshot(options.screenshotPath, surface.width, surface.height, error)) {
+                std::fprintf(stderr, "vexlo: %s\n", error.c_str());
+                status = 1;
+            }
+        }
+        window.Swap();
+        renderSeconds += Seconds(Clock::now() - drawStart);
+        drawCalls += stats.drawCalls;
+        ++drawn;
+        if (finalFrame) break;
+        if (!screenshot) pacer.Wait(window.vsync(), window.RefreshRate());
+    }
+    session.Finish();
+    if (!options.quiet) {
+        double wall = Seconds(Clock::now() - start);
+        std::fputs(session.Summary(wall).c_str(), stderr);
+        if (drawn > 0)
+            std::fprintf(stderr,
+                         "vexlo: %dx%d, %.1f draw calls and %.2f ms drawing per frame (last: %d calls, %d "
+                         "instances, %d UI items)\n",
+                         surface.width, surface.height, double(drawCalls) / drawn,
+                         renderSeconds * 1000.0 / drawn, stats.drawCalls, stats.instances, stats.uiItems);
+    }
+    return status;
+}
+
+} // namespace
+
+int RunDesktop(app::GameSession& session)
+{
+    const app::Options& options = session.options();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "vexlo: cannot start SDL video: %s\n", SDL_GetError());
         return 1;
     }
-    int status = 0;
+    int status = 1;
     {
         WindowSettings settings;
         settings.width = options.windowWidth;
         settings.height = options.windowHeight;
         settings.fullscreen = options.fullscreen;
-        settings.vsync = !screenshot;
+        settings.vsync = options.screenshotPath.empty();
         Window window;
         Renderer renderer;
         std::string error;
-        if (!window.Open(settings, error) || !renderer.Init(window.isEs(), error)) {
+        if (window.Open(settings, error) && renderer.Init(window.isEs(), error))
+            status = Play(session, window, renderer);
+        else
             std::fprintf(stderr, "vexlo: %s\n", error.c_str());
-            SDL_Quit();
-            return 1;
-        }
-        if (!options.quiet)
-            vx::Log::Info(std::string("vexlo: ") + (window.isEs() ? "OpenGL ES 3" : "OpenGL 3.3 core") +
-                          " on " + window.rendererName());
-        AudioBackend audio;
-        audio.Open();
-        InputTranslator input;
-        Surface surface = Refresh(window, input);
-        FramePacer pacer;
-
-        bool running = true;
-        bool paused = false;
-        auto pause = [&](bool value) {
-            if (screenshot || paused == value) return;
-            paused = value;
-            audio.SetSuspended(paused);
-            if (paused) {
-                input.ReleaseAll();
-                session.OnApplicationPause();
-            }
-        };
-
-        auto start = Clock::now();
-        auto last = start;
-        double renderSeconds = 0;
-        long long drawCalls = 0;
-        int drawn = 0;
-        FrameStats stats;
-        while (running) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) {
-                    running = false;
-                } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == window.id()) {
-                    switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        surface = Refresh(window, input);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        pause(true);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                        pause(false);
-                        break;
-                    default:
-                        break;
-                    }
-                } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
-                    pause(true);
-                } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
-                    pause(false);
-                } else {
-                    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                        window.ToggleFullscreen();
-                        surface = Refresh(window, input);
-                    }
-                    input.Handle(e);
-                }
-            }
-            if (!running) break;
-            if (paused) {
-                // Nothing steps while paused; the game clock resumes from here.
-                SDL_WaitEventTimeout(nullptr, 100);
-                last = Clock::now();
-                continue;
-            }
-
-            input.Update();
-            auto now = Clock::now();
-            double dt = fixedStep ? options.dt : std::max(Seconds(now - last), 1e-4);
-            last = now;
-            session.Frame(dt);
-            audio.Update(vx::AudioSystem::Current().Voices());
-
-            auto drawStart = Clock::now();
-            stats = renderer.Draw(surface.width, surface.height);
-            bool finalFrame = session.Finished() ||
-                              (screenshot && !bounded && session.framesRun() >= kDefaultScreenshotFrames);
-            if (finalFrame && screenshot) {
-                if (!WriteScreenshot(options.screenshotPath, surface.width, surface.height, error)) {
-                    std::fprintf(stderr, "vexlo: %s\n", error.c_str());
-                    status = 1;
-                }
-            }
-            window.Swap();
-            renderSeconds += Seconds(Clock::now() - drawStart);
-            drawCalls += stats.drawCalls;
-            ++drawn;
-            if (finalFrame) break;
-            if (!screenshot) pacer.Wait(window.vsync(), window.RefreshRate());
-        }
-        session.Finish();
-        if (!options.quiet) {
-            double wall = Seconds(Clock::now() - start);
-            std::fputs(session.Summary(wall).c_str(), stderr);
-            if (drawn > 0)
-                std::fprintf(
-                    stderr,
-                    "vexlo: %dx%d, %.1f draw calls and %.2f ms drawing per frame (last: %d calls, %d "
-                    "instances, %d UI items)\n",
-                    surface.width, surface.height, double(drawCalls) / drawn, renderSeconds * 1000.0 / drawn,
-                    stats.drawCalls, stats.instances, stats.uiItems);
-        }
     }
     SDL_Quit();
     return status;

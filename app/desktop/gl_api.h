@@ -81,7 +81,8 @@ VEXLO_GL_FUNCTIONS(VEXLO_GL_DECLARE)
 /// `error`, when the context lacks one; the pointers are then unusable.
 bool LoadGl(std::string& error);
 
-/// Counts the draw calls issued through CountDraw(), for the frame statistics.
+/// Draw calls and instances of the frame being drawn; each pass adds its own, the renderer
+/// resets them at the start of a frame.
 struct DrawStats
 {
     int drawCalls = 0;

@@ -61,10 +61,10 @@ vec3 Shade(vec3 base, vec3 n, vec3 world, vec3 emission) {
     vec3 l = normalize(kToSun);
     float diffuse = max(dot(n, l), 0.0);
     vec3 ambient = mix(vec3(0.42, 0.4, 0.38), vec3(0.62, 0.66, 0.72), n.y * 0.5 + 0.5);
-    float spec = pow(clamp(dot(n, normalize(l + v)), 0.0, 1.0), 40.0) * 0.22;
+    float highlight = pow(clamp(dot(n, normalize(l + v)), 0.0, 1.0), 40.0) * 0.22;
     // pow() of a negative base is undefined: clamp, rounding can push dot(n, v) past 1.
     float rim = pow(clamp(1.0 - dot(n, v), 0.0, 1.0), 3.0) * 0.18;
-    return base * (ambient + 0.55 * diffuse) + vec3(spec) + base * rim + emission;
+    return base * (ambient + 0.55 * diffuse) + vec3(highlight) + base * rim + emission;
 }
 )";
 
@@ -432,6 +432,9 @@ void MeshPass::Draw(const std::vector<vx::MeshDrawItem>& items, const CameraView
             runs.push_back({item.mesh, pattern, impostor, index, 1});
     };
 
+    for (const auto& item : items)
+        if (item.color.a >= 0.999f) append(opaqueRuns, item, item.pattern, item.color, 0);
+    // After the ground, so the depth test skips the water wherever the arena covers it.
     if (view.water) {
         vx::MeshDrawItem water;
         water.world = vx::Matrix4x4::TRS({view.position.x, -0.06f, view.position.z},
@@ -439,8 +442,6 @@ void MeshPass::Draw(const std::vector<vx::MeshDrawItem>& items, const CameraView
         water.mesh = vx::MeshKind::Disc;
         append(opaqueRuns, water, kWaterPattern, view.background, 0);
     }
-    for (const auto& item : items)
-        if (item.color.a >= 0.999f) append(opaqueRuns, item, item.pattern, item.color, 0);
     for (const auto& item : items)
         if (item.color.a < 0.999f && item.color.a > 0.001f)
             append(translucentRuns, item, item.pattern, item.color, 0);

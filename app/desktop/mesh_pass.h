@@ -2,12 +2,12 @@
 // MeshPass: draws a camera's view of the scene's meshes, instanced by material batch. The
 // draw list arrives grouped (RenderSystem::CollectDrawList); each group is one instanced
 // call with per-instance matrix, colour and emission. One frame of one camera, in order:
-//   1. water: a wide plane just below the ground, for world cameras (see DrawsWater)
-//   2. outlines: the outlined meshes as hulls pushed out by the outline width, so that only
+//   1. outlines: the outlined meshes as hulls pushed out by the outline width, so that only
 //      their rims stay visible once the meshes are drawn over them
-//   3. opaque batches (alpha 1), lit by one sun and a sky / ground ambient; ground discs get
+//   2. opaque batches (alpha 1), lit by one sun and a sky / ground ambient; ground discs get
 //      the procedural pattern of their material's pattern id; uniformly scaled spheres are
 //      ray-traced impostors (one quad each)
+//   3. water: a wide plane just below the ground, for world cameras (see DrawsWater)
 //   4. halos: a soft additive disc around every glowing or emissive mesh, in one call
 //   5. translucent batches (alpha below 1), without depth writes
 // Draw calls therefore grow with the number of distinct materials, never with objects.
