@@ -19,7 +19,8 @@ void CollectEnergyState::Enter(SimpleStateMachineZarnik& machine)
     }
     pointToLookAt = orb->transform().position();
     vx::Timer::Cancel(timer);
-    timer = vx::Timer::Register(checkInterval, [this] { RetargetCheck(); }, {}, true, false, this);
+    timer = vx::Timer::Register(
+        checkInterval, [this] { RetargetCheck(); }, {}, true, false, this);
 }
 
 void CollectEnergyState::RetargetCheck()

@@ -17,7 +17,8 @@ class SnakeAIModule;
 /// Steers to the position of an orb found on entry (stored once), goes straight on after
 /// arriving, and every checkInterval seconds of game time after arrival looks for the next orb;
 /// no orb, or any dodge, switches to Wander.
-class CollectEnergyState : public vx::Behaviour, public ISimpleStateZarnik {
+class CollectEnergyState : public vx::Behaviour, public ISimpleStateZarnik
+{
 public:
     SimpleStateMachineZarnik* simpleStateMachineZarnik = nullptr;
     SnakeAIModule* snakeAIModule = nullptr;

@@ -6,7 +6,8 @@ namespace vexlo {
 class SimpleStateMachineZarnik;
 
 /// A state: Enter when it becomes current, Execute once per machine update, Exit when replaced.
-class ISimpleStateZarnik {
+class ISimpleStateZarnik
+{
 public:
     virtual ~ISimpleStateZarnik() = default;
     /// Called by the machine right after this state became current; may change state again.

@@ -9,7 +9,8 @@ namespace vexlo {
 class SnakeAIModule;
 
 /// Each update one step straight on, then the wall dodge (a hit adds a second movement call).
-class MoveForwardState : public vx::Behaviour, public ISimpleStateZarnik {
+class MoveForwardState : public vx::Behaviour, public ISimpleStateZarnik
+{
 public:
     SimpleStateMachineZarnik* simpleStateMachineZarnik = nullptr;
     SnakeAIModule* snakeAIModule = nullptr;

@@ -9,7 +9,8 @@ namespace vexlo {
 
 /// Hands out names from `list` without repeats until every name was given once, then starts a
 /// new pass. A data asset: the registry holds it; enabling it makes it the `instance`.
-class NameFromListGeneratorZarnik {
+class NameFromListGeneratorZarnik
+{
 public:
     static NameFromListGeneratorZarnik* instance;
 

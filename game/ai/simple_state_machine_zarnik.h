@@ -12,11 +12,12 @@ class ISimpleStateZarnik;
 /// Holds the current state and forwards updates to it. A change always runs the old state's
 /// Exit and the new state's Enter, even when both are the same state; a change requested from
 /// inside Enter runs to completion before the outer Enter returns.
-class SimpleStateMachineZarnik : public vx::Behaviour {
+class SimpleStateMachineZarnik : public vx::Behaviour
+{
 public:
     ISimpleStateZarnik* currentState = nullptr;
-    std::string currentStateString; // inspector aid
-    bool breakOnChangeState = false;  // inspector aid
+    std::string currentStateString;  // inspector aid
+    bool breakOnChangeState = false; // inspector aid
 
     /// Exit of the current state (if any), then `newState` becomes current and enters.
     void ChangeState(ISimpleStateZarnik& newState);

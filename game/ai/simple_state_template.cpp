@@ -10,8 +10,14 @@ void SimpleStateTemplate::Enter(SimpleStateMachineZarnik& machine)
     vx::Log::Info("Enter moveForward");
 }
 
-void SimpleStateTemplate::Execute() { vx::Log::Info("Execute moveForward"); }
+void SimpleStateTemplate::Execute()
+{
+    vx::Log::Info("Execute moveForward");
+}
 
-void SimpleStateTemplate::Exit() { vx::Log::Info("Exit moveForward"); }
+void SimpleStateTemplate::Exit()
+{
+    vx::Log::Info("Exit moveForward");
+}
 
 } // namespace vexlo

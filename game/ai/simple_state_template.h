@@ -7,7 +7,8 @@
 namespace vexlo {
 
 /// Logs each of its three steps; a starting point for new states.
-class SimpleStateTemplate : public vx::Behaviour, public ISimpleStateZarnik {
+class SimpleStateTemplate : public vx::Behaviour, public ISimpleStateZarnik
+{
 public:
     SimpleStateMachineZarnik* simpleStateMachineZarnik = nullptr;
 

@@ -22,12 +22,14 @@ void SnakeAIModule::Awake()
 
 void SnakeAIModule::Start()
 {
-    if (simpleStateMachineZarnik && collectEnergyState) simpleStateMachineZarnik->ChangeState(*collectEnergyState);
+    if (simpleStateMachineZarnik && collectEnergyState)
+        simpleStateMachineZarnik->ChangeState(*collectEnergyState);
     if (!snakeRefsCore || !snakeRefsCore->IsAI() || !applyRandomName) return;
     NameFromListGeneratorZarnik* names = NameFromListGeneratorZarnik::instance;
     if (snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->nameFromListGeneratorZarnik)
         names = snakeRefsCore->managersRefs->nameFromListGeneratorZarnik;
-    if (names && snakeRefsCore->ioPlayerData) snakeRefsCore->ioPlayerData->playerName = names->GetRandomUniqueString();
+    if (names && snakeRefsCore->ioPlayerData)
+        snakeRefsCore->ioPlayerData->playerName = names->GetRandomUniqueString();
 }
 
 void SnakeAIModule::UpdateMine()
@@ -50,8 +52,9 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
     bool frontBlocked = false;
     if (head.checkCapsuleOrigin) {
         const vx::Vector3 from = head.checkCapsuleOrigin->position();
-        frontBlocked = vx::Physics::CheckCapsule(from, from + head.checkCapsuleOrigin->forward() * castDistance,
-                                                 sphereRadius, otherSnakesLayerMask);
+        frontBlocked =
+            vx::Physics::CheckCapsule(from, from + head.checkCapsuleOrigin->forward() * castDistance,
+                                      sphereRadius, otherSnakesLayerMask);
     }
     if (rotatedLeftCount < 0) rotatedLeftCount = 0;
     if (!frontBlocked) {
@@ -59,11 +62,13 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
         return false;
     }
 
-    const SnakeRefsCore* local = snakeRefsCore->managersRefs ? snakeRefsCore->managersRefs->localPlayer : nullptr;
+    const SnakeRefsCore* local =
+        snakeRefsCore->managersRefs ? snakeRefsCore->managersRefs->localPlayer : nullptr;
     const vx::Transform* localHead = local && local->snakeModule ? local->snakeModule->GetHead() : nullptr;
     if (localHead && !head.aiWallRaycastOriginArray.empty() && head.aiWallRaycastOriginArray[0]) {
         const float reach = castDistance + 3;
-        if ((head.aiWallRaycastOriginArray[0]->position() - localHead->position()).sqrMagnitude() <= reach * reach)
+        if ((head.aiWallRaycastOriginArray[0]->position() - localHead->position()).sqrMagnitude() <=
+            reach * reach)
             movement.touchRotationSpeed = movement.AI_ESCAPE_ROTATION_SPEED;
     }
 
@@ -86,8 +91,9 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
     bool sideBlocked = false;
     if (head.checkCapsuleOriginRight) {
         const vx::Vector3 from = head.checkCapsuleOriginRight->position();
-        sideBlocked = vx::Physics::CheckCapsule(from, from + head.checkCapsuleOriginRight->forward() * castDistance,
-                                                sphereRadius, otherSnakesLayerMask);
+        sideBlocked =
+            vx::Physics::CheckCapsule(from, from + head.checkCapsuleOriginRight->forward() * castDistance,
+                                      sphereRadius, otherSnakesLayerMask);
     }
     // Only the right-hand probe exists; the preferred side only changes how it is read.
     const bool dodgeRight = preferRight ? !sideBlocked : sideBlocked;
@@ -110,8 +116,9 @@ bool SnakeAIModule::RotateAwayFromWalls()
     if (wallRaycastHitsResults.empty()) return false;
     for (vx::Transform* origin : snakeRefsCore->snakeHeadModule->aiWallRaycastOriginArray) {
         if (!origin) continue;
-        const int hits = vx::Physics::RaycastNonAlloc(origin->position(), origin->forward(), wallRaycastHitsResults.data(),
-                                                      int(wallRaycastHitsResults.size()), 10.0f, wallLayerMask);
+        const int hits =
+            vx::Physics::RaycastNonAlloc(origin->position(), origin->forward(), wallRaycastHitsResults.data(),
+                                         int(wallRaycastHitsResults.size()), 10.0f, wallLayerMask);
         if (hits <= 0) continue;
         const vx::Vector3 n = wallRaycastHitsResults[0].normal;
         Move({50 * n.x, 0, 50 * n.z});
@@ -160,7 +167,8 @@ void SnakeAIModule::MoveForward()
 
 void SnakeAIModule::Move(const vx::Vector3& point)
 {
-    if (snakeRefsCore && snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->Move(point, false, false, true);
+    if (snakeRefsCore && snakeRefsCore->snakeModule)
+        snakeRefsCore->snakeModule->Move(point, false, false, true);
 }
 
 void SnakeAIModule::ResetAIVars()

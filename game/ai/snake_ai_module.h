@@ -25,7 +25,8 @@ class CollectEnergyState;
 /// Steers through SnakeModule only: one movement call per update, toward a world point or
 /// straight on, and the turn rate. The physics queries write into the buffers below and
 /// allocate nothing.
-class SnakeAIModule : public vx::Behaviour {
+class SnakeAIModule : public vx::Behaviour
+{
 public:
     /// Whether AI snakes take a name from the name list when they start.
     static inline bool applyRandomName = true;

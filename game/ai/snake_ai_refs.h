@@ -6,6 +6,8 @@
 namespace vexlo {
 
 /// Empty marker that SnakeAIModule links to; it carries no data.
-class SnakeAIRefs : public vx::Component {};
+class SnakeAIRefs : public vx::Component
+{
+};
 
 } // namespace vexlo

@@ -21,7 +21,8 @@ void WanderState::Enter(SimpleStateMachineZarnik& machine)
                 simpleStateMachineZarnik->ChangeState(*snakeAIModule->collectEnergyState);
         },
         {}, false, true, this);
-    timer = vx::Timer::Register(changeDecisionEvery, [this] { RandomizePointToLookAt(); }, {}, true, false, this);
+    timer = vx::Timer::Register(
+        changeDecisionEvery, [this] { RandomizePointToLookAt(); }, {}, true, false, this);
 }
 
 void WanderState::RandomizePointToLookAt()

@@ -13,7 +13,8 @@ class SnakeAIModule;
 /// Steers to a point fixed in world space, redrawn every changeDecisionEvery seconds of game
 /// time (left 20 %, right 20 %, straight 60 % with the defaults) and after every dodge; returns
 /// to CollectEnergy switchToCollectEnergyAfter seconds of real time after entry.
-class WanderState : public vx::Behaviour, public ISimpleStateZarnik {
+class WanderState : public vx::Behaviour, public ISimpleStateZarnik
+{
 public:
     SimpleStateMachineZarnik* simpleStateMachineZarnik = nullptr;
     SnakeAIModule* snakeAIModule = nullptr;

@@ -22,7 +22,10 @@ void EnergyModule::OnEnable()
     affectsTotalCount = false;
 }
 
-void EnergyModule::OnDisable() { Initialize(false); }
+void EnergyModule::OnDisable()
+{
+    Initialize(false);
+}
 
 void EnergyModule::OnDestroy()
 {

@@ -11,7 +11,8 @@ class EnergySkinModule;
 /// The orb's level (1 .. maxEnergyLevel) sets its uniform scale and its points (5 per level).
 /// Becoming active makes it `lastEnabled` and uncounted; Initialize(true) counts it as free
 /// standing until it is deactivated or recycled.
-class EnergyModule : public vx::Behaviour {
+class EnergyModule : public vx::Behaviour
+{
 public:
     static EnergyModule* lastEnabled;
 

@@ -86,7 +86,8 @@ EnergyModule* EnergySpawnManager::SpawnEnergy(const vx::Vector3& position, const
     return orb;
 }
 
-void EnergySpawnManager::SpawnEnergyRandomizePosition(bool doubleEnergy, const std::vector<vx::Vector3>& positions)
+void EnergySpawnManager::SpawnEnergyRandomizePosition(bool doubleEnergy,
+                                                      const std::vector<vx::Vector3>& positions)
 {
     if (positions.empty()) return;
     DropJob* job = nullptr;

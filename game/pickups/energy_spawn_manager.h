@@ -18,7 +18,8 @@ class ManagersRefs;
 /// The orb spawner. Every frame it adds one orb at a random arena point while fewer than
 /// minimumEnergyCount free-standing orbs are active; dropped orbs never count. Body drops are
 /// spread over frames: one body point every energySpawnDelay seconds of game time.
-class EnergySpawnManager : public vx::Behaviour {
+class EnergySpawnManager : public vx::Behaviour
+{
 public:
     static EnergySpawnManager* instance;
 
@@ -61,7 +62,8 @@ public:
 
 private:
     // A body drop in progress; finished ones keep their buffer for the next drop.
-    struct DropJob {
+    struct DropJob
+    {
         std::vector<vx::Vector3> positions;
         size_t next = 0;
         double resumeAt = 0; // game time of the next point

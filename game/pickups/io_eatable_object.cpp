@@ -17,7 +17,10 @@ void IOEatableObject::Awake()
     particlesCountAwake = collectionParticlesEmittionCount;
 }
 
-void IOEatableObject::OnEnable() { lastEnabled = this; }
+void IOEatableObject::OnEnable()
+{
+    lastEnabled = this;
+}
 
 void IOEatableObject::OnDestroy()
 {
@@ -67,7 +70,10 @@ void IOEatableObject::ResetStateFromPool()
     collectionParticlesEmittionCount = particlesCountAwake;
 }
 
-bool IOEatableObject::CanEatIt(int playerSizeLevel) const { return playerSizeLevel >= requiredSizeLevel; }
+bool IOEatableObject::CanEatIt(int playerSizeLevel) const
+{
+    return playerSizeLevel >= requiredSizeLevel;
+}
 
 void IOEatableObject::PlayEatenAnimation(const vx::Vector3& targetPosition, float targetScale, float duration)
 {

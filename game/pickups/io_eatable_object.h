@@ -17,7 +17,8 @@ namespace vexlo {
 /// The eatable part of an orb. Eating marks it eaten, runs OnEat, optionally hides it at once,
 /// and turns its collider off; the fly-in animation then moves and shrinks the art and calls
 /// DisableObject. A pooled orb is made fresh again by ResetStateFromPool on every spawn.
-class IOEatableObject : public vx::Behaviour {
+class IOEatableObject : public vx::Behaviour
+{
 public:
     static IOEatableObject* lastEnabled;
 

@@ -15,7 +15,8 @@ void IOEatablePlayer::Awake()
 bool IOEatablePlayer::CanBeEaten(int attackerSizeLevel) const
 {
     if (isEaten) return false;
-    const int level = snakeRefsCore && snakeRefsCore->ioPlayerData ? snakeRefsCore->ioPlayerData->SizeLevel() : 0;
+    const int level =
+        snakeRefsCore && snakeRefsCore->ioPlayerData ? snakeRefsCore->ioPlayerData->SizeLevel() : 0;
     return level < attackerSizeLevel;
 }
 
@@ -26,7 +27,8 @@ void IOEatablePlayer::GetEatenActions()
     OnGotEaten.Raise();
     if (autoDeactivateOnEat && parentToDeactivate) parentToDeactivate->gameObject().SetActive(false);
     if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
-        snakeRefsCore->snakeSizeModule->CutAllPartsFromAndCreateEnergy(snakeRefsCore->IsLocalPlayer() ? 3 : 0);
+        snakeRefsCore->snakeSizeModule->CutAllPartsFromAndCreateEnergy(snakeRefsCore->IsLocalPlayer() ? 3
+                                                                                                      : 0);
 }
 
 } // namespace vexlo

@@ -17,7 +17,8 @@ class IOPlayerRefsCore;
 
 /// A snake seen as prey by the generic rules: a bigger eater may eat it once; being eaten
 /// turns its body into small orbs (from index 3 for the local player, the whole snake for AI).
-class IOEatablePlayer : public vx::Behaviour {
+class IOEatablePlayer : public vx::Behaviour
+{
 public:
     SnakeRefsCore* snakeRefsCore = nullptr;
     IOPlayerRefsCore* ioPlayerRefsCore = nullptr;

@@ -54,7 +54,8 @@ void IOEater::FakeOnTriggerEnter(vx::Collider& other)
         SnakeRefsCore* prey = other.GetComponentInParent<SnakeRefsCore>();
         if (!prey || !prey->iOEatablePlayer) return;
         const int preyLevel = prey->ioPlayerData ? prey->ioPlayerData->SizeLevel() : 0;
-        vx::Log::Info(preyLevel == a ? "=detected head===Same size, nothing will happen" : "=detected head===");
+        vx::Log::Info(preyLevel == a ? "=detected head===Same size, nothing will happen"
+                                     : "=detected head===");
         if (!prey->iOEatablePlayer->CanBeEaten(a)) return;
         vx::Log::InfoFormat("{0} will eat {1}", gameObject().name(), prey->gameObject().name());
         prey->iOEatablePlayer->GetEatenActions();

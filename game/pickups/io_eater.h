@@ -17,7 +17,8 @@ class IOPlayerRefsCore;
 
 /// Eats orbs at or below its size level, eats smaller heads whole and bites smaller bodies
 /// off at the touched part; a bigger body eats it instead.
-class IOEater : public vx::Behaviour {
+class IOEater : public vx::Behaviour
+{
 public:
     SnakeRefsCore* snakeRefsCore = nullptr;
     IOPlayerRefsCore* iOPlayerRefsCore = nullptr;

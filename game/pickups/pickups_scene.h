@@ -15,9 +15,10 @@ class InstantiationManager;
 class ManagersRefs;
 
 /// Designer values of the orbs and their spawner.
-struct EnergyDesign {
-    int energyLayer = 0;            // the layer the heads' eating triggers and the AI's orb search see
-    float colliderRadius = 0.5f;    // before the level's scale (1.2 .. 2)
+struct EnergyDesign
+{
+    int energyLayer = 0;         // the layer the heads' eating triggers and the AI's orb search see
+    float colliderRadius = 0.5f; // before the level's scale (1.2 .. 2)
     int minimumEnergyCount = 100;
     float energySpawnDelay = 0.016f;
     vx::Color smallColor{1, 0.85f, 0.2f, 1};
@@ -37,6 +38,7 @@ const vx::Prefab& LargeEnergyTemplate(const EnergyDesign& design);
 /// templates and registers the spawner in the registry. Call inside the scene's build batch,
 /// after the registry and the instantiation manager exist.
 EnergySpawnManager& BuildEnergyObjects(vx::World& world, ManagersRefs& managersRefs,
-                                       InstantiationManager& instantiationManager, const EnergyDesign& design);
+                                       InstantiationManager& instantiationManager,
+                                       const EnergyDesign& design);
 
 } // namespace vexlo

@@ -1,6 +1,8 @@
 #include "game/scenes/game_scene_builder.h"
 
 #include "game/core/arena_bounds.h"
+#include "game/presentation/camera_follow_zarnik.h"
+#include "game/presentation/camera_manager_vexlo.h"
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -59,8 +61,19 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     cameraObject.SetTag(TagsVexlo::MainCamera);
     auto& camera = cameraObject.AddComponent<vx::Camera>();
     camera.fieldOfView = v.cameraFieldOfView;
+    camera.backgroundColor = v.waterColor;
     cameraObject.transform().SetPosition(v.playerStart + v.cameraOffset);
     cameraObject.transform().LookAt(v.playerStart);
+    // The player's head starts the follow when it is built; the offset is the layout above.
+    auto& follow = cameraObject.AddComponent<CameraFollowZarnik>();
+    follow.cameraTransform = &cameraObject.transform();
+    follow.cameraMine = &camera;
+    follow.manualCallStart = true;
+    follow.autoFindTarget = false;
+    follow.lerpMovement = v.cameraLerpMovement;
+    follow.smoothing = v.cameraSmoothing;
+    auto& cameraManager = cameraObject.AddComponent<CameraManagerVexlo>();
+    cameraManager.cameraFollowZarnik = &follow;
 
     BuildArena(runtime, v);
 
@@ -84,6 +97,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     auto& visibleJoystick = managers.AddComponent<VisibleJoystickModule>();
     visibleJoystick.managersRefs = &refs;
     refs.gameManagerVexlo = &gameManager;
+    refs.cameraManagerVexlo = &cameraManager;
     refs.instantiationManager = &instantiation;
     refs.visibleJoystickModule = &visibleJoystick;
     refs.joystick = &joystick;

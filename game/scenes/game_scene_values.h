@@ -43,6 +43,10 @@ struct GameSceneValues {
     // Camera: tilted perspective behind and above the player's start, as a phone game frames it.
     vx::Vector3 cameraOffset{0, 26, -15};
     float cameraFieldOfView = 60;
+    bool cameraLerpMovement = false;
+    float cameraSmoothing = 5;
+    /// The sea around the arena, also the camera's clear colour.
+    vx::Color waterColor{0.05f, 0.22f, 0.36f, 1};
 
     // Game flow. Until the main menu's start action exists, play starts at once.
     bool testAutoStartGame = true;

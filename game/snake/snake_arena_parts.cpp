@@ -85,7 +85,8 @@ void AddArenaPartsToHead(vx::GameObject& head, SnakeHeadModule& headModule)
     collision.snakeHeadModule = &headModule;
     headModule.snakeHeadCollision = &collision;
     if (!headModule.dustParticlesPoint) return;
-    vx::GameObject& burst = head.world().CreateObject("CollectEnergyParticles", headModule.dustParticlesPoint);
+    vx::GameObject& burst =
+        head.world().CreateObject("CollectEnergyParticles", headModule.dustParticlesPoint);
     auto& emitter = burst.AddComponent<vx::ParticleEmitter>();
     emitter.startLifetime = vx::FloatRange(0.3f, 0.6f);
     emitter.startSpeed = vx::FloatRange(2, 5);

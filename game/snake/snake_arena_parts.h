@@ -12,13 +12,14 @@ class SnakeRefsCore;
 class SnakeHeadModule;
 
 /// Designer values of the arena modules.
-struct ArenaSnakeDesign {
-    int snakesLayerMask = 0;      // the layers of the snakes' colliders (respawn check)
+struct ArenaSnakeDesign
+{
+    int snakesLayerMask = 0; // the layers of the snakes' colliders (respawn check)
     /// What the AI's capsule probes see. Body parts only: a head's own contact spheres sit right
     /// behind its probe origins, and another snake's head always comes with its body.
     int otherSnakesLayerMask = 0;
-    int wallLayerMask = 0;        // the arena's wall ring (AI wall rays)
-    int energyLayerMask = 0;      // the orbs (AI orb search)
+    int wallLayerMask = 0;   // the arena's wall ring (AI wall rays)
+    int energyLayerMask = 0; // the orbs (AI orb search)
     int respawnCheckBufferLength = 8;
     int orbSearchBufferLength = 1; // only the first result is read
     float respawnAIAfter = 2.5f;

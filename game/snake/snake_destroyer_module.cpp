@@ -20,7 +20,8 @@ void SnakeDestroyerModule::Awake()
     if (!snakeRefsCore) snakeRefsCore = GetComponent<SnakeRefsCore>();
 }
 
-void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy, SnakeRefsCore* destroyerSnake)
+void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy,
+                                                               SnakeRefsCore* destroyerSnake)
 {
     if (!losingEnabled) {
         vx::Log::Info("LOSING IS DISABLED, WONT LOSE");
@@ -38,7 +39,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     deathFixedTime = vx::Time::State().fixedTime;
     if (testDisableDestroyingPlayer) return;
 
-    if (destroyerSnake && destroyerSnake->snakeKillModule) destroyerSnake->snakeKillModule->RegisterKill(snakeRefsCore);
+    if (destroyerSnake && destroyerSnake->snakeKillModule)
+        destroyerSnake->snakeKillModule->RegisterKill(snakeRefsCore);
     const bool visible = tweenAllKills || (destroyerSnake && destroyerSnake->IsLocalPlayer());
     // Carried items drop here (SnakeItemsModule.DropAllItems) once power-up items exist.
 
@@ -51,7 +53,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
             // The kill pulse along the dead body plays here (SnakeVFXModule) once the effects exist.
             if (controller) controller->PauseSnake();
             vx::Timer::Cancel(aiRespawnTimer);
-            aiRespawnTimer = vx::Timer::Register(respawnAIAfter, [this] { RespawnAI(); }, {}, false, false, this);
+            aiRespawnTimer = vx::Timer::Register(
+                respawnAIAfter, [this] { RespawnAI(); }, {}, false, false, this);
         } else {
             if (size) size->DestroyPlayerAndCreateEnergy(createEnergy, true);
             MoveSnakeToNewPosition();
@@ -80,7 +83,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     // Progress, best progress and their "{0:P2}" texts come from the progress manager and the
     // number formatter once they exist; the levels mode updates the loss screen here
     // (ArcadeLevelsLevelingModule.TryUpdateLossScreen) and the game end is reported to
-    // analytics (AnalyticsManagerVexlo.LogGameEndOurs) once those Parts exist.
+    // analytics (AnalyticsManagerVexlo.LogGameEndOurs) once they exist.
     const float progressRatio = 0;
     const std::string progressString;
     const float bestProgressRatio = 0;
@@ -127,7 +130,7 @@ void SnakeDestroyerModule::LostGUIAndActions([[maybe_unused]] const std::string&
         vx::Log::Error("This SHOULD ONLY BE CALLED FROM LOCAL PLAYER !!!");
         vx::Log::Break();
     }
-    // Open call sites, run here in this order once their Parts exist: hide the visible joystick
+    // Open call sites, run here in this order once they exist: hide the visible joystick
     // (VisibleJoystickModule); cancel the rewarded speed boost (RVInGame_SpeedModule.
     // TryCancelSpeedBoost) and fever mode (FeverModeModule.CancelFeverMode); title = translation
     // of "UI_Loss_NeverGiveUp", or "New Highscore!" after a new high score in this scene
@@ -137,19 +140,20 @@ void SnakeDestroyerModule::LostGUIAndActions([[maybe_unused]] const std::string&
     // tap action, killCountString)), whose tap shows an interstitial and returns to the main menu
     // with bestProgressString, playerName and bestProgressRatio.
 
-    if (snakeRefsCore && snakeRefsCore->snakeSizeModule) snakeRefsCore->snakeSizeModule->ResetSnakeSizeAndAllParamsAndPoints();
+    if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
+        snakeRefsCore->snakeSizeModule->ResetSnakeSizeAndAllParamsAndPoints();
     if (snakeRefsCore && snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->localPlayer)
         if (IOPlayerData* local = snakeRefsCore->managersRefs->localPlayer->ioPlayerData) local->SetPoints(0);
     // A score of 0 is reported (ProgressAndScoreManagerVexlo.UpdatePlayerScore(0)) and the SDK
     // hears that the game finished (OmbrelManagerVexlo.OnGameFinished with progressRatio x 10000)
-    // here once those Parts exist.
+    // here once they exist.
 }
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
 {
     // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions), the shop
-    // skin (SnakeSkinModule.ApplySelectedShopSkin) and the camera follow run here once those
-    // Parts exist.
+    // skin (SnakeSkinModule.ApplySelectedShopSkin) and the camera follow run here once they
+    // exist.
     if (!playButtonWasPressed) {
         playButtonWasPressed = true;
         return;
@@ -186,7 +190,10 @@ void SnakeDestroyerModule::CancelInvinsible()
     invincibleTimer = {};
 }
 
-void SnakeDestroyerModule::MoveSnakeToNewPosition() { MoveSnakeToNewPosition(defaultPositionsChecksCount); }
+void SnakeDestroyerModule::MoveSnakeToNewPosition()
+{
+    MoveSnakeToNewPosition(defaultPositionsChecksCount);
+}
 
 void SnakeDestroyerModule::MoveSnakeToNewPosition(int positionsChecksCount)
 {
@@ -201,8 +208,8 @@ vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCoun
     vx::Vector3 p = arena ? arena->GetRandomPosition() : vx::Vector3{};
     if (positionsChecksCount <= 0) return p;
 
-    const SnakeRefsCore* local = snakeRefsCore && snakeRefsCore->managersRefs ? snakeRefsCore->managersRefs->localPlayer
-                                                                             : nullptr;
+    const SnakeRefsCore* local =
+        snakeRefsCore && snakeRefsCore->managersRefs ? snakeRefsCore->managersRefs->localPlayer : nullptr;
     const bool ai = snakeRefsCore && snakeRefsCore->IsAI();
     const float r2 = nearbyPlayerRadius * nearbyPlayerRadius;
     int checks = positionsChecksCount;
@@ -223,7 +230,8 @@ vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCoun
 
 void SnakeDestroyerModule::MoveSnakeOutOfBounds_timeline__timeline__timeline__timeline_()
 {
-    if (snakeRefsCore && snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate({10000, 0, 10000});
+    if (snakeRefsCore && snakeRefsCore->snakeModule)
+        snakeRefsCore->snakeModule->MoveSnakeToImmediate({10000, 0, 10000});
     isDestroyed = false;
 }
 

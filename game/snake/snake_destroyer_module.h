@@ -21,7 +21,8 @@ class SnakeRefsCore;
 /// One per snake. A snake dies at most once until it is placed again: an AI snake drops its
 /// body as orbs and respawns (after respawnAIAfter seconds when the player killed it, at once
 /// otherwise); the local player is parked out of sight and the loss flow runs.
-class SnakeDestroyerModule : public vx::Behaviour {
+class SnakeDestroyerModule : public vx::Behaviour
+{
 public:
     /// Candidate positions a respawn tries; the levels mode raises it.
     static inline int defaultPositionsChecksCount = 100;
@@ -53,9 +54,9 @@ public:
     /// killer, when given and alive, is credited first.
     void DestroySnakeAndRespawnPlayerActions(bool createEnergy, SnakeRefsCore* destroyerSnake);
     /// The loss screen's actions and the reset of the local player for the next game.
-    void LostGUIAndActions(const std::string& killCountString, float progressRatio, const std::string& progressString,
-                           const std::string& playerName, float bestProgressRatio,
-                           const std::string& bestProgressString);
+    void LostGUIAndActions(const std::string& killCountString, float progressRatio,
+                           const std::string& progressString, const std::string& playerName,
+                           float bestProgressRatio, const std::string& bestProgressString);
     /// Prepares the local player when play is pressed: from the second press on it is moved to a
     /// safe spot and unpaused; the first press of the run leaves it where the scene put it.
     void LocalPlayerPlayButtonActions();

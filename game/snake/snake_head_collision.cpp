@@ -14,6 +14,7 @@
 #include "game/snake/snake_head_colliders.h"
 #include "game/snake/snake_head_module.h"
 #include "game/snake/snake_refs_core.h"
+#include "game/snake/snake_size_module.h"
 
 namespace vexlo {
 
@@ -35,12 +36,19 @@ void SnakeHeadCollision::Awake()
     if (!headFrontCollider && snakeHeadModule->snakeHeadFrontCollider)
         headFrontCollider = snakeHeadModule->snakeHeadFrontCollider->GetComponent<vx::Collider>();
     if (!collectEnergyParticles && snakeHeadModule->dustParticlesPoint)
-        collectEnergyParticles = snakeHeadModule->dustParticlesPoint->GetComponentInChildren<vx::ParticleEmitter>(true);
+        collectEnergyParticles =
+            snakeHeadModule->dustParticlesPoint->GetComponentInChildren<vx::ParticleEmitter>(true);
 }
 
-SnakeRefsCore* SnakeHeadCollision::Owner() const { return snakeHeadModule ? snakeHeadModule->snakeRefsCore : nullptr; }
+SnakeRefsCore* SnakeHeadCollision::Owner() const
+{
+    return snakeHeadModule ? snakeHeadModule->snakeRefsCore : nullptr;
+}
 
-void SnakeHeadCollision::OnTriggerEnter(vx::Collider& other) { HandleContact(other); }
+void SnakeHeadCollision::OnTriggerEnter(vx::Collider& other)
+{
+    HandleContact(other);
+}
 
 void SnakeHeadCollision::OnCollisionEnter(const vx::Collision& collision)
 {
@@ -77,7 +85,8 @@ void SnakeHeadCollision::HandleContact(vx::Collider& other)
     }
 
     if (!otherSnake || otherSnake == self || SnakeIsDead(*otherSnake)) return;
-    if (self->SnakeDestroyerModule) self->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(true, otherSnake);
+    if (self->SnakeDestroyerModule)
+        self->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(true, otherSnake);
     if (breakOnLocalPlayerLoss && self->IsLocalPlayer() && SnakeIsDead(*self)) vx::Log::Break();
 }
 
@@ -85,13 +94,23 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
 {
     orb.EatObjectActions();
     const int64_t points = orb.points;
-    if (eater.ioPlayerData) eater.ioPlayerData->AddPoints(points, true);
+    if (eater.ioPlayerData) {
+        IOPlayerData& data = *eater.ioPlayerData;
+        const int64_t before = data.GetPoints();
+        const int growthBefore = eater.snakeSizeModule ? eater.snakeSizeModule->GrowthCalls() : 0;
+        data.AddPoints(points, true);
+        // Bridge until the points entry grows the snake itself: grow by the points it added
+        // (AI-scaled), and only when it did not.
+        if (eater.snakeSizeModule && eater.snakeSizeModule->GrowthCalls() == growthBefore)
+            eater.snakeSizeModule->IncreaseSizAndLengthUsingPoints(data.GetPoints() - before);
+    }
     // The levels mode collects the unscaled points (ArcadeLevelsLevelingModule.CollectEnergy) and
     // fever mode hears of the orb (FeverModeTimerModule.RegisterEnergy) here, for the local
     // player, once those exist.
 
     vx::Vector3 target = transform().position();
-    if (snakeHeadModule && snakeHeadModule->energyTweenToPoint) target = snakeHeadModule->energyTweenToPoint->position();
+    if (snakeHeadModule && snakeHeadModule->energyTweenToPoint)
+        target = snakeHeadModule->energyTweenToPoint->position();
     orb.PlayEatenAnimation(target, energyTweenTargetScale, energyTweenDuration);
 
     const bool local = eater.IsLocalPlayer();
@@ -104,7 +123,8 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
         // The eating pulse along the body (SnakeEatingVFX.PlayEatingVFX) plays here once the
         // visual effects exist.
     }
-    if (emitCollectEnergyParticles && (local || !emitCollectEnergyParticlersOnlyLocalPlayer) && collectEnergyParticles) {
+    if (emitCollectEnergyParticles && (local || !emitCollectEnergyParticlersOnlyLocalPlayer) &&
+        collectEnergyParticles) {
         collectEnergyParticles->startColor = collectEnergyParticlesColor;
         collectEnergyParticles->Emit(orb.collectionParticlesEmittionCount);
     }

@@ -22,17 +22,18 @@ class IOEatableObject;
 /// On the head object (with its rigid body), so it hears the contacts of all the head's
 /// colliders. The snake whose head reports a contact with another snake is the one that dies;
 /// a snake never hits itself, and a dead snake neither dies again nor kills.
-class SnakeHeadCollision : public vx::Behaviour {
+class SnakeHeadCollision : public vx::Behaviour
+{
 public:
     vx::Transform* frontHeadPoint = nullptr; // debug
     vx::Collider* headFrontCollider = nullptr;
     SnakeHeadModule* snakeHeadModule = nullptr;
-    vx::Transform* testPoint = nullptr;                  // debug
-    vx::Transform* testInversePointChild = nullptr;      // debug
+    vx::Transform* testPoint = nullptr;                    // debug
+    vx::Transform* testInversePointChild = nullptr;        // debug
     vx::Transform* testCollsionPointVisualizers = nullptr; // debug
-    vx::Collider* testCollider = nullptr;                // debug
-    bool breakOnTriggerEnter = false;                    // debug
-    bool breakOnLocalPlayerLoss = false;                 // debug
+    vx::Collider* testCollider = nullptr;                  // debug
+    bool breakOnTriggerEnter = false;                      // debug
+    bool breakOnLocalPlayerLoss = false;                   // debug
     bool eatingEnergyPulseEnabled = true;
     bool eatingEnergyPulseOnlyLocalPlayer = true;
     float energyTweenDuration = 0.1f;
@@ -45,10 +46,10 @@ public:
     bool emitCollectEnergyParticles = true;
     bool emitCollectEnergyParticlersOnlyLocalPlayer = true;
     vx::Color collectEnergyParticlesColor{1, 0.92156863f, 0.015686275f, 1};
-    bool breakOnCollisionStay = false;  // debug
-    bool logCollisionDetails = false;   // debug
-    bool logIsPointOver = false;        // debug
-    bool visualizeIsPointOver = false;  // debug
+    bool breakOnCollisionStay = false; // debug
+    bool logCollisionDetails = false;  // debug
+    bool logIsPointOver = false;       // debug
+    bool visualizeIsPointOver = false; // debug
     /// The burst played at the head's dustParticlesPoint when an orb is eaten; found there at wake.
     vx::ParticleEmitter* collectEnergyParticles = nullptr;
 

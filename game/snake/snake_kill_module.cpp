@@ -20,7 +20,8 @@ void SnakeKillModule::Start()
 const std::string& SnakeKillModule::KillCountText()
 {
     stringBuilder.assign("x");
-    stringBuilder += std::to_string(snakeRefsCore && snakeRefsCore->ioPlayerData ? snakeRefsCore->ioPlayerData->KillCount() : 0);
+    stringBuilder += std::to_string(
+        snakeRefsCore && snakeRefsCore->ioPlayerData ? snakeRefsCore->ioPlayerData->KillCount() : 0);
     return stringBuilder;
 }
 
@@ -48,7 +49,7 @@ void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
             // The killer's body flashes white here (SnakeFlashBodyModule) once the effects exist.
         }
         // The kill vibration (VibrationManagerVexlo) and the fever credit
-        // (FeverModeTimerModule.TryRegisterKill) run here once those Parts exist.
+        // (FeverModeTimerModule.TryRegisterKill) run here once they exist.
         return;
     }
     if (flashAllSnakeBodiesWhite) {

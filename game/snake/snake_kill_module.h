@@ -11,7 +11,8 @@ class SnakeRefsCore;
 
 /// Counts the kills of its snake (in the player data). A kill gives no points by itself; the
 /// killer grows by eating the orbs the dead body leaves.
-class SnakeKillModule : public vx::Behaviour {
+class SnakeKillModule : public vx::Behaviour
+{
 public:
     /// With it, a local player's kill out of the follow camera's sight shows no feedback.
     static inline bool checkKillVisibilityLocalPlayer = false;

@@ -1,6 +1,7 @@
 #include "game/snake/snake_module.h"
 
 #include "game/core/arena_bounds.h"
+#include "game/presentation/camera_follow_zarnik.h"
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -76,8 +77,12 @@ void SnakeModule::CreateHead()
     headRigidBody = head.GetComponent<vx::Rigidbody>();
 
     if (snakeRefsCore->IsLocalPlayer()) {
-        // The follow camera takes the head model (snakeHead3DModelTransform) as its target and
-        // starts following here once the camera follow exists.
+        if (CameraFollowZarnik* follow = CameraFollowZarnik::instance) {
+            follow->target = headModule && headModule->snakeHead3DModelTransform
+                                 ? headModule->snakeHead3DModelTransform
+                                 : &head.transform();
+            follow->StartMine();
+        }
     }
 }
 

@@ -20,19 +20,27 @@ namespace vexlo {
 
 namespace {
 // Growth counters take the low 32 bits of the points, as an int converted to float.
-float Low32AsFloat(int64_t points) { return float(int32_t(uint32_t(uint64_t(points)))); }
+float Low32AsFloat(int64_t points)
+{
+    return float(int32_t(uint32_t(uint64_t(points))));
+}
 } // namespace
 
 void SnakeSizeModule::Awake()
 {
     if (!snakeRefsCore) snakeRefsCore = GetComponent<SnakeRefsCore>();
     if (snakeRefsCore && snakeRefsCore->snakeModule) speedAwake = snakeRefsCore->snakeModule->Speed();
+    energyPositions.reserve(size_t(std::max(maxLength, 0)));
 }
 
-bool SnakeSizeModule::IsLocalPlayer() const { return snakeRefsCore && snakeRefsCore->IsLocalPlayer(); }
+bool SnakeSizeModule::IsLocalPlayer() const
+{
+    return snakeRefsCore && snakeRefsCore->IsLocalPlayer();
+}
 
 void SnakeSizeModule::IncreaseSizAndLengthUsingPoints(int64_t pointsToAdd)
 {
+    ++growthCalls;
     IncreaseLengthUsingPoints(pointsToAdd);
     IncreaseSpeedUsingPoints(pointsToAdd);
     IncreaseScaleUsingPoints(pointsToAdd);
@@ -54,7 +62,8 @@ void SnakeSizeModule::IncreaseLengthUsingPoints(int64_t points)
     if (GetSnakeLength() < maxLength) {
         const float length = data.LengthFake();
         const int n = int(length + a) - int(length);
-        for (int i = 0; i < n; ++i) AddBodyPart();
+        for (int i = 0; i < n; ++i)
+            AddBodyPart();
         if (n > 0) TryPlayLengthPulse();
         data.SetLengthFake(length + a);
         return;
@@ -90,7 +99,8 @@ void SnakeSizeModule::IncreaseScaleUsingPoints(int64_t points)
     scalePointsCounter = 0;
     const float newScale = AddSnakeScale(k * scaleIncrement);
     if (snakeRefsCore->ioPlayerData) snakeRefsCore->ioPlayerData->SetScaleFake(newScale);
-    if (snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->minDistanceToHead += k * minDistanceToHeadIncrement;
+    if (snakeRefsCore->snakeModule)
+        snakeRefsCore->snakeModule->minDistanceToHead += k * minDistanceToHeadIncrement;
     if (SnakeModule_MoveHeadOnly* headOnly = snakeRefsCore->snakeModule_MoveHeadOnly)
         headOnly->spawnDistance += k * headOnly->spawnDistanceIncrement;
     if (!IsLocalPlayer()) return;
@@ -159,7 +169,8 @@ void SnakeSizeModule::SetSnakeScale_NEVER_CALL_EXTERNALLY(float snakeScale)
     if (!snakeRefsCore) return;
     const vx::Vector3 s{snakeScale, snakeScale, snakeScale};
     if (snakeRefsCore->snakeModule)
-        for (vx::Transform* entry : snakeRefsCore->snakeModule->bodyParts) entry->SetLocalScale(s);
+        for (vx::Transform* entry : snakeRefsCore->snakeModule->bodyParts)
+            entry->SetLocalScale(s);
     if (snakeRefsCore->openHeadTriggerTransform) snakeRefsCore->openHeadTriggerTransform->SetLocalScale(s);
 }
 
@@ -229,7 +240,8 @@ void SnakeSizeModule::ResetScale_Camera_BodyPartsDistance()
     SetSnakeScale_NEVER_CALL_EXTERNALLY(1);
     if (snakeRefsCore->ioPlayerData) snakeRefsCore->ioPlayerData->SetScaleFake(1);
     scalePointsCounter = 0;
-    if (SnakeModule* movement = snakeRefsCore->snakeModule) movement->minDistanceToHead = movement->minDistanceToHeadAwake;
+    if (SnakeModule* movement = snakeRefsCore->snakeModule)
+        movement->minDistanceToHead = movement->minDistanceToHeadAwake;
     if (SnakeModule_MoveHeadOnly* headOnly = snakeRefsCore->snakeModule_MoveHeadOnly)
         headOnly->spawnDistance = headOnly->spawnDistanceAwake;
     if (!IsLocalPlayer()) return;

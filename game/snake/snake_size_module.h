@@ -15,7 +15,8 @@ class SnakeRefsCore;
 
 /// Per-snake growth, body building and reset. Body parts come from the object pool and go back
 /// to it when cut.
-class SnakeSizeModule : public vx::Behaviour {
+class SnakeSizeModule : public vx::Behaviour
+{
 public:
     SnakeRefsCore* snakeRefsCore = nullptr;
     int respawnSize = 7; // entries (head included) kept at death
@@ -84,11 +85,16 @@ public:
     /// Scale 1, scale counter 0, spacings back to their wake values, camera offset reset.
     void ResetScale_Camera_BodyPartsDistance();
 
+    /// Calls of IncreaseSizAndLengthUsingPoints so far; lets a points path tell whether the
+    /// points entry already grew the snake.
+    int GrowthCalls() const { return growthCalls; }
+
 private:
     bool IsLocalPlayer() const;
     void TryPlayLengthPulse();
 
     std::vector<vx::Vector3> energyPositions; // reused by CreateEnergy
+    int growthCalls = 0;
 };
 
 } // namespace vexlo

@@ -1,0 +1,126 @@
+#include "game/presentation/camera_follow_zarnik.h"
+
+#include "engine/math/math.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
+#include "engine/time/time.h"
+
+namespace vexlo {
+
+using vx::Vector3;
+
+vx::Transform& CameraFollowZarnik::Rig() const { return cameraTransform ? *cameraTransform : transform(); }
+
+void CameraFollowZarnik::Awake()
+{
+    if (isSimpleSingleton) instance = this;
+}
+
+void CameraFollowZarnik::OnDestroy()
+{
+    if (instance == this) instance = nullptr;
+}
+
+void CameraFollowZarnik::Start()
+{
+    if (!manualCallStart) StartMine();
+}
+
+void CameraFollowZarnik::StartMine()
+{
+    if (autoFindTarget) {
+        vx::GameObject* found = vx::CurrentWorld().FindWithTag(targetTag);
+        target = found ? &found->transform() : nullptr;
+    }
+    if (autoSetOffset) TryUpdateOffset();
+    offsetStartMine = offset;
+}
+
+void CameraFollowZarnik::TryUpdateOffset()
+{
+    if (!offsetUpdatesEnabled || !target) return;
+    offset = Rig().position() - target->position();
+    if (cameraWasShaked) offset = offset - previousShakeForce;
+}
+
+void CameraFollowZarnik::ResetOffsetAndReposition()
+{
+    additionalOffsetTweenActive = false;
+    additionalOffsetToTween = Vector3::zero();
+    offset = offsetStartMine;
+    if (target) Rig().SetPosition(target->position() + offset);
+}
+
+void CameraFollowZarnik::TranslateInLocalSpace(float x, float y, float z)
+{
+    Rig().Translate(Vector3(x, y, z), vx::Space::Self);
+    TryUpdateOffset();
+}
+
+void CameraFollowZarnik::TranslateInLocalSpaceTween(const Vector3& additionalOffset, float smoothingRate)
+{
+    additionalOffsetToTween = additionalOffsetToTween + additionalOffset;
+    offsetTweenSmoothing = smoothingRate;
+    additionalOffsetTweenActive = true;
+}
+
+void CameraFollowZarnik::ShakeCamera(float scaler, float duration)
+{
+    shakeScaler = scaler;
+    shakeDuration = duration;
+    shakeCamera = true;
+    shakeStartTime = vx::Time::timeSinceLevelLoad();
+}
+
+bool CameraFollowZarnik::IsPositionVisible(const Vector3& position) const
+{
+    if (!cameraMine) return false;
+    const Vector3 v = cameraMine->WorldToViewportPoint(position);
+    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z >= 0;
+}
+
+void CameraFollowZarnik::LateUpdate()
+{
+    if (!target) return;
+    vx::Transform& rig = Rig();
+    const Vector3 current = rig.position();
+    const Vector3 goal = target->position() + offset;
+    Vector3 desired(followX ? goal.x : current.x, followY ? goal.y : current.y, followZ ? goal.z : current.z);
+
+    bool shaken = false;
+    if (shakeCamera) {
+        if (vx::Time::timeSinceLevelLoad() - shakeStartTime < shakeDuration) {
+            Vector3 force = vx::Random::InsideUnitSphere() * shakeScaler;
+            if (!followX) force.x = 0;
+            if (!followY) force.y = 0;
+            if (!followZ) force.z = 0;
+            previousShakeForce = force;
+            desired = desired + force;
+            shaken = true;
+        } else {
+            shakeCamera = false;
+        }
+    }
+    cameraWasShaked = shaken;
+
+    if (lerpMovement) {
+        const float t = vx::Mathf::Clamp01(vx::Time::deltaTime() * smoothing);
+        desired = current + (desired - current) * t;
+    }
+    rig.SetPosition(desired);
+
+    if (additionalOffsetTweenActive) {
+        const float t = vx::Mathf::Clamp01(vx::Time::deltaTime() * offsetTweenSmoothing);
+        const Vector3 step = additionalOffsetToTween * t;
+        TranslateInLocalSpace(step);
+        additionalOffsetToTween = additionalOffsetToTween - step;
+        if (additionalOffsetToTween.sqrMagnitude() < 0.2f) {
+            TranslateInLocalSpace(additionalOffsetToTween);
+            additionalOffsetToTween = Vector3::zero();
+            additionalOffsetTweenActive = false;
+        }
+    }
+}
+
+} // namespace vexlo
