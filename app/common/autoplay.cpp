@@ -1,12 +1,9 @@
 #include "app/common/autoplay.h"
 
 #include "app/common/game_state_probe.h"
+#include "app/common/play_again_prompt.h"
 #include "app/common/script_input.h"
 #include "engine/math/math.h"
-#include "game/core/game_manager_vexlo.h"
-#include "game/core/managers_refs.h"
-#include "game/snake/snake_destroyer_module.h"
-#include "game/snake/snake_refs_core.h"
 
 namespace vexlo::app {
 namespace {
@@ -45,14 +42,6 @@ vx::Vector2 ChooseDirection(const ArenaView& v)
     return vx::Vector2(want.x, want.z).normalized();
 }
 
-void PressPlay()
-{
-    ManagersRefs* refs = ManagersRefs::instance;
-    if (!refs || !refs->localPlayer) return;
-    if (refs->localPlayer->SnakeDestroyerModule) refs->localPlayer->SnakeDestroyerModule->LocalPlayerPlayButtonActions();
-    if (refs->gameManagerVexlo) refs->gameManagerVexlo->LaunchStartGamePlay();
-}
-
 } // namespace
 
 void Autoplay::Step(double time, double)
@@ -65,10 +54,13 @@ void Autoplay::Step(double time, double)
             ScriptInput::TouchUp(kBotFinger);
             steering = false;
         }
-        // Until the menus exist, the bot presses play the way the play button does.
+        // Whatever screen is up after a death, the bot taps through it.
         if (deadSince < 0) deadSince = time;
         if (time - deadSince >= kRestartDelay) {
-            PressPlay();
+            if (v.playerDead)
+                ScriptInput::PressButton(PlayAgainPrompt::kButtonName);
+            else
+                PlayAgainPrompt::PressPlay();
             deadSince = -1;
         }
         return;

@@ -2,6 +2,7 @@
 
 #include "app/common/autoplay.h"
 #include "app/common/input_script.h"
+#include "app/common/play_again_prompt.h"
 #include "app/common/state_dump.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/screen.h"
@@ -38,6 +39,7 @@ bool GameSession::Start(std::string& error)
         if (!dump->Open(opts.dumpPath, error)) return false;
     }
     if (opts.autoplay) bot = std::make_unique<Autoplay>();
+    prompt = std::make_unique<PlayAgainPrompt>();
 
     rt = std::make_unique<vx::Runtime>();
     vx::Sdk::Configure(opts.sdk);
@@ -50,6 +52,7 @@ void GameSession::Frame(double realDeltaSeconds)
 {
     bool dumpNow = false;
     if (script) script->Step(frames, simulated, realDeltaSeconds, dumpNow);
+    prompt->Step(simulated);
     if (bot) bot->Step(simulated, realDeltaSeconds);
     rt->Frame(realDeltaSeconds);
     ++frames;

@@ -15,6 +15,7 @@ namespace vexlo::app {
 class InputScript;
 class Autoplay;
 class StateDump;
+class PlayAgainPrompt;
 
 class GameSession {
 public:
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<InputScript> script;
     std::unique_ptr<Autoplay> bot;
     std::unique_ptr<StateDump> dump;
+    std::unique_ptr<PlayAgainPrompt> prompt;
     int frames = 0;
     double simulated = 0;
 };

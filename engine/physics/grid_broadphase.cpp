@@ -6,11 +6,17 @@
 
 namespace vx {
 namespace {
-constexpr size_t InitialBuckets = 4096;
+constexpr uint32_t InitialBuckets = 2048;
+// The table doubles when more than this share of its buckets is in use, so that two cells
+// seldom share a bucket: a crowded cell already fills a few blocks on its own.
+constexpr uint32_t UsedShareDivisor = 2;
 constexpr float CellLimit = float(1 << 24);
 } // namespace
 
-GridBroadphase::GridBroadphase() : buckets(InitialBuckets), mask(uint32_t(InitialBuckets - 1)) {}
+GridBroadphase::GridBroadphase()
+{
+    Reset(InitialBuckets);
+}
 
 int32_t GridBroadphase::CellOf(float coordinate)
 {
@@ -47,7 +53,7 @@ void GridBroadphase::Insert(uint32_t id, const Aabb& box)
     }
     ranges[id] = r;
     AddCells(id, r, nullptr);
-    if (entries > buckets.size() * 2) Grow();
+    if (usedBuckets > bucketCount / UsedShareDivisor) Grow();
 }
 
 bool GridBroadphase::Move(uint32_t id, const Aabb& box)
@@ -71,7 +77,7 @@ bool GridBroadphase::Move(uint32_t id, const Aabb& box)
     RemoveCells(id, old, &r);
     AddCells(id, r, &old);
     ranges[id] = r;
-    if (entries > buckets.size() * 2) Grow();
+    if (usedBuckets > bucketCount / UsedShareDivisor) Grow();
     return true;
 }
 
@@ -91,15 +97,80 @@ void GridBroadphase::Remove(uint32_t id)
     ranges[id] = {};
 }
 
+void GridBroadphase::Reset(uint32_t newBucketCount)
+{
+    blocks.assign(newBucketCount, Block{});
+    bucketCount = newBucketCount;
+    mask = newBucketCount - 1;
+    freeBlocks = -1;
+    entries = 0;
+    usedBuckets = 0;
+}
+
+void GridBroadphase::AddToBucket(uint32_t bucket, uint32_t id)
+{
+    uint32_t b = bucket;
+    if (blocks[b].count == 0) ++usedBuckets;
+    while (blocks[b].count == BlockIds) {
+        if (blocks[b].next < 0) {
+            int32_t fresh = freeBlocks;
+            if (fresh >= 0) {
+                freeBlocks = blocks[size_t(fresh)].next;
+            } else {
+                fresh = int32_t(blocks.size());
+                blocks.emplace_back(); // may move the array: indices only from here
+            }
+            blocks[size_t(fresh)].count = 0;
+            blocks[size_t(fresh)].next = -1;
+            blocks[b].next = fresh;
+        }
+        b = uint32_t(blocks[b].next);
+    }
+    Block& block = blocks[b];
+    block.ids[block.count++] = id;
+    ++entries;
+}
+
+void GridBroadphase::RemoveFromBucket(uint32_t bucket, uint32_t id)
+{
+    // One walk finds the id and the chain's last block, whose last id fills the hole.
+    int32_t hitBlock = -1;
+    uint32_t hitSlot = 0;
+    int32_t previous = -1;
+    int32_t b = int32_t(bucket);
+    for (;;) {
+        const Block& block = blocks[size_t(b)];
+        for (uint32_t k = 0; hitBlock < 0 && k < block.count; ++k)
+            if (block.ids[k] == id) {
+                hitBlock = b;
+                hitSlot = k;
+            }
+        if (block.next < 0) break;
+        previous = b;
+        b = block.next;
+    }
+    assert(hitBlock >= 0 && "grid entry missing");
+    if (hitBlock < 0) return;
+    Block& last = blocks[size_t(b)];
+    blocks[size_t(hitBlock)].ids[hitSlot] = last.ids[--last.count];
+    --entries;
+    if (last.count == 0) {
+        if (previous < 0) {
+            --usedBuckets;
+        } else {
+            blocks[size_t(previous)].next = -1;
+            last.next = freeBlocks;
+            freeBlocks = b;
+        }
+    }
+}
+
 void GridBroadphase::AddCells(uint32_t id, const CellRange& r, const CellRange* skip)
 {
     if (r.empty()) return;
     for (int32_t z = r.z0; z <= r.z1; ++z)
         for (int32_t x = r.x0; x <= r.x1; ++x)
-            if (!skip || !skip->Contains(x, z)) {
-                buckets[Bucket(x, z)].push_back(id);
-                ++entries;
-            }
+            if (!skip || !skip->Contains(x, z)) AddToBucket(Bucket(x, z), id);
     if (everOccupied.empty()) {
         everOccupied = r;
     } else {
@@ -112,32 +183,19 @@ void GridBroadphase::RemoveCells(uint32_t id, const CellRange& r, const CellRang
 {
     if (r.empty()) return;
     for (int32_t z = r.z0; z <= r.z1; ++z)
-        for (int32_t x = r.x0; x <= r.x1; ++x) {
-            if (skip && skip->Contains(x, z)) continue;
-            auto& bucket = buckets[Bucket(x, z)];
-            auto it = std::find(bucket.begin(), bucket.end(), id);
-            assert(it != bucket.end() && "grid entry missing");
-            if (it == bucket.end()) continue;
-            *it = bucket.back();
-            bucket.pop_back();
-            --entries;
-        }
+        for (int32_t x = r.x0; x <= r.x1; ++x)
+            if (!skip || !skip->Contains(x, z)) RemoveFromBucket(Bucket(x, z), id);
 }
 
 void GridBroadphase::Grow()
 {
-    std::vector<std::vector<uint32_t>> fresh(buckets.size() * 2);
-    buckets.swap(fresh);
-    mask = uint32_t(buckets.size() - 1);
-    entries = 0;
+    Reset(bucketCount * 2);
     for (uint32_t id = 0; id < present.size(); ++id)
         if (present[id] && large[id] < 0) {
             const CellRange& r = ranges[id];
             for (int32_t z = r.z0; z <= r.z1; ++z)
-                for (int32_t x = r.x0; x <= r.x1; ++x) {
-                    buckets[Bucket(x, z)].push_back(id);
-                    ++entries;
-                }
+                for (int32_t x = r.x0; x <= r.x1; ++x)
+                    AddToBucket(Bucket(x, z), id);
         }
 }
 

@@ -4,13 +4,18 @@
 //
 // Algorithm. Cells have a power-of-two side (CellSize). The grid is unbounded: cell (x, z) is
 // stored in bucket hash(x, z) of a power-of-two table, so cells far apart can share a bucket;
-// readers filter by box anyway. Each proxy remembers its cell range; moving a proxy re-bins it
-// only when that range changed, and then only in the cells it left or entered (a small
-// swap-remove in each bucket). A proxy that would cover more than LargeCellLimit cells (the
+// readers filter by box anyway. Layout: every bucket is a chain of 64-byte blocks (fourteen
+// ids, a count, the next block) in one contiguous array; block b < bucketCount is bucket b's
+// head, overflow blocks follow and are recycled through a free list. All blocks of a chain but
+// the last are full, so a bucket is usually one cache line and a reader walks it straight
+// through. Each proxy remembers its cell range; moving a proxy re-bins it only when that range
+// changed, and then only in the cells it left or entered (the hole left by an id is filled
+// with the chain's last id). A proxy that would cover more than LargeCellLimit cells (the
 // ground, a level trigger) goes into a separate large list that every reader also walks,
 // instead of filling thousands of buckets. A proxy spanning several cells is met once per
-// cell: callers drop repeats with an epoch counter per proxy. Buckets keep their capacity, so
-// steady play does not allocate; the table doubles (a full re-bin) when it gets crowded.
+// cell: callers drop repeats with an epoch counter per proxy. Blocks are kept when emptied, so
+// steady play does not allocate; the table doubles (a full re-bin) when over half its buckets
+// are in use.
 
 #include "engine/physics/shape.h"
 
@@ -47,6 +52,18 @@ public:
     /// Re-bins `id` for its new box; true when its cell range changed.
     bool Move(uint32_t id, const Aabb& box);
     void Remove(uint32_t id);
+    /// True when Move(id, box) would re-bin: the sync checks this first and re-bins in a batch.
+    bool NeedsMove(uint32_t id, const CellRange& range) const
+    {
+        return large[id] >= 0 || !(ranges[id] == range);
+    }
+    /// Starts fetching the buckets Move(id, range) will touch first; a hint only.
+    void PrefetchMove(uint32_t id, const CellRange& range) const
+    {
+        if (large[id] >= 0) return;
+        if (!ranges[id].empty()) __builtin_prefetch(&blocks[Bucket(ranges[id].x0, ranges[id].z0)], 1);
+        if (!range.empty()) __builtin_prefetch(&blocks[Bucket(range.x1, range.z1)], 1);
+    }
     bool IsLarge(uint32_t id) const { return id < large.size() && large[id] >= 0; }
 
     /// Calls fn(id) for every proxy binned in a cell of `range` (repeats possible) and for
@@ -56,10 +73,9 @@ public:
     {
         if (!ForEachLarge(fn)) return false;
         if (range.empty()) return true;
-        if (range.cellCount() > int64_t(buckets.size())) {
-            for (const auto& bucket : buckets)
-                for (uint32_t id : bucket)
-                    if (!fn(id)) return false;
+        if (range.cellCount() > int64_t(bucketCount)) {
+            for (uint32_t b = 0; b < bucketCount; ++b)
+                if (!ForEachInBucket(b, fn)) return false;
             return true;
         }
         for (int32_t z = range.z0; z <= range.z1; ++z)
@@ -69,9 +85,7 @@ public:
     }
     template <class Fn> bool ForEachInCell(int32_t x, int32_t z, Fn&& fn) const
     {
-        for (uint32_t id : buckets[Bucket(x, z)])
-            if (!fn(id)) return false;
-        return true;
+        return ForEachInBucket(Bucket(x, z), fn);
     }
     template <class Fn> bool ForEachLarge(Fn&& fn) const
     {
@@ -87,24 +101,48 @@ public:
     size_t largeCount() const { return largeList.size(); }
 
 private:
-    size_t Bucket(int32_t x, int32_t z) const
+    static constexpr uint32_t BlockIds = 14;
+    struct alignas(64) Block
+    {
+        uint32_t ids[BlockIds];
+        uint32_t count = 0;
+        int32_t next = -1; // the chain's next block, or the free list's
+    };
+
+    uint32_t Bucket(int32_t x, int32_t z) const
     {
         uint32_t h = uint32_t(x) * 0x9E3779B1u ^ uint32_t(z) * 0x85EBCA77u;
         h ^= h >> 15;
         return h & mask;
     }
+    template <class Fn> bool ForEachInBucket(uint32_t bucket, Fn&& fn) const
+    {
+        for (int32_t b = int32_t(bucket); b >= 0;) {
+            const Block& block = blocks[size_t(b)];
+            for (uint32_t k = 0; k < block.count; ++k)
+                if (!fn(block.ids[k])) return false;
+            b = block.next;
+        }
+        return true;
+    }
+    void AddToBucket(uint32_t bucket, uint32_t id);
+    void RemoveFromBucket(uint32_t bucket, uint32_t id);
     void AddCells(uint32_t id, const CellRange& r, const CellRange* skip);
     void RemoveCells(uint32_t id, const CellRange& r, const CellRange* skip);
+    void Reset(uint32_t newBucketCount);
     void Grow();
 
-    std::vector<std::vector<uint32_t>> buckets;
+    std::vector<Block> blocks;
+    uint32_t bucketCount = 0;
     uint32_t mask = 0;
+    int32_t freeBlocks = -1;
     std::vector<CellRange> ranges; // per id; empty when absent or large
     std::vector<int32_t> large;    // per id: index in largeList, or -1
     std::vector<uint32_t> largeList;
     std::vector<uint8_t> present;
     CellRange everOccupied;
     size_t entries = 0;
+    uint32_t usedBuckets = 0; // buckets holding at least one id
 };
 
 } // namespace vx

@@ -55,10 +55,10 @@ void PhysicsWorld::AddCollider(Collider& c)
         instanceIds.push_back(0);
         objects.push_back(nullptr);
         transforms.push_back(nullptr);
-        versions.push_back(0);
         localSpheres.emplace_back();
         bodyOf.push_back(nullptr);
         nextSameTransform.push_back(-1);
+        prevSameTransform.push_back(-1);
         nextInBody.push_back(-1);
         bodyProxySlot.push_back(-1);
     }
@@ -77,10 +77,11 @@ void PhysicsWorld::AddCollider(Collider& c)
     ++liveProxies;
 
     t.AddSyncListener();
-    nextSameTransform[p] = transformMap.Find(&t);
-    transformMap.Set(&t, int32_t(p));
+    nextSameTransform[p] = t.physicsProxy;
+    prevSameTransform[p] = -1;
+    if (t.physicsProxy >= 0) prevSameTransform[size_t(t.physicsProxy)] = int32_t(p);
+    t.physicsProxy = int32_t(p);
 
-    versions[p] = t.version();
     CacheLocalShape(p);
     c.BuildShape(t.position(), t.rotation(), t.lossyScale(), shapes[p]);
     bounds[p] = BoundsOf(shapes[p]);
@@ -95,20 +96,14 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     SetProxyBody(p, nullptr);
     grid.Remove(p);
 
+    // In a teardown the transform may already be freed: only the proxies' links are touched.
     Transform* t = transforms[p];
-    const int32_t head = transformMap.Find(t);
-    if (head == int32_t(p)) {
-        if (nextSameTransform[p] >= 0)
-            transformMap.Set(t, nextSameTransform[p]);
-        else
-            transformMap.Erase(t);
-    } else {
-        for (int32_t q = head; q >= 0; q = nextSameTransform[size_t(q)])
-            if (nextSameTransform[size_t(q)] == int32_t(p)) {
-                nextSameTransform[size_t(q)] = nextSameTransform[p];
-                break;
-            }
-    }
+    const int32_t next = nextSameTransform[p], prev = prevSameTransform[p];
+    if (next >= 0) prevSameTransform[size_t(next)] = prev;
+    if (prev >= 0)
+        nextSameTransform[size_t(prev)] = next;
+    else if (!teardown)
+        t->physicsProxy = next;
     if (!teardown) t->RemoveSyncListener();
 
     serials[p] = 0;
@@ -117,6 +112,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     objects[p] = nullptr;
     transforms[p] = nullptr;
     nextSameTransform[p] = -1;
+    prevSameTransform[p] = -1;
     bounds[p] = {};
     freeProxies.push_back(p);
     --liveProxies;
@@ -129,9 +125,9 @@ void PhysicsWorld::RefreshCollider(Collider& c)
     if (c.proxy < 0) return;
     const uint32_t p = uint32_t(c.proxy);
     const Transform& t = *transforms[p];
-    versions[p] = t.version();
     CacheLocalShape(p);
     UpdateProxy(p, t.position(), t.rotation(), t.lossyScale());
+    Rebin();
     UpdateFlags(p);
 }
 
@@ -315,44 +311,50 @@ void PhysicsWorld::Integrate(float dt)
     }
 }
 
-// Two ways to the same result. A few moved transforms are looked up one by one in the map; when
-// many moved (a step after every snake advanced), walking the proxies in order and comparing
-// each transform's version is cheaper: contiguous arrays instead of a random probe per entry.
+// The world's change list holds each moved transform once, and each transform names its first
+// proxy, so the sync touches only what moved. Transforms live apart from each other on the
+// heap: the walk fetches a few ahead (the fields it reads span at most two cache lines).
 void PhysicsWorld::SyncTransforms()
 {
     std::vector<Transform*>& changed = runtime.world().ChangedTransforms();
     if (changed.empty()) return;
-    if (changed.size() * 8 < liveProxies) {
-        for (Transform* t : changed) {
-            t->queuedForSync = false;
-            int32_t p = transformMap.Find(t);
-            if (p < 0) continue;
-            const Vector3 position = t->position();
-            const Quaternion rotation = t->rotation();
-            const Vector3 scale = t->lossyScale();
-            for (; p >= 0; p = nextSameTransform[size_t(p)]) {
-                versions[size_t(p)] = t->version();
-                UpdateProxy(uint32_t(p), position, rotation, scale);
-            }
+    constexpr size_t Ahead = 12;
+    const size_t count = changed.size();
+    Transform* const* list = changed.data();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + Ahead]);
+            __builtin_prefetch(ahead, 1);
+            __builtin_prefetch(ahead + 64, 1);
         }
-    } else {
-        // Transforms live apart from each other on the heap: fetch a few ahead of the walk.
-        constexpr size_t Ahead = 16;
-        const size_t changedCount = changed.size();
-        for (size_t i = 0; i < changedCount; ++i) {
-            if (i + Ahead < changedCount) __builtin_prefetch(changed[i + Ahead], 1);
-            changed[i]->queuedForSync = false;
-        }
-        const size_t count = serials.size();
-        for (size_t p = 0; p < count; ++p) {
-            if (p + Ahead < count && transforms[p + Ahead]) __builtin_prefetch(transforms[p + Ahead]);
-            const Transform* t = transforms[p];
-            if (!t || t->version() == versions[p]) continue;
-            versions[p] = t->version();
-            UpdateProxy(uint32_t(p), t->position(), t->rotation(), t->lossyScale());
-        }
+        Transform* t = list[i];
+        t->queuedForSync = false;
+        int32_t p = t->physicsProxy;
+        if (p < 0) continue;
+        const Vector3 position = t->position();
+        const Quaternion rotation = t->rotation();
+        const Vector3 scale = t->lossyScale();
+        for (; p >= 0; p = nextSameTransform[size_t(p)])
+            UpdateProxy(uint32_t(p), position, rotation, scale);
     }
     changed.clear();
+    Rebin();
+}
+
+// Re-binning misses the cache on every bucket it touches; batched, the buckets of a proxy a few
+// places ahead are fetched while this one is moved.
+void PhysicsWorld::Rebin()
+{
+    constexpr size_t Ahead = 6;
+    const size_t count = pendingRebins.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            const uint32_t q = pendingRebins[i + Ahead];
+            grid.PrefetchMove(q, GridBroadphase::RangeOf(bounds[q]));
+        }
+        if (grid.Move(pendingRebins[i], bounds[pendingRebins[i]])) ++rebinned;
+    }
+    pendingRebins.clear();
 }
 
 void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quaternion& rotation,
@@ -387,7 +389,7 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         }
         b = {};
     }
-    if (grid.Move(p, b)) ++rebinned;
+    if (grid.NeedsMove(p, GridBroadphase::RangeOf(b))) pendingRebins.push_back(p);
 }
 
 void PhysicsWorld::NextEpoch()

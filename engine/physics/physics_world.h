@@ -17,7 +17,6 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/shape.h"
-#include "engine/physics/transform_map.h"
 #include "engine/scene/runtime.h"
 
 #include <cstdint>
@@ -102,6 +101,7 @@ private:
     void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale);
     void CacheLocalShape(uint32_t proxy);
+    void Rebin();
     void ApplyMoves();
     void Integrate(float deltaTime);
     void FindPairs();
@@ -130,7 +130,6 @@ private:
     std::vector<uint64_t> instanceIds; // the colliders' GetInstanceID(), for ordering results
     std::vector<GameObject*> objects;
     std::vector<Transform*> transforms;
-    std::vector<uint32_t> versions; // the transform's version() as last synced
     struct LocalSphere
     {
         Vector3 center;
@@ -138,14 +137,15 @@ private:
     };
     std::vector<LocalSphere> localSpheres; // spheres' local shape, so the sync never reads the collider
     std::vector<Rigidbody*> bodyOf;
-    std::vector<int32_t> nextSameTransform;
+    // Proxies sharing a transform, in a list whose head is the transform's physicsProxy.
+    std::vector<int32_t> nextSameTransform, prevSameTransform;
     std::vector<int32_t> nextInBody;
     std::vector<int32_t> bodyProxySlot; // index in bodyProxies, or -1
     std::vector<uint32_t> freeProxies;
-    std::vector<uint32_t> bodyProxies; // proxies with a body: the ones that look for pairs
+    std::vector<uint32_t> bodyProxies;   // proxies with a body: the ones that look for pairs
+    std::vector<uint32_t> pendingRebins; // proxies whose cells changed in this sync
     size_t liveProxies = 0;
 
-    TransformMap transformMap;
     GridBroadphase grid;
     ContactTracker tracker;
 

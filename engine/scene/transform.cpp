@@ -38,27 +38,6 @@ void Transform::UpdateWorld() const
     worldDirty = false;
 }
 
-Vector3 Transform::position() const
-{
-    if (!parentTransform) return localPos;
-    UpdateWorld();
-    return worldPos;
-}
-
-Quaternion Transform::rotation() const
-{
-    if (!parentTransform) return localRot;
-    UpdateWorld();
-    return worldRot;
-}
-
-Vector3 Transform::lossyScale() const
-{
-    if (!parentTransform) return localScl;
-    UpdateWorld();
-    return worldScale;
-}
-
 const Matrix4x4& Transform::localToWorldMatrix() const
 {
     UpdateWorld();

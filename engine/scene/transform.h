@@ -6,6 +6,7 @@
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace vx {
@@ -43,10 +44,27 @@ public:
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     // World pose ----------------------------------------------------------------------------
-    Vector3 position() const;
-    Quaternion rotation() const;
+    // Inline: a root's world pose is its local one, and the physics sync reads these for every
+    // moved collider.
+    Vector3 position() const
+    {
+        if (!parentTransform) return localPos;
+        UpdateWorld();
+        return worldPos;
+    }
+    Quaternion rotation() const
+    {
+        if (!parentTransform) return localRot;
+        UpdateWorld();
+        return worldRot;
+    }
     /// World scale ignoring skew, as the product of the scales up the hierarchy.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const
+    {
+        if (!parentTransform) return localScl;
+        UpdateWorld();
+        return worldScale;
+    }
     void SetPosition(const Vector3& p);
     void SetRotation(const Quaternion& r);
     void SetPositionAndRotation(const Vector3& p, const Quaternion& r);
@@ -85,6 +103,9 @@ public:
     void AddSyncListener() { ++syncListeners; }
     void RemoveSyncListener() { --syncListeners; }
     bool queuedForSync = false;
+    /// The first physics proxy following this transform, or -1; kept by the physics world so
+    /// its sync goes from a moved transform straight to its proxies.
+    int32_t physicsProxy = -1;
 
 private:
     friend class GameObject;
@@ -93,12 +114,12 @@ private:
     void UpdateWorld() const;
     void DetachFromParent();
 
+    // The fields the physics sync reads sit together, next to the two above.
     Transform* parentTransform = nullptr;
-    std::vector<Transform*> children;
-
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl{1, 1, 1};
+    std::vector<Transform*> children;
 
     mutable bool worldDirty = true;
     mutable Vector3 worldPos;

@@ -14,7 +14,10 @@ bool GameData::Load(std::string& error)
 {
     SnakeSizeListSO sizes;
     if (!sizes.Load(vx::DataPath("snake_sizes.json"), error)) return false;
+    NameFromListGeneratorZarnik names;
+    if (!NameFromListGeneratorZarnik::LoadFromFile(vx::DataPath("names.json"), names, error)) return false;
     Get().snakeSizes = std::move(sizes);
+    Get().names = std::move(names);
     return true;
 }
 

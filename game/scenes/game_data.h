@@ -1,6 +1,7 @@
 #pragma once
 // GameData: the data assets of data/, loaded and validated once at start-up.
 
+#include "game/ai/name_from_list_generator_zarnik.h"
 #include "game/snake/snake_size_list_so.h"
 
 #include <string>
@@ -11,6 +12,7 @@ namespace vexlo {
 class GameData {
 public:
     SnakeSizeListSO snakeSizes;
+    NameFromListGeneratorZarnik names;
 
     /// Loads every asset from the data directory. False, with a message naming the file, the
     /// field and what was expected, when any file is bad; the loaded data is then unchanged.

@@ -23,6 +23,8 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/snake_templates.h"
+#include "game/pickups/pickups_scene.h"
+#include "game/snake/snake_arena_parts.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/io_player_refs_core.h"
 #include "game/snake/snake_arrow_controller.h"
@@ -110,6 +112,12 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     refs.playfieldBottomLeft = point("PlayfieldBottomLeft", v.playfieldBottomLeft);
     refs.playfieldTopRight = point("PlayfieldTopRight", v.playfieldTopRight);
     refs.playfieldCenter = point("PlayfieldCenter", v.playfieldCenter);
+
+    EnergyDesign energy;
+    energy.energyLayer = GameLayers::Energy;
+    BuildEnergyObjects(world, refs, instantiation, energy);
+    GameData::Get().names.OnEnable();
+    refs.nameFromListGeneratorZarnik = &GameData::Get().names;
 
     BuildSnake(runtime, v, t, true, v.playerName, v.playerStart, v.playerStartHeading);
     for (int i = 0; i < v.computerSnakeCount; ++i) {
@@ -221,6 +229,14 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
     core.snakeController = &controller;
     core.snakeArrowController = &arrow;
     core.snakeModule_MoveHeadOnly = &headOnly;
+
+    ArenaSnakeDesign arena;
+    arena.snakesLayerMask = GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
+    arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
+    arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
+    arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
+    AddArenaModulesToSnake(root, core, arena);
+    ioRefs.ioEatablePlayer = core.iOEatablePlayer;
     return root;
 }
 

@@ -1,6 +1,9 @@
 #include "game/scenes/game_scenes.h"
 
+#include "game/snake/snake_arena_parts.h"
+
 #include "game/core/arena_bounds.h"
+#include "game/presentation/camera_follow_zarnik.h"
 
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
@@ -77,6 +80,7 @@ void ResetStaticGameState()
     SceneManagerEventsZarnik::ClearAll();
     ManagersRefs::instance = nullptr;
     ArenaBounds::Clear();
+    CameraFollowZarnik::instance = nullptr;
     GameStateManagerZarnik::instance = nullptr;
     EnvironmentRefs::instance = nullptr;
     SceneManagerZarnik::_timer = {};
@@ -84,6 +88,7 @@ void ResetStaticGameState()
     VisibleJoystickModule::isFeatureEnabled = false;
     GameManagerVexlo::runningInEditor = false;
     StringsVexlo::ResetToDefaults();
+    ResetArenaStaticState();
 }
 
 } // namespace vexlo

@@ -1,5 +1,7 @@
 #include "game/scenes/snake_templates.h"
 
+#include "game/snake/snake_arena_parts.h"
+
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -122,6 +124,7 @@ vx::Prefab SnakeTemplates::MakeHead(const GameSceneValues& v, const vx::Color& c
                               &Child(world, head, "AIWallRaycastOriginRight", {0, 0, ahead}, side).transform(),
                               &Child(world, head, "AIWallRaycastOriginLeft", {0, 0, ahead}, -side).transform(),
                           };
+                          AddArenaPartsToHead(head, module);
                           return head;
                       }};
 }

@@ -3,6 +3,7 @@
 #include "engine/storage/save_game.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_list_so.h"
+#include "game/snake/snake_size_module.h"
 
 namespace vexlo {
 
@@ -15,8 +16,8 @@ void IOPlayerData::AddPoints(int64_t pointsToAdd, bool autoApplyAIScaler)
     const SnakeSizeListSO* sizes = snakeRefsCore ? snakeRefsCore->snakeSizeListSO : nullptr;
     if (sizes && !sizes->list.empty() && sizes->GetSnakeSizeSO(_sizeLevel).pointsThreshold < _points) ++_sizeLevel;
 
-    // Growth by the scaled points (SnakeSizeModule::IncreaseSizAndLengthUsingPoints) runs here
-    // once growth exists.
+    if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
+        snakeRefsCore->snakeSizeModule->IncreaseSizAndLengthUsingPoints(pointsToAdd);
 
     // The local player's new total goes to ProgressAndScoreManagerVexlo::UpdatePlayerScore here
     // once the score display exists.

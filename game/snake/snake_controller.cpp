@@ -1,5 +1,7 @@
 #include "game/snake/snake_controller.h"
 
+#include "game/ai/snake_ai_module.h"
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -59,7 +61,10 @@ void SnakeController::Steer()
         break;
     case MovementTypeEnum::AI:
         // The AI brain's state machine (snakeAIModule->UpdateMine()) runs here once it exists.
-        MoveWithoutBrain();
+        if (snakeRefsCore->snakeAIModule)
+            snakeRefsCore->snakeAIModule->UpdateMine();
+        else
+            MoveWithoutBrain();
         break;
     case MovementTypeEnum::Timeline:
         if (snakeRefsCore->timelinePoint && module->GetHead()) {

@@ -35,14 +35,17 @@ def main():
     args = [VEXLO, "--headless", "--seconds", str(SECONDS), "--seed", "11", "--autoplay", "--save-dir", save,
             "--dump", dump, "--dump-every", "60", "--quiet"]
     start = time.time()
-    proc = subprocess.Popen(args, stderr=subprocess.PIPE, text=True)
+    # stderr goes to a file: a pipe nobody reads would stall a chatty run.
+    errors = tempfile.TemporaryFile(mode="w+")
+    proc = subprocess.Popen(args, stderr=errors, text=True)
     samples = []
     while proc.poll() is None:
         kb = rss_kb(proc.pid)
         if kb:
             samples.append((time.time() - start, kb))
         time.sleep(0.2)
-    err = proc.stderr.read()
+    errors.seek(0)
+    err = errors.read()
     if proc.returncode != 0:
         print(err[-3000:])
         return fail(f"vexlo exited with {proc.returncode}")
@@ -71,7 +74,8 @@ def main():
                 problems.append(f"t={t}: {s['name']} has a non-finite position or speed")
                 continue
             x, _, z = s["head"]
-            if math.hypot(x - arena["center"][0], z - arena["center"][2]) > arena["radius"] + MARGIN:
+            # A dead snake is parked off the arena until it comes back.
+            if not s["destroyed"] and math.hypot(x - arena["center"][0], z - arena["center"][2]) > arena["radius"] + MARGIN:
                 problems.append(f"t={t}: {s['name']} is outside the arena")
             key = s["name"]
             if s["destroyed"]:

@@ -14,7 +14,8 @@
 namespace vexlo::test {
 namespace {
 
-class AIBrainTest : public ArenaFixture {
+class AIBrainTest : public ArenaFixture
+{
 protected:
     SnakeAIModule& AI(size_t i) { return *Snake(i).snakeAIModule; }
     ISimpleStateZarnik* State(size_t i) { return AI(i).simpleStateMachineZarnik->currentState; }
@@ -82,11 +83,11 @@ TEST_F(AIBrainTest, TurnsAtTheEscapeRateWhenThePlayerIsNear)
     ASSERT_TRUE(AI(0).RotateAwayFromOtherSnakes());
     EXPECT_EQ(movement.touchRotationSpeed, 400);
 
-    // Within castDistance + 3 = 18 of the first wall-ray origin (0.8 ahead of the head).
+    // Within castDistance + 3 = 18 of the first wall-ray origin (probeOriginAhead ahead of the head).
     const auto probeWithPlayerAt = [&](float distance) {
         Place(0, {0, 0, 0});
         Straighten(0);
-        Place(1, {0, 0, 0.8f - distance}, 0);
+        Place(1, {0, 0, values.probeOriginAhead - distance}, 0);
         EXPECT_TRUE(AI(0).RotateAwayFromOtherSnakes());
         return movement.touchRotationSpeed;
     };
@@ -170,7 +171,7 @@ TEST_F(AIBrainTest, WanderReturnRunsInRealTimeAndDecisionsInGameTime)
     Frame(20);
     EXPECT_EQ(State(0), AI(0).wanderState);
     EXPECT_LT(vx::Timer::GetTimeElapsed(wander.collectEnergyTimer), 0.5f); // a fresh return timer
-    EXPECT_FLOAT_EQ(vx::Timer::GetTimeElapsed(wander.timer), 0);            // decisions still wait
+    EXPECT_FLOAT_EQ(vx::Timer::GetTimeElapsed(wander.timer), 0);           // decisions still wait
     vx::Time::SetTimeScale(1);
 }
 
@@ -230,9 +231,10 @@ TEST_F(AIBrainTest, MachineRunsExitThenEnterEvenForTheSameState)
     machine.UpdateActiveState();
     machine.ChangeState(state);
     std::vector<std::string> lines;
-    for (const vx::LogLine& line : log.Lines()) lines.push_back(line.text);
+    for (const vx::LogLine& line : log.Lines())
+        lines.push_back(line.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"Enter moveForward", "Execute moveForward", "Exit moveForward",
-                                                "Enter moveForward"}));
+                                               "Enter moveForward"}));
     EXPECT_EQ(state.simpleStateMachineZarnik, &machine);
 }
 
@@ -256,7 +258,8 @@ TEST(NameFromListGeneratorZarnikTest, NamesRepeatOnlyAfterTheListIsUsedUp)
     names.OnEnable();
     EXPECT_EQ(NameFromListGeneratorZarnik::instance, &names);
     std::vector<std::string> pass;
-    for (int i = 0; i < 3; ++i) pass.push_back(names.GetRandomUniqueString());
+    for (int i = 0; i < 3; ++i)
+        pass.push_back(names.GetRandomUniqueString());
     std::sort(pass.begin(), pass.end());
     EXPECT_EQ(pass, (std::vector<std::string>{"Bot-A", "Bot-B", "Bot-C"}));
     EXPECT_TRUE(names.temporaryList.empty());
@@ -273,7 +276,8 @@ TEST(NameFromListGeneratorZarnikTest, TheShippedListNamesAFullArenaWithoutRepeat
 {
     NameFromListGeneratorZarnik names;
     std::string error;
-    ASSERT_TRUE(NameFromListGeneratorZarnik::LoadFromFile(std::string(VEXLO_DATA_DIR) + "/names.json", names, error))
+    ASSERT_TRUE(
+        NameFromListGeneratorZarnik::LoadFromFile(std::string(VEXLO_DATA_DIR) + "/names.json", names, error))
         << error;
     EXPECT_GE(names.list.size(), 200u);
     std::vector<std::string> sorted = names.list;
@@ -283,7 +287,8 @@ TEST(NameFromListGeneratorZarnikTest, TheShippedListNamesAFullArenaWithoutRepeat
 
 TEST(NameFromListGeneratorZarnikTest, BadFilesNameTheFieldAndWhatWasExpected)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* message;
     };
@@ -291,7 +296,8 @@ TEST(NameFromListGeneratorZarnikTest, BadFilesNameTheFieldAndWhatWasExpected)
         {"[1]", "names.json: expected a JSON object with a \"list\" of names"},
         {"{\"list\": []}", "names.json: field \"list\": expected a non-empty array of strings"},
         {"{\"list\": [\"A\", 3]}", "names.json: field \"list[1]\": expected a non-empty string"},
-        {"{\"defaultPreName\": 1, \"list\": [\"A\"]}", "names.json: field \"defaultPreName\": expected a string"},
+        {"{\"defaultPreName\": 1, \"list\": [\"A\"]}",
+         "names.json: field \"defaultPreName\": expected a string"},
         {"{\"list\": [\"A\"", "names.json: expected a JSON object with a \"list\" of names"},
     };
     for (const Case& c : cases) {

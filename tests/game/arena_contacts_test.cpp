@@ -7,7 +7,8 @@
 namespace vexlo::test {
 namespace {
 
-class ArenaContactsTest : public ArenaFixture {
+class ArenaContactsTest : public ArenaFixture
+{
 protected:
     bool Dead(size_t i) { return Snake(i).SnakeDestroyerModule->isDestroyed; }
     int Kills(size_t i) { return Snake(i).ioPlayerData->KillCount(); }

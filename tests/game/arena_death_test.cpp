@@ -6,9 +6,8 @@
 namespace vexlo::test {
 namespace {
 
-class ArenaDeathTest : public ArenaFixture {
-protected:
-    SnakeDestroyerModule& Destroyer(size_t i) { return *Snake(i).SnakeDestroyerModule; }
+class ArenaDeathTest : public ArenaFixture
+{
 };
 
 TEST_F(ArenaDeathTest, AIKilledByThePlayerWaitsThenRespawnsWithSevenEntries)
@@ -133,7 +132,8 @@ TEST_F(ArenaDeathTest, AResultBufferOfLengthZeroAcceptsTheFirstPoint)
     Build({{true, {0, 0, 0}}, {false, {30, 0, 0}}});
     Destroyer(1).colliders.clear();
     for (float x = -60; x <= 60; x += 4)
-        for (float z = -60; z <= 60; z += 4) Obstacle({x, 0, z}, 1.5f);
+        for (float z = -60; z <= 60; z += 4)
+            Obstacle({x, 0, z}, 1.5f);
     Frame();
     const vx::RandomGenerator::State before = vx::Random::GetState();
     const vx::Vector3 first = spawner->GetRandomPosition();

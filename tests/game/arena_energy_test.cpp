@@ -5,7 +5,9 @@
 namespace vexlo::test {
 namespace {
 
-class ArenaEnergyTest : public ArenaFixture {};
+class ArenaEnergyTest : public ArenaFixture
+{
+};
 
 TEST_F(ArenaEnergyTest, QuotaAddsOneOrbPerFrameUpToTheMinimum)
 {
@@ -29,15 +31,18 @@ TEST_F(ArenaEnergyTest, QuotaAddsOneOrbPerFrameUpToTheMinimum)
 TEST_F(ArenaEnergyTest, LevelSetsScaleTemplateAndPoints)
 {
     Build({});
-    struct Case {
+    struct Case
+    {
         int level;
         float scale;
         int64_t points;
         const vx::Prefab* expectedTemplate;
     };
     const Case cases[] = {
-        {1, 1.2f, 5, instantiation->snakeEnergyTemplate},        {2, 1.4f, 10, instantiation->snakeEnergyTemplateMedium},
-        {3, 1.6f, 15, instantiation->snakeEnergyTemplateMedium}, {4, 1.8f, 20, instantiation->snakeEnergyTemplateLarge},
+        {1, 1.2f, 5, instantiation->snakeEnergyTemplate},
+        {2, 1.4f, 10, instantiation->snakeEnergyTemplateMedium},
+        {3, 1.6f, 15, instantiation->snakeEnergyTemplateMedium},
+        {4, 1.8f, 20, instantiation->snakeEnergyTemplateLarge},
         {5, 2.0f, 25, instantiation->snakeEnergyTemplateLarge},
     };
     for (const Case& c : cases) {
@@ -87,7 +92,8 @@ TEST_F(ArenaEnergyTest, EatenOrbFliesIntoTheHeadAndReturnsToThePool)
 TEST_F(ArenaEnergyTest, DroppedOrbsNeverCount)
 {
     Build({{false, {0, 0, 0}}});
-    for (float x : {-40.0f, -30.0f, -20.0f}) SpawnOrb({x, 0, -40}, 1, true);
+    for (float x : {-40.0f, -30.0f, -20.0f})
+        SpawnOrb({x, 0, -40}, 1, true);
     ASSERT_EQ(spawner->EnergyCount(), 3);
     const std::vector<vx::Vector3> body{{5, 0, 5}, {6, 0, 5}, {7, 0, 5}};
     spawner->SpawnEnergyRandomizePosition(true, body);
@@ -108,7 +114,8 @@ TEST_F(ArenaEnergyTest, TenBodyPointsWithDoubleEnergyGiveTwentyOrbsOverTenFrames
 {
     Build({});
     std::vector<vx::Vector3> body;
-    for (int i = 0; i < 10; ++i) body.push_back({float(i) * 2, 0, 0});
+    for (int i = 0; i < 10; ++i)
+        body.push_back({float(i) * 2, 0, 0});
     spawner->SpawnEnergyRandomizePosition(true, body);
     body.clear(); // the drop keeps its own copy
 

@@ -20,6 +20,7 @@
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/pickups/io_eatable_object.h"
 #include "game/pickups/pickups_scene.h"
+#include "game/presentation/camera_follow_zarnik.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/game_scene_values.h"
 #include "game/scenes/game_scenes.h"
@@ -49,14 +50,16 @@
 namespace vexlo::test {
 
 /// One snake to build: who steers it, where it starts and where it heads (degrees about y).
-struct SnakeSpec {
+struct SnakeSetup
+{
     bool localPlayer = false;
     vx::Vector3 start;
     float heading = 0;
     int beginSize = 6;
 };
 
-class ArenaFixture : public ::testing::Test {
+class ArenaFixture : public ::testing::Test
+{
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -64,6 +67,7 @@ protected:
     {
         vx::Log::SetEcho(false);
         ResetStaticGameState();
+        CameraFollowZarnik::instance = nullptr; // not cleared by the reset yet; no camera here
         ResetArenaStaticState();
         vx::Random::InitState(7);
         GameLayers::Configure();
@@ -80,11 +84,17 @@ protected:
         computerBody = SnakeTemplates::MakeBody(values, values.computerColor, "ComputerBody");
     }
 
-    void TearDown() override { vx::Log::SetEcho(true); }
+    void TearDown() override
+    {
+        // A runtime's teardown runs no callbacks: leave no instance pointing into it.
+        ResetStaticGameState();
+        ResetArenaStaticState();
+        vx::Log::SetEcho(true);
+    }
 
     /// Builds the registry, the orb spawner (quota `minimumEnergy`) and the snakes in one batch
     /// and runs the first frame, so every snake has its head and starting body.
-    void Build(const std::vector<SnakeSpec>& specs, int minimumEnergy = 0)
+    void Build(const std::vector<SnakeSetup>& setups, int minimumEnergy = 0)
     {
         vx::World& world = runtime.world();
         {
@@ -102,7 +112,8 @@ protected:
             energy.energyLayer = GameLayers::Energy;
             energy.minimumEnergyCount = minimumEnergy;
             spawner = &BuildEnergyObjects(world, *refs, *instantiation, energy);
-            for (const SnakeSpec& spec : specs) snakes.push_back(&BuildSnake(spec));
+            for (const SnakeSetup& one : setups)
+                snakes.push_back(&BuildSnake(one));
         }
         Frame();
     }
@@ -111,6 +122,7 @@ protected:
     void Seconds(float s) { Frame(int(std::ceil(s / kFrame - 1e-4f))); }
 
     SnakeRefsCore& Snake(size_t i) { return *snakes.at(i); }
+    SnakeDestroyerModule& Destroyer(size_t i) { return *Snake(i).SnakeDestroyerModule; }
     vx::Transform& Head(size_t i) { return *Snake(i).snakeModule->GetHead(); }
     int Length(size_t i) { return int(Snake(i).snakeModule->bodyParts.size()); }
 
@@ -120,7 +132,8 @@ protected:
         SnakeModule& m = *Snake(i).snakeModule;
         m.MoveSnakeToImmediate(at);
         const vx::Quaternion r = vx::Quaternion::Euler(0, heading, 0);
-        for (vx::Transform* t : m.bodyParts) t->SetRotation(r);
+        for (vx::Transform* t : m.bodyParts)
+            t->SetRotation(r);
         if (m.pointToLookAtGradually) m.pointToLookAtGradually->SetRotation(r);
     }
 
@@ -130,15 +143,17 @@ protected:
         SnakeModule& m = *Snake(i).snakeModule;
         const vx::Vector3 head = m.GetHead()->position();
         const vx::Vector3 back = -m.GetHead()->forward();
-        for (size_t k = 1; k < m.bodyParts.size(); ++k) m.bodyParts[k]->SetPosition(head + back * (spacing * float(k)));
+        for (size_t k = 1; k < m.bodyParts.size(); ++k)
+            m.bodyParts[k]->SetPosition(head + back * (spacing * float(k)));
     }
 
     /// Counts the active orbs of every template (free and dropped).
     int ActiveOrbs() const
     {
         int n = 0;
-        for (const vx::Prefab* p : {instantiation->snakeEnergyTemplate, instantiation->snakeEnergyTemplateMedium,
-                                    instantiation->snakeEnergyTemplateLarge})
+        for (const vx::Prefab* p :
+             {instantiation->snakeEnergyTemplate, instantiation->snakeEnergyTemplateMedium,
+              instantiation->snakeEnergyTemplateLarge})
             n += vx::Pool::CountSpawned(*p);
         return n;
     }
@@ -193,18 +208,18 @@ private:
         return head;
     }
 
-    SnakeRefsCore& BuildSnake(const SnakeSpec& spec)
+    SnakeRefsCore& BuildSnake(const SnakeSetup& setup)
     {
         vx::World& world = runtime.world();
-        const std::string name = spec.localPlayer ? "Player" : "AI " + std::to_string(snakes.size());
+        const std::string name = setup.localPlayer ? "Player" : "AI " + std::to_string(snakes.size());
         vx::GameObject& root = world.CreateObject("Snake " + name);
         root.SetTag(TagsVexlo::Player);
-        root.transform().SetPosition(spec.start);
-        root.transform().SetRotation(vx::Quaternion::Euler(0, spec.heading, 0));
+        root.transform().SetPosition(setup.start);
+        root.transform().SetRotation(vx::Quaternion::Euler(0, setup.heading, 0));
         auto& core = root.AddComponent<SnakeRefsCore>();
-        core.playerType = spec.localPlayer ? PlayerType::LocalPlayer : PlayerType::AI;
-        core.headTemplate = spec.localPlayer ? &playerHead : &computerHead;
-        core.bodyTemplate = spec.localPlayer ? &playerBody : &computerBody;
+        core.playerType = setup.localPlayer ? PlayerType::LocalPlayer : PlayerType::AI;
+        core.headTemplate = setup.localPlayer ? &playerHead : &computerHead;
+        core.bodyTemplate = setup.localPlayer ? &playerBody : &computerBody;
         core.snakeSizeListSO = &sizes;
         auto& refsPlayer = root.AddComponent<SnakeRefsPlayer>();
         auto& data = root.AddComponent<IOPlayerData>();
@@ -214,13 +229,14 @@ private:
         ioRefs.ioPlayerData = &data;
         auto& module = root.AddComponent<SnakeModule>();
         module.snakeRefsCore = &core;
-        module.beginSize = spec.beginSize;
+        module.beginSize = setup.beginSize;
         module.minDistanceToHead = values.minDistanceToHead;
         auto& headOnly = root.AddComponent<SnakeModule_MoveHeadOnly>();
         headOnly.snakeRefsCore = &core;
         auto& controller = root.AddComponent<SnakeController>();
         controller.snakeRefsCore = &core;
-        controller.movementType = spec.localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
+        controller.movementType =
+            setup.localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
         refsPlayer.snakeController = &controller;
         module.headPoint = &world.CreateObject("HeadPoint", &root.transform()).transform();
         module.pointToLookAtGradually = &world.CreateObject("LookAtGuide", &root.transform()).transform();

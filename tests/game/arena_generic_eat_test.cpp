@@ -9,7 +9,8 @@
 namespace vexlo::test {
 namespace {
 
-class ArenaGenericEatTest : public ArenaFixture {
+class ArenaGenericEatTest : public ArenaFixture
+{
 protected:
     IOEater& Eater(size_t i) { return *Snake(i).ioEater; }
 };

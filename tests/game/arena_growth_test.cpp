@@ -7,7 +7,8 @@
 namespace vexlo::test {
 namespace {
 
-class ArenaGrowthTest : public ArenaFixture {
+class ArenaGrowthTest : public ArenaFixture
+{
 protected:
     SnakeSizeModule& Size(size_t i) { return *Snake(i).snakeSizeModule; }
 };
@@ -33,6 +34,17 @@ TEST_F(ArenaGrowthTest, LengthGrowsOnePartPerHundredPointsCountingTheFraction)
     }
 }
 
+TEST_F(ArenaGrowthTest, EatingGrowsTheSnakeByTheScaledPoints)
+{
+    Build({{false, {0, 0, 0}}});
+    for (float x : {-0.8f, 0.0f, 0.8f}) SpawnOrb({x, 0, 1.2f}, 5);
+    Frame(3);
+    ASSERT_EQ(Snake(0).ioPlayerData->GetPoints(), 3 * 43);
+    EXPECT_NEAR(Snake(0).ioPlayerData->LengthFake(), 1.29f, 1e-5f);
+    EXPECT_EQ(Length(0), 8);
+    EXPECT_NEAR(Size(0).GetSnakeScale(), 1.129f, 1e-5f);
+}
+
 TEST_F(ArenaGrowthTest, LengthStopsAtFiveHundredEntriesAndCountsOnInstead)
 {
     Build({{false, {0, 0, 0}, 0, 498}});
@@ -46,7 +58,8 @@ TEST_F(ArenaGrowthTest, LengthStopsAtFiveHundredEntriesAndCountsOnInstead)
     ASSERT_EQ(Length(0), 500);
 
     const float lengthAtCap = Snake(0).ioPlayerData->LengthFake();
-    for (int i = 0; i < 5; ++i) size.IncreaseLengthUsingPoints(25);
+    for (int i = 0; i < 5; ++i)
+        size.IncreaseLengthUsingPoints(25);
     EXPECT_EQ(Length(0), 500);
     EXPECT_EQ(Snake(0).ioPlayerData->LengthFake(), lengthAtCap);
     EXPECT_NEAR(size.maxLength_lengthCounter, 0.25f, 1e-5f); // 1.25 passed a whole part: 0.25 kept
@@ -69,12 +82,14 @@ TEST_F(ArenaGrowthTest, SpeedStepsUntilTheCapAndMayEndAboveIt)
 
     // An AI snake stops at 16, the player at 17.
     SnakeModule& ai = *Snake(1).snakeModule;
-    for (int i = 0; i < 100; ++i) Size(1).IncreaseSpeedUsingPoints(301);
+    for (int i = 0; i < 100; ++i)
+        Size(1).IncreaseSpeedUsingPoints(301);
     EXPECT_GE(ai.Speed(), 16.0f);
     EXPECT_LT(ai.Speed(), 17.1f);
     player.SetSpeed(10);
     Size(0).speedPointsCounter = 0;
-    for (int i = 0; i < 100; ++i) Size(0).IncreaseSpeedUsingPoints(301);
+    for (int i = 0; i < 100; ++i)
+        Size(0).IncreaseSpeedUsingPoints(301);
     EXPECT_GE(player.Speed(), 17.0f);
     EXPECT_LT(player.Speed(), 18.1f);
 }
@@ -89,7 +104,8 @@ TEST_F(ArenaGrowthTest, ThicknessScalesTheWholeSnakeAndItsSpacing)
     EXPECT_NEAR(Size(0).GetSnakeScale(), 1.15f, 1e-5f);
     EXPECT_NEAR(Snake(0).ioPlayerData->ScaleFake(), 1.15f, 1e-5f);
     EXPECT_NEAR(Snake(0).snakeModule->minDistanceToHead, spacing + 0.15f, 1e-5f);
-    for (vx::Transform* part : Snake(0).snakeModule->bodyParts) EXPECT_NEAR(part->localScale().z, 1.15f, 1e-5f);
+    for (vx::Transform* part : Snake(0).snakeModule->bodyParts)
+        EXPECT_NEAR(part->localScale().z, 1.15f, 1e-5f);
 
     // At 2.95 one more step of 1.05 carries it past 3, then it stops.
     Size(0).SetSnakeScale_NEVER_CALL_EXTERNALLY(2.95f);

@@ -3,6 +3,7 @@
 #include "physics_fixture.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -286,3 +287,45 @@ TEST_F(Queries, ARingOfWallsAndMovingPartsStayCheapInTheGrid)
 }
 
 } // namespace
+
+// A cell crowded past one bucket block, emptied out of order, and colliders sharing a transform
+// leaving in turn: the grid and the transform-to-proxy links must lose exactly what left.
+TEST_F(Queries, CrowdedCellsAndSharedTransformsLoseExactlyWhatLeft)
+{
+    std::vector<vx::SphereCollider*> crowd;
+    for (int i = 0; i < 40; ++i)
+        crowd.push_back(&Sphere(Object("c" + std::to_string(i), {1.0f + 0.02f * float(i), 0, 1}), 0.1f));
+    vx::Collider* found[64];
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({1.4f, 0, 1}, 1.0f, found, 64), 40);
+    for (int i = 0; i < 40; i += 3)
+        crowd[size_t(i)]->transform().SetPosition({30, 0, 30}); // out of the cell, in another
+    for (int i = 1; i < 40; i += 5)
+        crowd[size_t(i)]->SetEnabled(false);
+    Physics::SyncTransforms();
+    const int n = Physics::OverlapSphereNonAlloc({1.4f, 0, 1}, 1.0f, found, 64);
+    EXPECT_EQ(n, 40 - 14 - 5); // moved, and disabled among the rest
+    for (int k = 0; k < n; ++k) {
+        const int i = std::stoi(found[k]->name().substr(1));
+        EXPECT_TRUE(i % 3 != 0 && i % 5 != 1) << i;
+    }
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({30, 0, 30}, 0.5f, found, 64), 14 - 3);
+
+    vx::GameObject& shared = Object("shared", {-10, 0, 0});
+    auto& first = Sphere(shared, 0.5f);
+    auto& second = Sphere(shared, 0.5f);
+    auto& third = Sphere(shared, 0.5f);
+    second.SetEnabled(false); // the middle of the transform's list
+    shared.transform().SetPosition({-20, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({-20, 0, 0}, 0.1f, found, 64), 2);
+    third.SetEnabled(false); // the head of the list
+    shared.transform().SetPosition({-30, 0, 0});
+    Physics::SyncTransforms();
+    ASSERT_EQ(Physics::OverlapSphereNonAlloc({-30, 0, 0}, 0.1f, found, 64), 1);
+    EXPECT_EQ(found[0], &first);
+    second.SetEnabled(true);
+    shared.transform().SetPosition({-40, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({-40, 0, 0}, 0.1f, found, 64), 2);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({-30, 0, 0}, 2.0f, found, 64), 0);
+}

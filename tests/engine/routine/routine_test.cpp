@@ -305,6 +305,8 @@ TEST_F(Routines, StaleHandleDoesNotStopTheRoutineThatReusedItsSlot)
     host->StopCoroutine(first);
     EXPECT_FALSE(destroyed);
     EXPECT_TRUE(runtime.System<vx::RoutineScheduler>().IsRunning(second));
+    host->StopCoroutine(second); // its guard points at this frame's `destroyed`
+    EXPECT_TRUE(destroyed);
 }
 
 } // namespace

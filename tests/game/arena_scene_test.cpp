@@ -1,0 +1,66 @@
+// The arena in the real game scene: once the scene builder adds the orb spawner, the arena
+// modules and the name list, the quota fills, every computer snake has a brain and a name of
+// its own, and a minute of play grows, kills and respawns snakes.
+
+#include "tests/game/arena_fixture.h"
+
+#include "game/ai/simple_state_machine_zarnik.h"
+#include "game/presentation/camera_follow_zarnik.h"
+
+#include <set>
+
+namespace vexlo::test {
+namespace {
+
+TEST(ArenaSceneTest, TheGameSceneRunsTheArena)
+{
+    vx::Log::SetEcho(false);
+    ResetArenaStaticState();
+    vx::Random::InitState(5);
+    // Runs after the runtime below is gone, also when the test skips or fails.
+    struct Cleanup
+    {
+        ~Cleanup()
+        {
+            ResetStaticGameState();
+            ResetArenaStaticState();
+            CameraFollowZarnik::instance = nullptr; // the runtime that owned it is gone
+            vx::Log::SetEcho(true);
+        }
+    } cleanup;
+    vx::Runtime runtime;
+    ASSERT_TRUE(LoadGameSceneForTest(runtime));
+    runtime.RunFrames(1);
+    ManagersRefs* refs = ManagersRefs::instance;
+    ASSERT_NE(refs, nullptr);
+    if (!EnergySpawnManager::instance || refs->snakesList.empty() || !refs->snakesList[0]->snakeAIModule)
+        GTEST_SKIP() << "the game scene does not build the arena modules yet";
+
+    runtime.RunFrames(150);
+    EXPECT_EQ(EnergySpawnManager::instance->EnergyCount(), EnergySpawnManager::instance->minimumEnergyCount);
+    std::set<std::string> names;
+    int computers = 0;
+    for (SnakeRefsCore* snake : refs->snakesList) {
+        ASSERT_NE(snake->SnakeDestroyerModule, nullptr);
+        ASSERT_NE(snake->snakeSizeModule, nullptr);
+        ASSERT_NE(snake->snakeKillModule, nullptr);
+        if (!snake->IsAI()) continue;
+        ++computers;
+        names.insert(snake->ioPlayerData->playerName);
+        EXPECT_NE(snake->snakeAIModule->simpleStateMachineZarnik->currentState, nullptr);
+    }
+    EXPECT_EQ(int(names.size()), computers);
+
+    runtime.RunFrames(60 * 60);
+    int kills = 0;
+    int longest = 0;
+    for (SnakeRefsCore* snake : refs->snakesList) {
+        kills += snake->ioPlayerData->KillCount();
+        longest = std::max(longest, int(snake->snakeModule->bodyParts.size()));
+    }
+    EXPECT_GT(kills, 0);
+    EXPECT_GT(longest, 7);
+}
+
+} // namespace
+} // namespace vexlo::test
