@@ -14,6 +14,7 @@ void Transform::MarkDirty()
     // Every change walks the subtree: versions must move for each observer, and snake parts
     // are leaves, so the walk is short where it is hot.
     worldDirty = true;
+    matrixDirty = true;
     ++changeVersion;
     if (syncListeners > 0 && !queuedForSync) gameObject().world().QueueTransformChange(*this);
     for (Transform* child : children) child->MarkDirty();
@@ -22,18 +23,26 @@ void Transform::MarkDirty()
 void Transform::UpdateWorld() const
 {
     if (!worldDirty) return;
-    Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
-    if (parentTransform) {
-        parentTransform->UpdateWorld();
-        worldMatrix = parentTransform->worldMatrix * local;
-        worldRot = parentTransform->worldRot * localRot;
-        worldScale = Vector3::Scale(parentTransform->worldScale, localScl);
-        worldPos = Vector3(worldMatrix(0, 3), worldMatrix(1, 3), worldMatrix(2, 3));
-    } else {
-        worldMatrix = local;
+    if (!parentTransform) {
         worldRot = localRot;
         worldScale = localScl;
         worldPos = localPos;
+        worldIsTRS = true;
+    } else {
+        const Transform& p = *parentTransform;
+        p.UpdateWorld();
+        worldRot = p.worldRot * localRot;
+        worldScale = Vector3::Scale(p.worldScale, localScl);
+        const bool uniform = p.worldScale.x == p.worldScale.y && p.worldScale.y == p.worldScale.z;
+        if (p.worldIsTRS && uniform) {
+            worldPos = p.worldPos + p.worldRot * (localPos * p.worldScale.x);
+            worldIsTRS = true;
+        } else {
+            worldMatrix = p.localToWorldMatrix() * Matrix4x4::TRS(localPos, localRot, localScl);
+            worldPos = Vector3(worldMatrix(0, 3), worldMatrix(1, 3), worldMatrix(2, 3));
+            worldIsTRS = false;
+            matrixDirty = false;
+        }
     }
     worldDirty = false;
 }
@@ -41,6 +50,11 @@ void Transform::UpdateWorld() const
 const Matrix4x4& Transform::localToWorldMatrix() const
 {
     UpdateWorld();
+    if (matrixDirty) {
+        // Not TRS means UpdateWorld has just built the matrix.
+        worldMatrix = Matrix4x4::TRS(worldPos, worldRot, worldScale);
+        matrixDirty = false;
+    }
     return worldMatrix;
 }
 

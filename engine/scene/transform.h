@@ -122,6 +122,10 @@ private:
     std::vector<Transform*> children;
 
     mutable bool worldDirty = true;
+    mutable bool matrixDirty = true;
+    // The world pose is an exact translate-rotate-scale (every ancestor scales uniformly), so
+    // it composes without matrices; only skewing hierarchies take the matrix path.
+    mutable bool worldIsTRS = true;
     mutable Vector3 worldPos;
     mutable Quaternion worldRot;
     mutable Vector3 worldScale{1, 1, 1};
