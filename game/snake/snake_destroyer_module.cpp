@@ -1,5 +1,8 @@
 #include "game/snake/snake_destroyer_module.h"
 
+#include "game/presentation/camera_follow_zarnik.h"
+#include "game/snake/snake_head_module.h"
+
 #include "engine/log/log.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/game_object.h"
@@ -75,8 +78,10 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
         if (createEnergy) size->CreateEnergy();
         size->CutAllPartsFrom(size->respawnSize);
     }
-    // The follow camera loses its target and is disabled here (CameraFollowZarnik) once the
-    // camera exists.
+    if (CameraFollowZarnik* follow = CameraFollowZarnik::instance) {
+        follow->target = nullptr;
+        follow->SetEnabled(false);
+    }
     if (snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate(kParkedPosition);
     if (controller) controller->PauseSnake();
 
@@ -151,15 +156,21 @@ void SnakeDestroyerModule::LostGUIAndActions([[maybe_unused]] const std::string&
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
 {
-    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions), the shop
-    // skin (SnakeSkinModule.ApplySelectedShopSkin) and the camera follow run here once they
-    // exist.
+    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) and the
+    // shop skin (SnakeSkinModule.ApplySelectedShopSkin) run here once they exist.
+    CameraFollowZarnik* follow = CameraFollowZarnik::instance;
+    if (follow && snakeRefsCore && snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead()) {
+        SnakeHeadModule* head = snakeRefsCore->snakeHeadModule;
+        follow->target = head && head->snakeHead3DModelTransform ? head->snakeHead3DModelTransform
+                                                                 : snakeRefsCore->snakeModule->GetHead();
+        follow->SetEnabled(true);
+    }
     if (!playButtonWasPressed) {
         playButtonWasPressed = true;
         return;
     }
     MoveSnakeToNewPosition();
-    // The camera's offset and position reset here (CameraFollowZarnik) once the camera exists.
+    if (follow) follow->ResetOffsetAndReposition();
     if (snakeRefsCore && snakeRefsCore->snakeController) snakeRefsCore->snakeController->UnPauseSnake();
     // The second chance is allowed again here (SecondChanceManager.ResetSecondChanceUsedThisRun)
     // once it exists.

@@ -1,5 +1,8 @@
 #include "game/snake/snake_kill_module.h"
 
+#include "game/presentation/camera_follow_zarnik.h"
+#include "game/snake/snake_module.h"
+
 #include "engine/scene/game_object.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_refs_core.h"
@@ -39,8 +42,12 @@ void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
     data.SetKillCount(data.KillCount() + 1);
     if (snakeRefsCore->IsLocalPlayer()) {
         UpdateGUI();
-        // With checkKillVisibilityLocalPlayer, a victim whose head the follow camera cannot see
-        // stops the feedback here (CameraFollowZarnik's visibility test) once the camera exists.
+        // A kill out of the camera's sight still counts but gets no feedback.
+        if (checkKillVisibilityLocalPlayer && killedSnake && killedSnake->snakeModule &&
+            killedSnake->snakeModule->GetHead()) {
+            const CameraFollowZarnik* follow = CameraFollowZarnik::instance;
+            if (!follow || !follow->IsPositionVisible(killedSnake->snakeModule->GetHead()->position())) return;
+        }
         if (killedSnake) {
             // The "Kill +1" score-up text tinted with the victim's skin colour shows here
             // (ScoreUpManagerVexlo) once the scoreboard exists.

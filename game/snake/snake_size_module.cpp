@@ -1,5 +1,7 @@
 #include "game/snake/snake_size_module.h"
 
+#include "game/presentation/camera_follow_zarnik.h"
+
 #include "engine/physics/collider.h"
 #include "engine/pool/pool.h"
 #include "engine/scene/game_object.h"
@@ -108,8 +110,7 @@ void SnakeSizeModule::IncreaseScaleUsingPoints(int64_t points)
     // the visual effects exist.
     if (cameraTranslationCounter < maxCameraDistance) {
         const float d = k * cameraZTranslationIncrement;
-        // The follow camera moves by d along its local z here (CameraFollowZarnik.
-        // TranslateInLocalSpace(0, 0, d)) once the camera exists.
+        if (CameraFollowZarnik* follow = CameraFollowZarnik::instance) follow->TranslateInLocalSpace(0, 0, d);
         cameraTranslationCounter += d;
     }
 }
@@ -245,8 +246,8 @@ void SnakeSizeModule::ResetScale_Camera_BodyPartsDistance()
     if (SnakeModule_MoveHeadOnly* headOnly = snakeRefsCore->snakeModule_MoveHeadOnly)
         headOnly->spawnDistance = headOnly->spawnDistanceAwake;
     if (!IsLocalPlayer()) return;
-    // The invincibility effect returns to scale (1, 1, 1) and the follow camera resets its
-    // offset (CameraFollowZarnik.ResetOffsetAndReposition) here once they exist.
+    // The invincibility effect returns to scale (1, 1, 1) here once the effects exist.
+    if (CameraFollowZarnik* follow = CameraFollowZarnik::instance) follow->ResetOffsetAndReposition();
     cameraTranslationCounter = 0;
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Soak run: a long seeded headless game with the bot playing, checked every simulated second.
 
-usage: soak_test.py VEXLO [SECONDS]   (default 1800: thirty simulated minutes)
+usage: soak_test.py VEXLO [SECONDS] [--sanitized]   (default 1800: thirty simulated minutes)
+--sanitized: the binary runs under AddressSanitizer, whose quarantine keeps freed memory, so the
+memory check is left out.
 """
 import json
 import math
@@ -10,8 +12,10 @@ import sys
 import tempfile
 import time
 
-VEXLO = sys.argv[1]
-SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 1800.0
+ARGS = [a for a in sys.argv[1:] if not a.startswith("--")]
+SANITIZED = "--sanitized" in sys.argv
+VEXLO = ARGS[0]
+SECONDS = float(ARGS[1]) if len(ARGS) > 1 else 1800.0
 AI_RESPAWN_DELAY = 2.5      # a computer snake killed by the player waits this long
 BOT_RESTART_DELAY = 1.0     # the bot presses play this long after the player died
 SLACK = 1.5                 # dump granularity and frame rounding
@@ -96,7 +100,7 @@ def main():
     # Dropped bodies are recycled orbs: after warm-up the pools only grow in rare peaks.
     if pool_after_warmup and max_objects > pool_after_warmup * 1.25 + 50:
         problems.append(f"scene objects grew from {pool_after_warmup} to {max_objects} after warm-up")
-    if len(samples) > 10:
+    if len(samples) > 10 and not SANITIZED:
         quarter = samples[len(samples) // 4][1]
         last = max(kb for _, kb in samples[-5:])
         if last > quarter * 1.3 + 20000:
