@@ -57,6 +57,7 @@ nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s)
     const SnakeDestroyerModule* destroyer = s.SnakeDestroyerModule;
     j["destroyed"] = destroyer ? destroyer->isDestroyed : false;
     j["invincible"] = destroyer ? destroyer->isInvincible : false;
+    j["deaths"] = destroyer ? destroyer->deathCount : 0;
     j["kills"] = data ? data->KillCount() : 0;
     j["sizeLevel"] = data ? data->SizeLevel() : 0;
     return j;

@@ -28,11 +28,33 @@ int32_t GridBroadphase::CellOf(float coordinate)
     return i - (float(i) > f ? 1 : 0);
 }
 
+bool GridBroadphase::Binnable(const Aabb& box)
+{
+    return box.min.x <= box.max.x && box.min.z <= box.max.z && box.min.y <= box.max.y &&
+           std::isfinite(box.min.x + box.max.x + box.min.z + box.max.z);
+}
+
 CellRange GridBroadphase::RangeOf(const Aabb& box)
 {
-    if (!(box.min.x <= box.max.x && box.min.z <= box.max.z && box.min.y <= box.max.y)) return {};
-    if (!std::isfinite(box.min.x + box.max.x + box.min.z + box.max.z)) return {};
+    if (!Binnable(box)) return {};
     return {CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
+}
+
+CellRange GridBroadphase::BinRange(const Aabb& box)
+{
+    if (box.max.x - box.min.x <= 2.0f * LooseHalfExtent && box.max.z - box.min.z <= 2.0f * LooseHalfExtent) {
+        if (!Binnable(box)) return {};
+        const int32_t x = CellOf((box.min.x + box.max.x) * 0.5f), z = CellOf((box.min.z + box.max.z) * 0.5f);
+        return {x, z, x, z};
+    }
+    return RangeOf(box);
+}
+
+CellRange GridBroadphase::SearchRange(const Aabb& box)
+{
+    if (!Binnable(box)) return {};
+    const Vector3 reach{LooseReach, 0.0f, LooseReach};
+    return RangeOf({box.min - reach, box.max + reach});
 }
 
 void GridBroadphase::Insert(uint32_t id, const Aabb& box)
@@ -43,8 +65,12 @@ void GridBroadphase::Insert(uint32_t id, const Aabb& box)
         large.resize(id + 1, -1);
     }
     assert(!present[id] && "proxy already in the grid");
+    InsertCells(id, BinRange(box));
+}
+
+void GridBroadphase::InsertCells(uint32_t id, const CellRange& r)
+{
     present[id] = 1;
-    const CellRange r = RangeOf(box);
     if (r.cellCount() > LargeCellLimit) {
         large[id] = int32_t(largeList.size());
         largeList.push_back(id);
@@ -56,22 +82,21 @@ void GridBroadphase::Insert(uint32_t id, const Aabb& box)
     if (usedBuckets > bucketCount / UsedShareDivisor) Grow();
 }
 
-bool GridBroadphase::Move(uint32_t id, const Aabb& box)
+bool GridBroadphase::Move(uint32_t id, const CellRange& r)
 {
     assert(id < present.size() && present[id]);
-    const CellRange r = RangeOf(box);
     const bool nowLarge = r.cellCount() > LargeCellLimit;
     if (large[id] >= 0) {
         if (nowLarge) return false;
         Remove(id);
-        Insert(id, box);
+        InsertCells(id, r);
         return true;
     }
     const CellRange old = ranges[id];
     if (r == old) return false;
     if (nowLarge) {
         Remove(id);
-        Insert(id, box);
+        InsertCells(id, r);
         return true;
     }
     RemoveCells(id, old, &r);
@@ -171,11 +196,13 @@ void GridBroadphase::AddCells(uint32_t id, const CellRange& r, const CellRange* 
     for (int32_t z = r.z0; z <= r.z1; ++z)
         for (int32_t x = r.x0; x <= r.x1; ++x)
             if (!skip || !skip->Contains(x, z)) AddToBucket(Bucket(x, z), id);
+    // A loose proxy's box reaches at most one cell past its own.
+    const CellRange reach{r.x0 - 1, r.z0 - 1, r.x1 + 1, r.z1 + 1};
     if (everOccupied.empty()) {
-        everOccupied = r;
+        everOccupied = reach;
     } else {
-        everOccupied = {std::min(everOccupied.x0, r.x0), std::min(everOccupied.z0, r.z0),
-                        std::max(everOccupied.x1, r.x1), std::max(everOccupied.z1, r.z1)};
+        everOccupied = {std::min(everOccupied.x0, reach.x0), std::min(everOccupied.z0, reach.z0),
+                        std::max(everOccupied.x1, reach.x1), std::max(everOccupied.z1, reach.z1)};
     }
 }
 

@@ -8,14 +8,19 @@
 // ids, a count, the next block) in one contiguous array; block b < bucketCount is bucket b's
 // head, overflow blocks follow and are recycled through a free list. All blocks of a chain but
 // the last are full, so a bucket is usually one cache line and a reader walks it straight
-// through. Each proxy remembers its cell range; moving a proxy re-bins it only when that range
-// changed, and then only in the cells it left or entered (the hole left by an id is filled
-// with the chain's last id). A proxy that would cover more than LargeCellLimit cells (the
-// ground, a level trigger) goes into a separate large list that every reader also walks,
-// instead of filling thousands of buckets. A proxy spanning several cells is met once per
-// cell: callers drop repeats with an epoch counter per proxy. Blocks are kept when emptied, so
-// steady play does not allocate; the table doubles (a full re-bin) when over half its buckets
-// are in use.
+// through. The grid is loose for small proxies: one whose box reaches at most LooseReach from
+// its centre in x and z (a snake part, an orb) is binned only in the cell of its centre, so it
+// has one entry and re-bins only when its centre changes cell; readers widen every box they
+// search by LooseReach (and a ray walk looks one cell to each side) to find it anyway. Bigger
+// proxies are binned in every cell their box covers. Each proxy remembers its cell range;
+// moving a proxy re-bins it only when that range changed, and then only in the cells it left
+// or entered (the hole left by an id is filled with the chain's last id). A proxy that would
+// cover more than LargeCellLimit cells (the ground, a level trigger) goes into a separate large
+// list that every reader also walks, instead of filling thousands of buckets. A proxy spanning
+// several cells is met once per cell, and a reader's widened search may meet a proxy in several
+// cells too: callers drop repeats with an epoch counter per proxy. Blocks are kept when
+// emptied, so steady play does not allocate; the table doubles (a full re-bin) when over half
+// its buckets are in use.
 
 #include "engine/physics/shape.h"
 
@@ -40,19 +45,39 @@ public:
     static constexpr float CellSize = 4.0f;
     static constexpr float InvCellSize = 1.0f / CellSize;
     static constexpr int64_t LargeCellLimit = 64;
+    /// How far readers widen a search so that they meet every loose (centre-binned) proxy.
+    static constexpr float LooseReach = CellSize * 0.5f;
+    /// The largest half extent (x or z) of a loose proxy: a little under LooseReach, so that
+    /// rounding in the centre never puts part of a loose box beyond a reader's widened search.
+    static constexpr float LooseHalfExtent = LooseReach * 0.9375f;
 
     GridBroadphase();
 
     /// The cells a box covers; empty for an empty or non-finite box.
     static CellRange RangeOf(const Aabb& box);
+    /// False for an empty or non-finite box, which is binned nowhere.
+    static bool Binnable(const Aabb& box);
+    /// The cells a proxy with `box` is binned in: its centre's cell when loose, else RangeOf.
+    static CellRange BinRange(const Aabb& box);
+    /// The cells a reader walks to meet every proxy whose box may overlap `box`.
+    static CellRange SearchRange(const Aabb& box);
     static int32_t CellOf(float coordinate);
 
     /// Adds proxy `id` (dense, reused ids) covering `box`.
     void Insert(uint32_t id, const Aabb& box);
-    /// Re-bins `id` for its new box; true when its cell range changed.
-    bool Move(uint32_t id, const Aabb& box);
+    /// Re-bins `id` for its new box; true when its binned cells changed.
+    bool Move(uint32_t id, const Aabb& box) { return Move(id, BinRange(box)); }
+    /// The same with range = BinRange(box), or for a sphere of radius <= LooseHalfExtent the
+    /// cell of its exact centre (SphereBin), which the sync knows without a box.
+    bool Move(uint32_t id, const CellRange& range);
+    static CellRange SphereBin(const Vector3& center)
+    {
+        const int32_t x = CellOf(center.x), z = CellOf(center.z);
+        return {x, z, x, z};
+    }
     void Remove(uint32_t id);
-    /// True when Move(id, box) would re-bin: the sync checks this first and re-bins in a batch.
+    /// True when Move(id, box) would re-bin, given range = BinRange(box): the sync checks this
+    /// first and re-bins in a batch.
     bool NeedsMove(uint32_t id, const CellRange& range) const
     {
         return large[id] >= 0 || !(ranges[id] == range);
@@ -66,6 +91,12 @@ public:
     }
     bool IsLarge(uint32_t id) const { return id < large.size() && large[id] >= 0; }
 
+    /// Calls fn(id) for every proxy whose box may overlap `box` (repeats possible), large
+    /// ones included; fn returns false to stop early.
+    template <class Fn> bool ForEachNear(const Aabb& box, Fn&& fn) const
+    {
+        return ForEach(SearchRange(box), fn);
+    }
     /// Calls fn(id) for every proxy binned in a cell of `range` (repeats possible) and for
     /// every large proxy; fn returns false to stop early. A range wider than the table walks
     /// every bucket once instead.
@@ -94,7 +125,8 @@ public:
         return true;
     }
 
-    /// Cells that ever held a proxy (grow-only); bounds the walk of an endless ray.
+    /// Cells that ever held part of a proxy, loose ones' boxes included (grow-only); bounds the
+    /// walk of an endless ray.
     const CellRange& occupied() const { return everOccupied; }
     /// Bucket entries in use (a proxy counts once per cell); for tests and benchmarks.
     size_t entryCount() const { return entries; }
@@ -125,6 +157,7 @@ private:
         }
         return true;
     }
+    void InsertCells(uint32_t id, const CellRange& r);
     void AddToBucket(uint32_t bucket, uint32_t id);
     void RemoveFromBucket(uint32_t bucket, uint32_t id);
     void AddCells(uint32_t id, const CellRange& r, const CellRange* skip);

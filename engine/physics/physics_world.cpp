@@ -348,11 +348,8 @@ void PhysicsWorld::Rebin()
     constexpr size_t Ahead = 6;
     const size_t count = pendingRebins.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + Ahead < count) {
-            const uint32_t q = pendingRebins[i + Ahead];
-            grid.PrefetchMove(q, GridBroadphase::RangeOf(bounds[q]));
-        }
-        if (grid.Move(pendingRebins[i], bounds[pendingRebins[i]])) ++rebinned;
+        if (i + Ahead < count) grid.PrefetchMove(pendingRebins[i + Ahead].proxy, pendingRebins[i + Ahead].range);
+        if (grid.Move(pendingRebins[i].proxy, pendingRebins[i].range)) ++rebinned;
     }
     pendingRebins.clear();
 }
@@ -378,7 +375,9 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         colliders[p]->BuildShape(position, rotation, scale, s);
         b = BoundsOf(s);
     }
+    bool smallSphere = local.radius >= 0.0f && s.radius <= GridBroadphase::LooseHalfExtent;
     if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) {
+        smallSphere = false;
         // Runtime problem (a NaN pose): the proxy finds nothing and is found by nothing until
         // its transform is finite again.
         if (!warnedNonFinite) {
@@ -389,7 +388,9 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         }
         b = {};
     }
-    if (grid.NeedsMove(p, GridBroadphase::RangeOf(b))) pendingRebins.push_back(p);
+    // A small sphere's box is centred on its exact centre: bin it by that, with no box math.
+    const CellRange range = smallSphere ? GridBroadphase::SphereBin(s.center) : GridBroadphase::BinRange(b);
+    if (grid.NeedsMove(p, range)) pendingRebins.push_back({p, range});
 }
 
 void PhysicsWorld::NextEpoch()
@@ -410,7 +411,7 @@ void PhysicsWorld::FindPairs()
         NextEpoch();
         epochs[i] = epoch;
         int layerI = -1;
-        grid.ForEach(GridBroadphase::RangeOf(bi), [&](uint32_t j) {
+        grid.ForEachNear(bi, [&](uint32_t j) {
             if (epochs[j] == epoch) return true;
             epochs[j] = epoch;
             const uint8_t fj = flags[j];

@@ -74,7 +74,7 @@ public:
     {
         size_t proxies = 0;
         size_t bodies = 0;
-        size_t gridEntries = 0;   // bucket entries (a proxy counts once per cell it covers)
+        size_t gridEntries = 0;   // bucket entries (a loose proxy counts once, others per cell)
         size_t largeProxies = 0;  // proxies in the large list
         size_t touchingPairs = 0; // pairs touching as of the last step
         size_t rebinned = 0;      // proxies re-binned by the last sync or step
@@ -143,7 +143,12 @@ private:
     std::vector<int32_t> bodyProxySlot; // index in bodyProxies, or -1
     std::vector<uint32_t> freeProxies;
     std::vector<uint32_t> bodyProxies;   // proxies with a body: the ones that look for pairs
-    std::vector<uint32_t> pendingRebins; // proxies whose cells changed in this sync
+    struct PendingRebin
+    {
+        uint32_t proxy;
+        CellRange range; // the cells it is to be binned in
+    };
+    std::vector<PendingRebin> pendingRebins; // proxies whose cells changed in this sync
     size_t liveProxies = 0;
 
     GridBroadphase grid;

@@ -55,7 +55,7 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     const Aabb box = BoundsOf(shape);
     NextEpoch();
     candidates.clear();
-    grid.ForEach(GridBroadphase::RangeOf(box), [&](uint32_t j) {
+    grid.ForEachNear(box, [&](uint32_t j) {
         if (epochs[j] == epoch) return true;
         epochs[j] = epoch;
         if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers)) return true;
@@ -78,7 +78,7 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     const Aabb box = BoundsOf(shape);
     NextEpoch();
     bool found = false;
-    grid.ForEach(GridBroadphase::RangeOf(box), [&](uint32_t j) {
+    grid.ForEachNear(box, [&](uint32_t j) {
         if (epochs[j] == epoch) return true;
         epochs[j] = epoch;
         if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers)) return true;
@@ -89,8 +89,12 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
 }
 
 // Walks the grid cells the ray crosses in order (a 2D DDA over x, z), clipped to the cells
-// ever occupied, calling visit(proxy) for their proxies and for the large ones. The walk
-// stops at the first cell entered beyond `cutoff`, which visit may shrink as hits come in.
+// ever occupied, calling visit(proxy) for the proxies of each cell's 3x3 neighbourhood (a loose
+// proxy binned beside the ray may reach into it) and for the large ones. Each step adds only
+// the strip of three cells its new neighbourhood does not share with the last one. The walk
+// stops at the first cell entered beyond `cutoff`, which visit may shrink as hits come in: a
+// proxy hit at distance t is in the neighbourhood of the cell the ray is in at t, entered
+// before t.
 template <class Fn> void PhysicsWorld::WalkRay(Vector3 o, Vector3 d, float cutoff, Fn&& visit)
 {
     float* limit = &cutoff;
@@ -121,10 +125,16 @@ template <class Fn> void PhysicsWorld::WalkRay(Vector3 o, Vector3 d, float cutof
     float tMaxX = d.x != 0.0f ? (float(cx + (d.x > 0.0f ? 1 : 0)) * cs - o.x) / d.x : inf;
     float tMaxZ = d.z != 0.0f ? (float(cz + (d.z > 0.0f ? 1 : 0)) * cs - o.z) / d.z : inf;
     const float dX = d.x != 0.0f ? cs / std::fabs(d.x) : inf, dZ = d.z != 0.0f ? cs / std::fabs(d.z) : inf;
+    auto cell = [&](int32_t x, int32_t z) {
+        return grid.ForEachInCell(x, z, [&](uint32_t j) { return visit(j, *limit); });
+    };
+    for (int32_t z = cz - 1; z <= cz + 1; ++z)
+        for (int32_t x = cx - 1; x <= cx + 1; ++x)
+            if (!cell(x, z)) return;
     float tEnter = t0;
     for (;;) {
-        if (!grid.ForEachInCell(cx, cz, [&](uint32_t j) { return visit(j, *limit); })) return;
-        if (tMaxX < tMaxZ) {
+        const bool alongX = tMaxX < tMaxZ;
+        if (alongX) {
             tEnter = tMaxX;
             tMaxX += dX;
             cx += stepX;
@@ -134,6 +144,8 @@ template <class Fn> void PhysicsWorld::WalkRay(Vector3 o, Vector3 d, float cutof
             cz += stepZ;
         }
         if (tEnter > *limit || tEnter > t1 || tEnter == inf || !r.Contains(cx, cz)) return;
+        for (int32_t k = -1; k <= 1; ++k)
+            if (!(alongX ? cell(cx + stepX, cz + k) : cell(cx + k, cz + stepZ))) return;
     }
 }
 

@@ -38,6 +38,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     }
     if (isDestroyed || DiedThisStep()) return;
     isDestroyed = true;
+    ++deathCount;
     deathFrame = vx::Time::frameCount();
     deathFixedTime = vx::Time::State().fixedTime;
     if (testDisableDestroyingPlayer) return;

@@ -37,6 +37,8 @@ public:
     float nearbyPlayerRadius = 8;
     bool tweenAllKills = false;
     bool isDestroyed = false;
+    /// Deaths so far (the state dump and soak runs tell one death from the next by it).
+    int deathCount = 0;
     bool losingEnabled = true;
     float respawnAIAfter = 2.5f;
     /// Result buffer of the respawn check; its length bounds the colliders counted.

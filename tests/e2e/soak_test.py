@@ -81,12 +81,12 @@ def main():
             # A dead snake is parked off the arena until it comes back.
             if not s["destroyed"] and math.hypot(x - arena["center"][0], z - arena["center"][2]) > arena["radius"] + MARGIN:
                 problems.append(f"t={t}: {s['name']} is outside the arena")
-            key = s["name"]
+            key = (s["name"], s["deaths"])  # one death at a time: a snake may die again at once
             if s["destroyed"]:
                 dead_since.setdefault(key, t)
                 limit = (BOT_RESTART_DELAY if s["type"] == "LocalPlayer" else AI_RESPAWN_DELAY) + SLACK
                 if t - dead_since[key] > limit:
-                    problems.append(f"t={t}: {key} has been dead since t={dead_since[key]}")
+                    problems.append(f"t={t}: {s['name']} has been dead since t={dead_since[key]}")
             else:
                 dead_since.pop(key, None)
         if st["orbs"]["free"] > 100:

@@ -272,21 +272,53 @@ TEST_F(Queries, ARingOfWallsAndMovingPartsStayCheapInTheGrid)
     EXPECT_EQ(walls.largeProxies, 0u);
     EXPECT_LE(walls.gridEntries, 64u * 16u);
 
-    // A part moving inside one cell is not re-binned; crossing a cell edge re-bins it.
+    // A part is binned by its centre: its box poking over a cell edge does not re-bin it, its
+    // centre crossing one does; either way it takes one entry.
     vx::GameObject& part = Object("part", {1, 0, 1});
     Sphere(part, 0.5f);
-    part.transform().SetPosition({1.5f, 0, 1.5f});
-    Step();
-    EXPECT_EQ(Physics::world().stats().rebinned, 0u);
+    EXPECT_EQ(Physics::world().stats().gridEntries, walls.gridEntries + 1);
     part.transform().SetPosition({3.9f, 0, 1.5f});
     Step();
+    EXPECT_EQ(Physics::world().stats().rebinned, 0u);
+    part.transform().SetPosition({4.1f, 0, 1.5f});
+    Step();
     EXPECT_EQ(Physics::world().stats().rebinned, 1u);
+    EXPECT_EQ(Physics::world().stats().gridEntries, walls.gridEntries + 1);
     vx::RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 200.0f));
     EXPECT_NEAR(hit.distance, 149.0f, 1e-3f);
 }
 
 } // namespace
+
+// Loose proxies sit in the cell of their centre only, so every reader must look into the
+// neighbouring cells: a sphere as wide as a loose proxy may be, centred just inside a cell (on
+// either side of the origin), is met by queries, rays and triggers that touch only its rim in
+// the next cell.
+TEST_F(Queries, ReadersMeetLooseCollidersFromTheNextCell)
+{
+    const float r = 1.85f; // just under the loose limit for a cell of 4
+    for (float side : {1.0f, -1.0f}) {
+        vx::GameObject& part = Object("part", {side * 3.9f, 0, 2});
+        Sphere(part, r);
+        const float rim = side * (3.9f + r - 0.05f); // inside the sphere, in the next cell
+        vx::Collider* found[4];
+        EXPECT_EQ(Physics::OverlapSphereNonAlloc({rim, 0, 2}, 0.01f, found, 4), 1) << side;
+        EXPECT_TRUE(Physics::CheckCapsule({rim, 0, 2}, {rim, 0, 9}, 0.01f)) << side;
+        vx::RaycastHit hit;
+        // Along z, in the next column of cells only, from far away and from near by.
+        EXPECT_TRUE(Physics::Raycast({rim, 0, -60}, {0, 0, 1}, hit, 100.0f)) << side;
+        EXPECT_TRUE(Physics::Raycast({rim, 0, 60}, {0, 0, -1}, hit, 100.0f)) << side;
+        EXPECT_TRUE(Physics::Raycast({rim + side * 20.0f, 0, 2}, {-side, 0, 0}, hit, 100.0f)) << side;
+        EXPECT_NEAR(hit.distance, 20.0f - 0.05f, 1e-3f) << side;
+
+        vx::GameObject& head = Ball("head", {rim + side * 0.2f, 0, 2}, 0.3f, true, Body::Kinematic);
+        Step();
+        EXPECT_EQ(Take(), Log{"head.TriggerEnter(part)"}) << side;
+        world.DestroyImmediate(head);
+        world.DestroyImmediate(part);
+    }
+}
 
 // A cell crowded past one bucket block, emptied out of order, and colliders sharing a transform
 // leaving in turn: the grid and the transform-to-proxy links must lose exactly what left.
