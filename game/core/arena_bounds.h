@@ -1,7 +1,8 @@
 #pragma once
-// The playable disc. Heads cannot leave it: a head that would cross the rim is put back on
-// it, so a snake driven into the wall slides along it until it turns away. (The walls' colliders
-// exist for the computer snakes' rays; nothing in the physics stops a kinematic head.)
+// The playable disc. Heads cannot leave it: at the rim a head keeps only the part of its step
+// along the wall, so a snake driven into the wall at an angle slides along it, and one driven
+// straight at it waits there until it turns. (The walls' colliders exist for the computer
+// snakes' rays; nothing in the physics stops a kinematic head.)
 
 #include "engine/math/vector3.h"
 

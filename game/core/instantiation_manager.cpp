@@ -1,6 +1,7 @@
 #include "game/core/instantiation_manager.h"
 
 #include "engine/pool/pool.h"
+#include "game/pickups/io_eatable_object.h"
 #include "engine/scene/game_object.h"
 
 namespace vexlo {
@@ -8,9 +9,10 @@ namespace vexlo {
 vx::GameObject* InstantiationManager::SpawnEnergy(const vx::Prefab* energyTemplate, const vx::Vector3& position)
 {
     if (!energyTemplate) return nullptr;
+    // Activation is synchronous: the orb that just became active is in the last-enabled slot.
+    IOEatableObject::lastEnabled = nullptr;
     vx::GameObject& orb = vx::Pool::Spawn(*energyTemplate, position, vx::Quaternion::identity(), energyParent);
-    // Activation is synchronous, so the orb that just became active is in
-    // IOEatableObject::lastEnabled; its pool reset (ResetStateFromPool) runs here once orbs exist.
+    if (IOEatableObject* eatable = IOEatableObject::lastEnabled) eatable->ResetStateFromPool();
     return &orb;
 }
 

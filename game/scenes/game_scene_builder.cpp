@@ -88,17 +88,12 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     GameObject& managers = world.CreateObject("ManagersRefs");
     managers.SetTag(TagsVexlo::ManagersRefs);
     auto& refs = managers.AddComponent<ManagersRefs>();
-    auto& gameManager = managers.AddComponent<GameManagerVexlo>();
-    gameManager.managersRefs = &refs;
-    gameManager.testAutoStartGame = v.testAutoStartGame;
-    gameManager.editorImmediateStartGamePlay = v.editorImmediateStartGamePlay;
     auto& instantiation = managers.AddComponent<InstantiationManager>();
     instantiation.energyParent = &world.CreateObject("Energy").transform();
     managers.AddComponent<GameStateManagerZarnik>();
     managers.AddComponent<EnvironmentRefs>();
     auto& visibleJoystick = managers.AddComponent<VisibleJoystickModule>();
     visibleJoystick.managersRefs = &refs;
-    refs.gameManagerVexlo = &gameManager;
     refs.cameraManagerVexlo = &cameraManager;
     refs.instantiationManager = &instantiation;
     refs.visibleJoystickModule = &visibleJoystick;
@@ -134,6 +129,15 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
         std::snprintf(name, sizeof name, "AI Snake %02d", i + 1);
         BuildSnake(runtime, v, t, false, name, start, heading);
     }
+
+    // Starts run in creation order: the start-up sequence comes after every snake has built its
+    // head and body and taken its name.
+    GameObject& gameManagerObject = world.CreateObject("GameManager");
+    auto& gameManager = gameManagerObject.AddComponent<GameManagerVexlo>();
+    gameManager.managersRefs = &refs;
+    gameManager.testAutoStartGame = v.testAutoStartGame;
+    gameManager.editorImmediateStartGamePlay = v.editorImmediateStartGamePlay;
+    refs.gameManagerVexlo = &gameManager;
 }
 
 void GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)

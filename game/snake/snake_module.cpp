@@ -182,7 +182,16 @@ void SnakeModule::Move(const Vector3& pointToLookAt, float /*newTouchRotationSpe
         const Vector3 forward = head->forward();
         step = Vector3(s * v * forward.x, 0.0f, s * v * forward.z);
         const Vector3 from = HeadBodyPosition();
-        step = ArenaBounds::Clamp(from + step) - from;
+        const Vector3 to = from + step;
+        const Vector3 bounded = ArenaBounds::Clamp(to);
+        if (!(bounded == to)) {
+            // At the rim only the part of the step along the wall remains, so the head slides.
+            Vector3 outward = bounded - ArenaBounds::Center();
+            outward.y = 0;
+            outward = outward.normalized();
+            step = step - outward * Vector3::Dot(step, outward);
+            step = ArenaBounds::Clamp(from + step) - from;
+        }
         MoveHeadOnlyTo(from + step);
     }
 

@@ -61,6 +61,25 @@ TEST_F(GameScene, DefaultSceneWakesWithFullRosterAndStartsPlayAtOnce)
     EXPECT_EQ(log.Count(vx::LogLevel::Error), 0);
 }
 
+TEST_F(GameScene, StartUpRunsAfterEverySnakeHasItsBodyAndName)
+{
+    // The automatic start raises StartGamePlay from the start-up sequence; by then every snake
+    // must have built its head and body and a computer snake its name.
+    Load(GameSceneValues{});
+    size_t withBodies = 0, named = 0, raised = 0;
+    GameEventsZarnik::StartGamePlay.Add([&] {
+        ++raised;
+        for (SnakeRefsCore* snake : refs().snakesList) {
+            withBodies += snake->snakeModule->bodyParts.size() == 7;
+            named += snake->IsLocalPlayer() || snake->ioPlayerData->playerName.rfind("AI Snake", 0) != 0;
+        }
+    });
+    Step();
+    EXPECT_EQ(raised, 1u);
+    EXPECT_EQ(withBodies, refs().snakesList.size());
+    EXPECT_EQ(named, refs().snakesList.size());
+}
+
 TEST_F(GameScene, WithoutAutomaticStartPlayWaitsForTheStartAction)
 {
     LoadWaiting(2);
