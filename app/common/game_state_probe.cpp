@@ -137,6 +137,7 @@ ArenaView LookAtArena(float radius)
         vx::Vector3 corner = refs->playfieldTopRight->position() - v.arenaCenter;
         v.arenaRadius = std::fabs(corner.x);
     }
+    if (radius <= 0) return v; // the caller only wants the player's state
     const float r2 = radius * radius;
     std::vector<EnergyModule*> orbs;
     vx::CurrentWorld().FindObjectsOfType<EnergyModule>(orbs);

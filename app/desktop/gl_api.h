@@ -37,6 +37,7 @@
     X(PFNGLDISABLEPROC, glDisable)                                                                           \
     X(PFNGLDRAWARRAYSINSTANCEDPROC, glDrawArraysInstanced)                                                   \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)                                               \
+    X(PFNGLDRAWELEMENTSPROC, glDrawElements)                                                                 \
     X(PFNGLENABLEPROC, glEnable)                                                                             \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)                                           \
     X(PFNGLFINISHPROC, glFinish)                                                                             \

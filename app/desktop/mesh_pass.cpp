@@ -162,15 +162,13 @@ void main() {
 // Spheres as impostors: a camera-facing quad per sphere, ray-traced per pixel with its true
 // depth. Four vertices instead of hundreds keep thousands of snake parts cheap on software
 // renderers. Only for uniformly scaled spheres; others take the mesh path.
+//
+// Every sphere of a run is one vertex range of a single non-instanced draw, its data read
+// from a float texture by vertex id: a software renderer pays per instance of an instanced
+// draw (each one runs its own small vertex batch), so thousands of instances cost more than
+// the same quads drawn as one list. The corners and the arithmetic are the quad mesh's.
 const char* kSphereVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 3) in vec4 aM0;
-layout(location = 4) in vec4 aM1;
-layout(location = 5) in vec4 aM2;
-layout(location = 6) in vec4 aM3;
-layout(location = 7) in vec4 aColor;
-layout(location = 8) in vec4 aEmission;
-layout(location = 9) in vec4 aParams;
+uniform highp sampler2D uSpheres;
 uniform mat4 uViewProj;
 uniform vec3 uCamera;
 uniform vec3 uForward;
@@ -182,12 +180,21 @@ flat out vec3 vCenter;
 flat out float vRadius;
 out vec4 vColor;
 out vec3 vEmission;
+const vec2 kCorners[4] = vec2[4](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
+vec4 Fetch(int sphere, int texel) {
+    int i = sphere * 5 + texel;
+    return texelFetch(uSpheres, ivec2(i & 1023, i >> 10), 0);
+}
 void main() {
-    vec3 c = aM3.xyz;
-    float r = 0.5 * max(length(aM0.xyz), max(length(aM1.xyz), length(aM2.xyz)));
+    int sphere = gl_VertexID >> 2;
+    vec2 aPos = kCorners[gl_VertexID & 3];
+    vec4 t0 = Fetch(sphere, 0), t1 = Fetch(sphere, 1), t2 = Fetch(sphere, 2);
+    vec4 aColor = Fetch(sphere, 3), t4 = Fetch(sphere, 4);
+    vec3 c = vec3(t0.w, t1.w, t2.w);
+    float r = 0.5 * max(length(t0.xyz), max(length(t1.xyz), length(t2.xyz)));
     vec3 toC = c - uCamera;
     float d = length(toC);
-    if (uMode == 1) r += aParams.x * uPixelWorld * (uOrtho == 1 ? 1.0 : max(dot(toC, uForward), 0.0));
+    if (uMode == 1) r += t4.w * uPixelWorld * (uOrtho == 1 ? 1.0 : max(dot(toC, uForward), 0.0));
     vec3 f = uOrtho == 1 ? uForward : toC / max(d, 1e-5);
     vec3 up0 = abs(f.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
     vec3 right = normalize(cross(up0, f));
@@ -200,7 +207,7 @@ void main() {
     vCenter = c;
     vRadius = r;
     vColor = aColor;
-    vEmission = aEmission.rgb;
+    vEmission = t4.rgb;
 }
 )";
 
@@ -237,6 +244,41 @@ void main() {
 )";
 
 constexpr int kMeshCount = 8;
+// Texels per row of the sphere texture, as the impostor vertex shader addresses them.
+constexpr int kSphereTextureWidth = 1024;
+constexpr int kSphereTexels = 5;
+
+// The side and near planes of a view-projection, normalised, pointing inwards.
+struct Frustum
+{
+    float planes[5][4];
+
+    explicit Frustum(const vx::Matrix4x4& vp)
+    {
+        const float sign[5] = {1, -1, 1, -1, 1};
+        const int axis[5] = {0, 0, 1, 1, 2};
+        for (int i = 0; i < 5; ++i) {
+            float* p = planes[i];
+            for (int c = 0; c < 4; ++c)
+                p[c] = vp(3, c) + sign[i] * vp(axis[i], c);
+            const float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            for (int c = 0; c < 4; ++c)
+                p[c] = len > 0 ? p[c] / len : (c == 3 ? 1.0f : 0.0f);
+        }
+    }
+    /// True when a ball at `c` of radius `r` lies wholly outside one of the planes.
+    bool Outside(const float* c, float r) const
+    {
+        for (const auto& p : planes)
+            if (p[0] * c[0] + p[1] * c[1] + p[2] * c[2] + p[3] < -r) return true;
+        return false;
+    }
+};
+
+int SphereRows(int spheres)
+{
+    return (spheres * kSphereTexels + kSphereTextureWidth - 1) / kSphereTextureWidth;
+}
 
 void CopyColor(float out[4], const vx::Color& c)
 {
@@ -252,14 +294,6 @@ float AxisLength(const vx::Matrix4x4& m, int column)
     return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
 }
 
-// A sphere the impostor can stand in for: scaled the same on every axis (within 2 %).
-bool UniformSphere(const vx::MeshDrawItem& item)
-{
-    if (item.mesh != vx::MeshKind::Sphere || item.pattern != 0 || !item.texture.empty()) return false;
-    float a = AxisLength(item.world, 0), b = AxisLength(item.world, 1), c = AxisLength(item.world, 2);
-    float lo = std::min({a, b, c}), hi = std::max({a, b, c});
-    return hi > 0 && lo >= hi * 0.98f;
-}
 
 } // namespace
 
@@ -267,18 +301,24 @@ MeshPass::~MeshPass()
 {
     if (!glDeleteBuffers) return;
     for (GpuMesh* m : {&meshes[0], &meshes[1], &meshes[2], &meshes[3], &meshes[4], &meshes[5], &meshes[6],
-                       &meshes[7], &impostorQuad}) {
+                       &meshes[7]}) {
         if (m->vertices) glDeleteBuffers(1, &m->vertices);
         if (m->indices) glDeleteBuffers(1, &m->indices);
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
     }
     if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
+    if (sphereIndices) glDeleteBuffers(1, &sphereIndices);
+    if (sphereVao) glDeleteVertexArrays(1, &sphereVao);
+    if (sphereTexture) glDeleteTextures(1, &sphereTexture);
 }
 
 void MeshPass::UploadMesh(GpuMesh& m, const MeshGeometry& g)
 {
     m.indexCount = GLsizei(g.indices.size());
     m.closed = g.closed;
+    for (const MeshVertex& v : g.vertices)
+        m.radius = std::max(m.radius, std::sqrt(v.position[0] * v.position[0] + v.position[1] * v.position[1] +
+                                                v.position[2] * v.position[2]));
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
@@ -317,12 +357,15 @@ bool MeshPass::Init(bool es, std::string& error)
     glGenBuffers(1, &instanceBuffer);
     for (int k = 0; k < kMeshCount; ++k)
         UploadMesh(meshes[size_t(k)], BuildMesh(vx::MeshKind(k)));
-    MeshGeometry quad = BuildMesh(vx::MeshKind::Quad);
-    for (MeshVertex& v : quad.vertices) {
-        v.position[0] *= 2;
-        v.position[1] *= 2;
-    }
-    UploadMesh(impostorQuad, quad);
+    glGenVertexArrays(1, &sphereVao);
+    glGenBuffers(1, &sphereIndices);
+    glGenTextures(1, &sphereTexture);
+    glBindTexture(GL_TEXTURE_2D, sphereTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
     return true;
 }
 
@@ -362,6 +405,38 @@ void MeshPass::UploadInstances()
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
 }
 
+void MeshPass::UploadSpheres()
+{
+    const int count = int(spheres.size());
+    if (count == 0) return;
+    if (count > sphereCapacity) {
+        // Grows by half again: the quads' indices are fixed, so they are written only here.
+        sphereCapacity = std::max(count * 3 / 2, 256);
+        indexScratch.resize(size_t(sphereCapacity) * 6);
+        const uint32_t corners[6] = {0, 2, 1, 0, 3, 2}; // the quad mesh's triangles
+        for (size_t s = 0; s < size_t(sphereCapacity); ++s)
+            for (size_t k = 0; k < 6; ++k)
+                indexScratch[s * 6 + k] = uint32_t(s * 4) + corners[k];
+        glBindVertexArray(sphereVao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sphereIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch.size() * sizeof(uint32_t)),
+                     indexScratch.data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
+        indexScratch.clear();
+        indexScratch.shrink_to_fit();
+        glBindTexture(GL_TEXTURE_2D, sphereTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kSphereTextureWidth, SphereRows(sphereCapacity), 0, GL_RGBA,
+                     GL_FLOAT, nullptr);
+    }
+    // Whole rows: the record array is padded up to the last row it touches.
+    const int rows = SphereRows(count);
+    spheres.resize((size_t(rows) * kSphereTextureWidth + 4) / 5);
+    glBindTexture(GL_TEXTURE_2D, sphereTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSphereTextureWidth, rows, GL_RGBA, GL_FLOAT, spheres.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void MeshPass::SetUniforms(const Shader& program, const CameraView& view, int mode) const
 {
     program.Use();
@@ -387,82 +462,147 @@ void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, in
             SetUniforms(program, view, mode);
             bound = &program;
         }
-        const GpuMesh& m =
-            r.impostor ? impostorQuad : meshes[size_t(r.mesh) < meshes.size() ? size_t(r.mesh) : 1];
-        if (m.closed) {
-            glEnable(GL_CULL_FACE);
-            glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
-        } else {
+        if (r.impostor) {
             glDisable(GL_CULL_FACE);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, sphereTexture);
+            glUniform1i(program.Uniform("uSpheres"), 0);
+            glBindVertexArray(sphereVao);
+            glDrawElements(GL_TRIANGLES, r.count * 6, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(size_t(r.first) * 6 * sizeof(uint32_t)));
+        } else {
+            const GpuMesh& m = meshes[size_t(r.mesh) < meshes.size() ? size_t(r.mesh) : 1];
+            if (m.closed) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            glUniform1i(program.Uniform("uPattern"), mode == 1 ? 0 : r.pattern);
+            PointInstances(m, r.first);
+            glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, r.count);
         }
-        if (!r.impostor) glUniform1i(program.Uniform("uPattern"), mode == 1 ? 0 : r.pattern);
-        PointInstances(m, r.first);
-        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, r.count);
         FrameDrawStats().drawCalls++;
         FrameDrawStats().instances += r.count;
     }
     glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void MeshPass::Draw(const std::vector<vx::MeshDrawItem>& items, const CameraView& view)
+int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraView& view)
 {
-    if (!shader.id()) return;
+    if (!shader.id()) return 0;
     instances.clear();
+    spheres.clear();
     opaqueRuns.clear();
     outlineRuns.clear();
     translucentRuns.clear();
     glowing.clear();
+    items.clear();
+    int drawn = 0;
 
-    // Each list is filled in its own pass over the items, so a run is contiguous in the
-    // instance array and extends while mesh, pattern and the impostor choice stay the same.
-    auto append = [this](std::vector<Run>& runs, const vx::MeshDrawItem& item, int pattern,
-                         const vx::Color& color, float outlineWidth) {
-        Instance in{};
-        std::copy(item.world.m, item.world.m + 16, in.model);
-        CopyColor(in.color, color);
-        CopyColor(in.emission, item.emission);
-        in.params[0] = outlineWidth;
-        instances.push_back(in);
-        const bool impostor = UniformSphere(item);
-        const int index = int(instances.size()) - 1;
-        if (!runs.empty() && runs.back().mesh == item.mesh && runs.back().pattern == pattern &&
+    // A run is contiguous in its record array and extends while mesh, pattern and the
+    // impostor choice stay the same; each list is filled in one pass over the renderers.
+    auto append = [this](std::vector<Run>& runs, vx::MeshKind mesh, int pattern, bool impostor,
+                         const vx::Matrix4x4& world, const vx::Color& color, const vx::Color& emission,
+                         float outlineWidth) {
+        const float* m = world.m;
+        int index;
+        if (impostor) {
+            SphereRecord& s = spheres.emplace_back();
+            for (int axis = 0; axis < 3; ++axis) {
+                std::copy(m + axis * 4, m + axis * 4 + 3, s.texels[axis]);
+                s.texels[axis][3] = m[12 + axis];
+            }
+            CopyColor(s.texels[3], color);
+            CopyColor(s.texels[4], emission);
+            s.texels[4][3] = outlineWidth;
+            index = int(spheres.size()) - 1;
+        } else {
+            Instance& in = instances.emplace_back();
+            std::copy(m, m + 16, in.model);
+            CopyColor(in.color, color);
+            CopyColor(in.emission, emission);
+            in.params[0] = outlineWidth;
+            in.params[1] = in.params[2] = in.params[3] = 0;
+            index = int(instances.size()) - 1;
+        }
+        if (!runs.empty() && runs.back().mesh == mesh && runs.back().pattern == pattern &&
             runs.back().impostor == impostor && runs.back().first + runs.back().count == index)
             runs.back().count++;
         else
-            runs.push_back({item.mesh, pattern, impostor, index, 1});
+            runs.push_back({mesh, pattern, impostor, index, 1});
     };
 
-    for (const auto& item : items)
-        if (item.color.a >= 0.999f) append(opaqueRuns, item, item.pattern, item.color, 0);
+    // One pass over the renderers reads the cached world matrices and the materials in place
+    // and writes the opaque records and the halos while they are at hand; the few
+    // translucent or outlined renderers are kept for the passes after the water.
+    const Frustum frustum(view.viewProj);
+    for (const vx::MeshRenderer* r : system.SortedRenderers()) {
+        const vx::GameObject& g = r->gameObject();
+        if (((unsigned(layerMask) >> unsigned(g.layer())) & 1u) == 0) continue;
+        ++drawn;
+        const vx::Matrix4x4& world = g.transform().localToWorldMatrix();
+        const vx::Material& m = r->drawnMaterial();
+        const float a = AxisLength(world, 0), b = AxisLength(world, 1), c = AxisLength(world, 2);
+        const float lo = std::min({a, b, c}), hi = std::max({a, b, c});
+        // A sphere the impostor can stand in for: scaled the same on every axis (within 2 %).
+        const bool impostor =
+            r->mesh == vx::MeshKind::Sphere && m.pattern == 0 && m.texture.empty() && hi > 0 && lo >= hi * 0.98f;
+
+        // Bounds: an impostor's quad stays within 1.8 radii of its centre once the camera is
+        // two radii away (nearer, it is never skipped); a mesh within its farthest vertex.
+        // Outlines grow by their width in pixels, measured at the object's depth.
+        const float* center = world.m + 12;
+        const float depth = view.orthographic ? 1.0f
+                                              : std::max((center[0] - view.position.x) * view.forward.x +
+                                                             (center[1] - view.position.y) * view.forward.y +
+                                                             (center[2] - view.position.z) * view.forward.z,
+                                                         0.0f);
+        const GpuMesh& mesh = meshes[size_t(r->mesh) < meshes.size() ? size_t(r->mesh) : 1];
+        const vx::Vector3 toCamera(center[0] - view.position.x, center[1] - view.position.y,
+                                   center[2] - view.position.z);
+        auto seenWithin = [&](float bound) {
+            if (impostor && !view.orthographic && toCamera.sqrMagnitude() <= bound * bound) return true;
+            return !frustum.Outside(center, bound);
+        };
+        const float bound = impostor ? hi : mesh.radius * hi * 1.1f;
+        const bool seen = seenWithin(bound);
+        const bool outlineSeen = r->outline && r->outlineWidth > 0 &&
+                                 seenWithin(bound + 4 * r->outlineWidth * view.pixelWorld * (depth + bound));
+
+        const bool opaque = m.color.a >= 0.999f;
+        if (opaque && seen) append(opaqueRuns, r->mesh, m.pattern, impostor, world, m.color, m.emissionColor, 0);
+        if ((!opaque && seen) || outlineSeen) items.push_back({r, &m, &world, impostor, seen, outlineSeen});
+
+        const vx::Color& e = m.emissionColor;
+        float lum = e.r * 0.3f + e.g * 0.59f + e.b * 0.11f;
+        if (m.glow <= 0 && lum < 0.05f) continue;
+        const float radius = hi * (0.9f + 0.4f * std::max(m.glow, 0.5f));
+        // The halo's corners are 1.42 radii from its centre.
+        if (frustum.Outside(center, radius * 1.5f)) continue;
+        float strength = m.glow > 0 ? std::min(m.glow, 1.5f) * 0.6f : lum * 0.35f;
+        const vx::Color& tint = lum >= 0.05f ? e : m.color;
+        glowing.push_back({{center[0], center[1], center[2]}, radius, {tint.r, tint.g, tint.b, strength}});
+    }
+
     // After the ground, so the depth test skips the water wherever the arena covers it.
     if (view.water) {
-        vx::MeshDrawItem water;
-        water.world = vx::Matrix4x4::TRS({view.position.x, -0.06f, view.position.z},
-                                         vx::Quaternion::identity(), {5000, 1, 5000});
-        water.mesh = vx::MeshKind::Disc;
-        append(opaqueRuns, water, kWaterPattern, view.background, 0);
+        const vx::Matrix4x4 water = vx::Matrix4x4::TRS({view.position.x, -0.06f, view.position.z},
+                                                       vx::Quaternion::identity(), {5000, 1, 5000});
+        append(opaqueRuns, vx::MeshKind::Disc, kWaterPattern, false, water, view.background, vx::Color(), 0);
     }
-    for (const auto& item : items)
-        if (item.color.a < 0.999f && item.color.a > 0.001f)
-            append(translucentRuns, item, item.pattern, item.color, 0);
-    for (const auto& item : items)
-        if (item.outline && item.outlineWidth > 0)
-            append(outlineRuns, item, 0, item.outlineColor, item.outlineWidth);
-
-    for (const auto& item : items) {
-        float lum = item.emission.r * 0.3f + item.emission.g * 0.59f + item.emission.b * 0.11f;
-        if (item.glow <= 0 && lum < 0.05f) continue;
-        float scale =
-            std::max({AxisLength(item.world, 0), AxisLength(item.world, 1), AxisLength(item.world, 2)});
-        float strength = item.glow > 0 ? std::min(item.glow, 1.5f) * 0.6f : lum * 0.35f;
-        const vx::Color& tint = lum >= 0.05f ? item.emission : item.color;
-        vx::Vector3 c = item.world.GetPosition();
-        glowing.push_back({{c.x, c.y, c.z},
-                           scale * (0.9f + 0.4f * std::max(item.glow, 0.5f)),
-                           {tint.r, tint.g, tint.b, strength}});
-    }
+    for (const Item& item : items)
+        if (item.seen && item.material->color.a < 0.999f && item.material->color.a > 0.001f)
+            append(translucentRuns, item.renderer->mesh, item.material->pattern, item.impostor, *item.world,
+                   item.material->color, item.material->emissionColor, 0);
+    for (const Item& item : items)
+        if (item.outlineSeen)
+            append(outlineRuns, item.renderer->mesh, 0, item.impostor, *item.world, item.renderer->outlineColor,
+                   item.material->emissionColor, item.renderer->outlineWidth);
 
     UploadInstances();
+    UploadSpheres();
 
     // The engine's world is left-handed and its view matrix mirrors z, so outward faces
     // wind clockwise on screen.
@@ -486,6 +626,7 @@ void MeshPass::Draw(const std::vector<vx::MeshDrawItem>& items, const CameraView
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    return drawn;
 }
 
 } // namespace vexlo::desktop

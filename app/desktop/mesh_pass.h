@@ -1,7 +1,7 @@
 #pragma once
 // MeshPass: draws a camera's view of the scene's meshes, instanced by material batch. The
-// draw list arrives grouped (RenderSystem::CollectDrawList); each group is one instanced
-// call with per-instance matrix, colour and emission. One frame of one camera, in order:
+// renderers arrive grouped (RenderSystem::SortedRenderers); each group is one draw call with
+// per-object matrix, colour and emission. One frame of one camera, in order:
 //   1. outlines: the outlined meshes as hulls pushed out by the outline width, so that only
 //      their rims stay visible once the meshes are drawn over them
 //   2. opaque batches (alpha 1), lit by one sun and a sky / ground ambient; ground discs get
@@ -11,6 +11,8 @@
 //   4. halos: a soft additive disc around every glowing or emissive mesh, in one call
 //   5. translucent batches (alpha below 1), without depth writes
 // Draw calls therefore grow with the number of distinct materials, never with objects.
+// Objects wholly outside the camera's side and near planes (with room for the impostor's
+// enlarged quad, outlines and halos) are skipped: they could not touch a pixel.
 
 #include "app/desktop/billboards.h"
 #include "app/desktop/gl_api.h"
@@ -19,6 +21,7 @@
 #include "engine/render/render.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,8 +58,9 @@ public:
     /// Builds the shaders and uploads the built-in meshes.
     bool Init(bool es, std::string& error);
 
-    /// Draws `items` (grouped by batch) as `view` sees them, into the bound viewport.
-    void Draw(const std::vector<vx::MeshDrawItem>& items, const CameraView& view);
+    /// Draws the renderers of `system` on the layers of `layerMask` (in its sorted draw order)
+    /// as `view` sees them, into the bound viewport; returns how many renderers it drew.
+    int Draw(const vx::RenderSystem& system, int layerMask, const CameraView& view);
 
     /// True for cameras that see the world with a background (not UI or overlay cameras):
     /// perspective, clearing to a colour or sky, tagged MainCamera.
@@ -70,13 +74,29 @@ private:
         float emission[4];
         float params[4]; // x: outline width in pixels
     };
+    // A sphere impostor's texels in the sphere texture: the model matrix's axes with its
+    // translation in w, the colour, the emission with the outline width in w.
+    struct SphereRecord
+    {
+        float texels[5][4];
+    };
     struct Run
     {
         vx::MeshKind mesh;
         int pattern;
         bool impostor;
-        int first;
+        int first; // into `spheres` for impostor runs, else into `instances`
         int count;
+    };
+    // A translucent or outlined renderer of the frame, kept for the passes after the water.
+    struct Item
+    {
+        const vx::MeshRenderer* renderer;
+        const vx::Material* material;
+        const vx::Matrix4x4* world;
+        bool impostor;
+        bool seen;
+        bool outlineSeen;
     };
     struct GpuMesh
     {
@@ -85,9 +105,11 @@ private:
         GLuint indices = 0;
         GLsizei indexCount = 0;
         bool closed = true;
+        float radius = 0; // farthest vertex from the local origin
     };
 
     void UploadInstances();
+    void UploadSpheres();
     void SetUniforms(const Shader& program, const CameraView& view, int mode) const;
     void DrawRuns(const std::vector<Run>& runs, const CameraView& view, int mode);
     void PointInstances(const GpuMesh& mesh, int first);
@@ -95,14 +117,20 @@ private:
 
     Shader shader;
     Shader sphereShader;
-    GpuMesh impostorQuad;
+    GLuint sphereVao = 0;
+    GLuint sphereIndices = 0;
+    GLuint sphereTexture = 0;
+    int sphereCapacity = 0; // spheres the index buffer and the texture hold
     Billboards halos;
     std::array<GpuMesh, 8> meshes{};
     GLuint instanceBuffer = 0;
     size_t instanceCapacity = 0;
 
     // Reused every frame: no allocation once the scene has reached its size.
+    std::vector<Item> items;
     std::vector<Instance> instances;
+    std::vector<SphereRecord> spheres;
+    std::vector<uint32_t> indexScratch;
     std::vector<Run> opaqueRuns;
     std::vector<Run> outlineRuns;
     std::vector<Run> translucentRuns;

@@ -66,9 +66,7 @@ FrameStats Renderer::Draw(int width, int height)
         view.water = MeshPass::DrawsWater(*camera);
         view.time = vx::Time::time();
 
-        system.CollectDrawList(items, camera->cullingMask);
-        stats.meshItems += int(items.size());
-        meshes.Draw(items, view);
+        stats.meshItems += meshes.Draw(system, camera->cullingMask, view);
         particles.Draw(system, view, camera->cullingMask);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -36,7 +36,6 @@ private:
     ParticlePass particles;
     UiPass ui;
     std::vector<vx::Camera*> cameras;
-    std::vector<vx::MeshDrawItem> items;
 };
 
 } // namespace vexlo::desktop

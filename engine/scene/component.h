@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace vx {
@@ -43,7 +44,7 @@ public:
     Transform& transform() const;
     const std::string& name() const;
     const std::string& tag() const;
-    bool CompareTag(const std::string& t) const;
+    bool CompareTag(std::string_view t) const;
 
     /// Unique for the life of the process; never reused.
     uint64_t GetInstanceID() const { return instanceId; }

@@ -25,7 +25,8 @@ public:
     void SetName(std::string n) { objectName = std::move(n); }
     const std::string& tag() const { return objectTag; }
     void SetTag(std::string t) { objectTag = std::move(t); }
-    bool CompareTag(const std::string& t) const { return objectTag == t; }
+    /// No temporary string: tags are compared on every contact.
+    bool CompareTag(std::string_view t) const { return objectTag == t; }
     int layer() const { return objectLayer; }
     void SetLayer(int l);
 
@@ -114,7 +115,7 @@ private:
 inline Transform& Component::transform() const { return owner->transform(); }
 inline const std::string& Component::name() const { return owner->name(); }
 inline const std::string& Component::tag() const { return owner->tag(); }
-inline bool Component::CompareTag(const std::string& t) const { return owner->CompareTag(t); }
+inline bool Component::CompareTag(std::string_view t) const { return owner->CompareTag(t); }
 inline bool Component::isActiveAndEnabled() const
 {
     return !destroyed && owner->activeInHierarchy() && IsEnabledFlag();

@@ -1,5 +1,7 @@
 #include "game/scenes/game_scene_builder.h"
 
+#include "game/snake/snake_destroyer_module.h"
+
 #include "game/core/arena_bounds.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/presentation/camera_manager_vexlo.h"
@@ -138,6 +140,9 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     gameManager.testAutoStartGame = v.testAutoStartGame;
     gameManager.editorImmediateStartGamePlay = v.editorImmediateStartGamePlay;
     refs.gameManagerVexlo = &gameManager;
+    // An automatic start stands in for the first play press of the run: the next press (after
+    // a death) must bring the player back.
+    SnakeDestroyerModule::playButtonWasPressed = v.testAutoStartGame;
 }
 
 void GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)
