@@ -39,50 +39,9 @@
 #include <string>
 #include <vector>
 
-// Global allocations are counted so the benchmarks can report the allocations of a frame.
-namespace {
-long long allocations = 0; // benchmarks run on the main thread only
-[[gnu::noinline]] void Release(void* p) noexcept
-{
-    std::free(p);
-}
-} // namespace
+#include "bench/support/allocation_counter.h"
 
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
-{
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept
-{
-    Release(p);
-}
-void operator delete[](void* p) noexcept
-{
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    Release(p);
-}
+using bench_support::allocations;
 
 namespace {
 
