@@ -1,12 +1,15 @@
 // Render benchmarks of the window front end: draw calls and time per frame (draw list to
-// finished pixels, glFinish included) for the default game scene as the bot plays it, and
+// finished pixels, glFinish included; `instances` counts what survives view culling) for the
+// default game scene as the bot plays it, and
 // for a crowded arena of 100 snakes of 300 parts and 2,000 orbs. Each runs at 540x960 and
 // 1080x1920 through SDL's offscreen driver (Mesa's software renderer on CI); without a GL
-// context the benchmarks skip themselves.
+// context the benchmarks skip themselves. With VEXLO_BENCH_SHOT set to a directory, each
+// benchmark also writes its last frame there as a PNG, to compare pictures across changes.
 #include "app/common/game_session.h"
 #include "app/common/options.h"
 #include "app/desktop/gl_api.h"
 #include "app/desktop/renderer.h"
+#include "app/desktop/screenshot.h"
 #include "app/desktop/window.h"
 #include "engine/input/screen.h"
 #include "engine/math/color.h"
@@ -59,7 +62,7 @@ Display* DisplayFor(int width, int height)
     return current->ok ? current.get() : nullptr;
 }
 
-void Measure(benchmark::State& state, Display& d, int width, int height)
+void Measure(benchmark::State& state, Display& d, int width, int height, const char* scene)
 {
     desktop::FrameStats stats;
     for (int i = 0; i < 3; ++i)
@@ -68,6 +71,11 @@ void Measure(benchmark::State& state, Display& d, int width, int height)
     for (auto _ : state) {
         stats = d.renderer.Draw(width, height);
         desktop::glFinish();
+    }
+    if (const char* dir = std::getenv("VEXLO_BENCH_SHOT")) {
+        std::string error;
+        desktop::WriteScreenshot(std::string(dir) + "/" + scene + "_" + std::to_string(width) + ".png", width,
+                                 height, error);
     }
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
@@ -101,7 +109,7 @@ void BM_DrawDefaultScene(benchmark::State& state)
     }
     while (!session.Finished())
         session.Frame(options.dt);
-    Measure(state, *d, width, height);
+    Measure(state, *d, width, height, "default");
 }
 BENCHMARK(BM_DrawDefaultScene)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
@@ -152,7 +160,7 @@ void BM_DrawCrowdedArena(benchmark::State& state)
         o.transform().SetLocalScale(vx::Vector3::one() * 0.5f);
     }
     runtime.Frame(1.0 / 60);
-    Measure(state, *d, width, height);
+    Measure(state, *d, width, height, "crowded");
 }
 BENCHMARK(BM_DrawCrowdedArena)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
 #pragma once
-// MeshPass: draws a camera's view of the scene's meshes, instanced by material batch. The
+// MeshPass: draws a camera's view of the scene's meshes, one call per material batch. The
 // renderers arrive grouped (RenderSystem::SortedRenderers); each group is one draw call with
 // per-object matrix, colour and emission. One frame of one camera, in order:
 //   1. outlines: the outlined meshes as hulls pushed out by the outline width, so that only

@@ -44,10 +44,10 @@ Material& MeshRenderer::material()
     return *assigned;
 }
 
-const Material& MeshRenderer::drawnMaterial() const
+const Material& MeshRenderer::DefaultMaterial()
 {
     static const Material fallback;
-    return assigned ? *assigned : fallback;
+    return fallback;
 }
 
 void MeshRenderer::OnEnable()

@@ -46,16 +46,23 @@ public:
     Material& material();
     bool HasOwnMaterial() const { return ownsCopy; }
     /// The material drawn: the assigned one, or a white default when none is assigned.
-    const Material& drawnMaterial() const;
+    /// Inline: front ends call it for every renderer every frame.
+    const Material& drawnMaterial() const { return assigned ? *assigned : DefaultMaterial(); }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class RenderSystem;
+    static const Material& DefaultMaterial();
     MaterialPtr assigned;
     bool ownsCopy = false;
     int registryIndex = -1;
+    // The render system's sorted draw order: this renderer's group (its mesh and material
+    // key) and its slot in the order or in the list waiting to join it.
+    int drawGroup = -1;
+    int orderSlot = -1;
+    int pendingSlot = -1;
 };
 
 } // namespace vx

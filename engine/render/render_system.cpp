@@ -33,11 +33,6 @@ template <class T, class SlotOf> void RemoveAt(std::vector<T*>& list, T& item, S
     slot = -1;
 }
 
-auto GroupKey(const MeshDrawItem& d)
-{
-    return std::make_tuple(d.mesh, d.meshName, d.texture, d.pattern);
-}
-
 } // namespace
 
 RenderSystem::RenderSystem(Runtime& rt) : runtime(rt) {}
@@ -57,7 +52,8 @@ void RenderSystem::OnAfterLateUpdate()
 void RenderSystem::CollectDrawList(std::vector<MeshDrawItem>& out, int layerMask) const
 {
     out.clear();
-    for (const MeshRenderer* r : renderers) {
+    int batch = -1, lastGroup = -1;
+    for (const MeshRenderer* r : SortedRenderers()) {
         const GameObject& g = r->gameObject();
         if (((unsigned(layerMask) >> unsigned(g.layer())) & 1u) == 0) continue;
         const Material& m = r->drawnMaterial();
@@ -78,19 +74,108 @@ void RenderSystem::CollectDrawList(std::vector<MeshDrawItem>& out, int layerMask
         d.outlineMode = r->outlineMode;
         d.layer = g.layer();
         d.renderer = r;
+        if (r->drawGroup != lastGroup) {
+            ++batch;
+            lastGroup = r->drawGroup;
+        }
+        d.batch = batch;
     }
+}
+
+bool RenderSystem::KeyMatches(const MeshRenderer& r) const
+{
+    const GroupKey& k = groups[size_t(r.drawGroup)];
+    const Material& m = r.drawnMaterial();
+    return k.mesh == r.mesh && k.pattern == m.pattern && k.texture == m.texture &&
+           (r.mesh != MeshKind::Named || k.meshName == r.meshName);
+}
+
+int RenderSystem::Intern(const MeshRenderer& r) const
+{
+    const Material& m = r.drawnMaterial();
+    const std::string_view name = r.mesh == MeshKind::Named ? std::string_view(r.meshName) : std::string_view();
+    auto tie = [](const GroupKey& k) { return std::tie(k.mesh, k.meshName, k.texture, k.pattern); };
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const GroupKey& k = groups[i];
+        if (k.mesh == r.mesh && k.pattern == m.pattern && k.texture == m.texture && k.meshName == name)
+            return int(i);
+    }
+    // Keys are few and kept for the runtime's life, so a new one re-ranks them all; the
+    // relative order of the old ones does not change, so the kept order stays sorted.
+    groups.push_back({r.mesh, std::string(name), m.texture, m.pattern, 0});
+    std::vector<int> byKey(groups.size());
+    for (size_t i = 0; i < byKey.size(); ++i)
+        byKey[i] = int(i);
+    std::sort(byKey.begin(), byKey.end(),
+              [&](int a, int b) { return tie(groups[size_t(a)]) < tie(groups[size_t(b)]); });
+    for (size_t i = 0; i < byKey.size(); ++i)
+        groups[size_t(byKey[i])].rank = int(i);
+    return int(groups.size()) - 1;
+}
+
+void RenderSystem::Enqueue(MeshRenderer& r) const
+{
+    if (r.pendingSlot >= 0) return;
+    r.pendingSlot = int(pending.size());
+    pending.push_back(&r);
+}
+
+void RenderSystem::Unlink(MeshRenderer& r) const
+{
+    if (r.orderSlot >= 0) {
+        order[size_t(r.orderSlot)].renderer = nullptr;
+        r.orderSlot = -1;
+        ++removedInOrder;
+    }
+    if (r.pendingSlot >= 0) {
+        MeshRenderer* last = pending.back();
+        pending[size_t(r.pendingSlot)] = last;
+        last->pendingSlot = r.pendingSlot;
+        pending.pop_back();
+        r.pendingSlot = -1;
+    }
+}
+
+void RenderSystem::RebuildOrder() const
+{
     // Registry order depends on enable/disable history; creation order breaks ties so the
     // list is the same for the same scene.
-    std::sort(out.begin(), out.end(), [](const MeshDrawItem& a, const MeshDrawItem& b) {
-        const auto ka = GroupKey(a), kb = GroupKey(b);
-        if (ka != kb) return ka < kb;
-        return a.renderer->GetInstanceID() < b.renderer->GetInstanceID();
-    });
-    int batch = -1;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (i == 0 || GroupKey(out[i]) != GroupKey(out[i - 1])) ++batch;
-        out[i].batch = batch;
+    auto before = [this](const OrderEntry& a, const OrderEntry& b) {
+        const int ra = groups[size_t(a.group)].rank, rb = groups[size_t(b.group)].rank;
+        return ra != rb ? ra < rb : a.id < b.id;
+    };
+    order.erase(std::remove_if(order.begin(), order.end(), [](const OrderEntry& e) { return !e.renderer; }),
+                order.end());
+    removedInOrder = 0;
+    const size_t kept = order.size();
+    for (MeshRenderer* r : pending) {
+        r->drawGroup = Intern(*r);
+        r->pendingSlot = -1;
+        order.push_back({r, r->GetInstanceID(), r->drawGroup});
     }
+    pending.clear();
+    std::sort(order.begin() + std::ptrdiff_t(kept), order.end(), before);
+    merged.resize(order.size());
+    std::merge(order.begin(), order.begin() + std::ptrdiff_t(kept), order.begin() + std::ptrdiff_t(kept),
+               order.end(), merged.begin(), before);
+    order.swap(merged);
+    sorted.resize(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i].renderer->orderSlot = int(i);
+        sorted[i] = order[i].renderer;
+    }
+}
+
+const std::vector<const MeshRenderer*>& RenderSystem::SortedRenderers() const
+{
+    for (const OrderEntry& e : order)
+        if (e.renderer && !KeyMatches(*e.renderer)) {
+            MeshRenderer& r = *e.renderer;
+            Unlink(r);
+            Enqueue(r);
+        }
+    if (!pending.empty() || removedInOrder > 0) RebuildOrder();
+    return sorted;
 }
 
 int RenderSystem::LiveParticleCount() const
@@ -103,11 +188,14 @@ int RenderSystem::LiveParticleCount() const
 
 void RenderSystem::Add(MeshRenderer& r)
 {
+    if (r.registryIndex >= 0) return;
     AddAt(renderers, r, [](MeshRenderer* m) -> int& { return m->registryIndex; });
+    Enqueue(r);
 }
 void RenderSystem::Remove(MeshRenderer& r)
 {
     RemoveAt(renderers, r, [](MeshRenderer* m) -> int& { return m->registryIndex; });
+    Unlink(r);
 }
 void RenderSystem::Add(ParticleEmitter& e)
 {

@@ -9,6 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/runtime.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +62,20 @@ public:
     /// and pattern, then by object creation, with batch numbers counting the groups.
     void CollectDrawList(std::vector<MeshDrawItem>& out, int layerMask = ~0) const;
 
+    /// Every registered renderer in the order CollectDrawList gives (not filtered by layer),
+    /// for front ends that read renderers directly. Valid until a renderer is added, removed
+    /// or changes its mesh, texture or pattern, and until the next call.
+    ///
+    /// The order is kept, not rebuilt: each renderer caches the id of its group (mesh kind,
+    /// mesh name, texture, pattern; interned, so ranks compare as integers). A call checks
+    /// every cached group against the renderer's current state (string compares only of
+    /// equal-length names), drops removed or changed renderers, sorts only the newcomers and
+    /// merges them in. A frame with no change costs one pass over the list and no sort.
+    const std::vector<const MeshRenderer*>& SortedRenderers() const;
+
+    /// The group id SortedRenderers() filed `r` under; equal ids are equal keys.
+    static int GroupOf(const MeshRenderer& r) { return r.drawGroup; }
+
     const std::vector<MeshRenderer*>& Renderers() const { return renderers; }
     /// Emitters with their live particles (ParticleEmitter::particles()).
     const std::vector<ParticleEmitter*>& Emitters() const { return emitters; }
@@ -76,8 +92,35 @@ public:
     void Remove(Camera& c);
 
 private:
+    struct GroupKey
+    {
+        MeshKind mesh;
+        std::string meshName;
+        std::string texture;
+        int pattern;
+        int rank; // position among all groups by (mesh, meshName, texture, pattern)
+    };
+    struct OrderEntry
+    {
+        MeshRenderer* renderer; // null once removed, until the next rebuild
+        uint64_t id;
+        int group;
+    };
+    bool KeyMatches(const MeshRenderer& r) const;
+    int Intern(const MeshRenderer& r) const;
+    void Enqueue(MeshRenderer& r) const;
+    void Unlink(MeshRenderer& r) const;
+    void RebuildOrder() const;
+
     Runtime& runtime;
     std::vector<MeshRenderer*> renderers;
+    // The sorted draw order and what it is rebuilt from; caches of a const query.
+    mutable std::vector<GroupKey> groups;
+    mutable std::vector<OrderEntry> order;
+    mutable std::vector<OrderEntry> merged;
+    mutable std::vector<MeshRenderer*> pending;
+    mutable std::vector<const MeshRenderer*> sorted;
+    mutable int removedInOrder = 0;
     std::vector<ParticleEmitter*> emitters;
     std::vector<Camera*> cameras;
 };

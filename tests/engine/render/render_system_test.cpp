@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -71,6 +75,95 @@ TEST_F(RenderTest, DrawListFollowsEnableActivationDestroyAndLayers)
     c.gameObject().SetLayer(5);
     EXPECT_EQ(DrawnNames(1 << 5), (Names{"c"}));
     EXPECT_EQ(DrawnNames(~(1 << 5)), (Names{"a"}));
+}
+
+TEST_F(RenderTest, DrawListRegroupsWhenAMeshOrMaterialKeyChanges)
+{
+    auto plain = vx::Material::Create("Plain");
+    auto other = vx::Material::Create("Other");
+    MakeRenderer("a", vx::MeshKind::Sphere, plain);
+    auto& b = MakeRenderer("b", vx::MeshKind::Sphere, plain);
+    MakeRenderer("c", vx::MeshKind::Sphere, other);
+    EXPECT_EQ(DrawnNames(), (Names{"a", "b", "c"}));
+
+    plain->texture = "zebra"; // a shared material: both users move, after the plain sphere
+    EXPECT_EQ(DrawnNames(), (Names{"c", "a", "b"}));
+    EXPECT_EQ(items[1].batch, items[2].batch);
+    EXPECT_NE(items[0].batch, items[1].batch);
+    b.mesh = vx::MeshKind::Named;
+    b.meshName = "arrow";
+    EXPECT_EQ(DrawnNames(), (Names{"c", "a", "b"}));
+    b.meshName = "apple"; // same kind, another name: a group of its own
+    auto& d = MakeRenderer("d", vx::MeshKind::Named, plain);
+    d.meshName = "arrow";
+    EXPECT_EQ(DrawnNames(), (Names{"c", "a", "b", "d"}));
+    b.SetSharedMaterial(other);
+    other->pattern = 3;
+    plain->texture.clear();
+    EXPECT_EQ(DrawnNames(), (Names{"a", "c", "b", "d"}));
+    std::vector<int> batches;
+    for (const auto& item : items)
+        batches.push_back(item.batch);
+    EXPECT_EQ(batches, (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The kept order must equal a full sort after any mix of creation, enabling, destruction and
+// key changes, frame after frame.
+TEST_F(RenderTest, KeptDrawOrderMatchesAFullSortThroughChurn)
+{
+    std::vector<vx::MaterialPtr> materials;
+    for (int i = 0; i < 4; ++i) {
+        materials.push_back(vx::Material::Create("M" + std::to_string(i)));
+        materials.back()->pattern = i % 2;
+    }
+    const vx::MeshKind kinds[] = {vx::MeshKind::Sphere, vx::MeshKind::Cube, vx::MeshKind::Quad};
+    std::vector<vx::MeshRenderer*> live;
+    vx::RandomGenerator random(11);
+    auto pick = [&](int n) { return random.Range(0, n); };
+    for (int step = 0; step < 60; ++step) {
+        for (int k = 0; k < 8; ++k)
+            live.push_back(&MakeRenderer("r", kinds[pick(3)], materials[size_t(pick(4))]));
+        for (int k = 0; k < 4 && !live.empty(); ++k) {
+            size_t i = size_t(pick(int(live.size())));
+            switch (pick(4)) {
+            case 0:
+                live[i]->SetEnabled(!live[i]->enabled());
+                break;
+            case 1:
+                vx::Destroy(live[i]->gameObject());
+                live.erase(live.begin() + std::ptrdiff_t(i));
+                break;
+            case 2:
+                live[i]->mesh = kinds[pick(3)];
+                break;
+            default:
+                live[i]->SetSharedMaterial(materials[size_t(pick(4))]);
+            }
+        }
+        if (step % 7 == 3) materials[size_t(pick(4))]->texture = "t" + std::to_string(pick(3));
+        runtime.Frame(1.0 / 60);
+
+        std::vector<const vx::MeshRenderer*> expected;
+        for (const vx::MeshRenderer* r : live)
+            if (r->isActiveAndEnabled()) expected.push_back(r);
+        auto key = [](const vx::MeshRenderer* r) {
+            const vx::Material& m = r->drawnMaterial();
+            return std::make_tuple(r->mesh, std::string_view(m.texture), m.pattern, r->GetInstanceID());
+        };
+        std::sort(expected.begin(), expected.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
+        runtime.System<vx::RenderSystem>().CollectDrawList(items);
+        ASSERT_EQ(items.size(), expected.size()) << "step " << step;
+        int batch = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            ASSERT_EQ(items[i].renderer, expected[i]) << "step " << step << " item " << i;
+            auto group = [&](size_t j) {
+                auto [mesh, texture, pattern, id] = key(expected[j]);
+                return std::make_tuple(mesh, texture, pattern);
+            };
+            if (i > 0 && group(i) != group(i - 1)) ++batch;
+            ASSERT_EQ(items[i].batch, batch) << "step " << step << " item " << i;
+        }
+    }
 }
 
 TEST_F(RenderTest, SharedMaterialChangesEveryUserOwnCopyOnlyOne)
