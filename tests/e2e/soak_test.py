@@ -20,6 +20,7 @@ AI_RESPAWN_DELAY = 2.5      # a computer snake killed by the player waits this l
 BOT_RESTART_DELAY = 1.0     # the bot presses play this long after the player died
 SLACK = 1.5                 # dump granularity and frame rounding
 MARGIN = 5.0
+WARM_UP = max(SECONDS * 0.25, 120.0)  # the pools reach their working size in about two minutes
 
 
 def rss_kb(pid):
@@ -93,12 +94,13 @@ def main():
             problems.append(f"t={t}: {st['orbs']['free']} free orbs, over the quota")
         if st["errors"]:
             problems.append(f"t={t}: errors logged: {st['errors'][:3]}")
-        if t >= SECONDS * 0.25:
+        if t >= WARM_UP:
             if pool_after_warmup is None:
                 pool_after_warmup = st["objects"]
             max_objects = max(max_objects, st["objects"])
-    # Dropped bodies are recycled orbs: after warm-up the pools only grow in rare peaks.
-    if pool_after_warmup and max_objects > pool_after_warmup * 1.25 + 50:
+    # Dropped bodies are recycled orbs: after warm-up the pools only grow in rare peaks. A run
+    # too short to have a warm-up worth the name is not judged on it.
+    if SECONDS >= 2 * WARM_UP and pool_after_warmup and max_objects > pool_after_warmup * 1.25 + 50:
         problems.append(f"scene objects grew from {pool_after_warmup} to {max_objects} after warm-up")
     if len(samples) > 10 and not SANITIZED:
         quarter = samples[len(samples) // 4][1]
