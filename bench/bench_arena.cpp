@@ -19,6 +19,7 @@
 #include "game/snake/io_player_data.h"
 #include "game/snake/io_player_refs_core.h"
 #include "game/snake/snake_arena_parts.h"
+#include "game/snake/snake_assembly.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_head_module.h"
@@ -143,38 +144,20 @@ private:
         design.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
         design.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
         for (int i = 0; i < setup.snakes; ++i) {
-            vx::GameObject& root = world.CreateObject("Snake " + std::to_string(i));
-            root.SetTag(TagsVexlo::Player);
+            SnakeAssembly spec;
+            spec.name = std::to_string(i);
+            spec.localPlayer = i == 0;
+            spec.headTemplate = &head;
+            spec.bodyTemplate = &body;
+            spec.sizes = &sizes;
             const vx::Vector2 u = vx::Random::InsideUnitCircle();
-            root.transform().SetPosition({u.x * setup.radius * 0.9f, 0, u.y * setup.radius * 0.9f});
-            root.transform().SetRotation(vx::Quaternion::Euler(0, 360 * vx::Random::Value(), 0));
-            auto& core = root.AddComponent<SnakeRefsCore>();
-            core.playerType = i == 0 ? PlayerType::LocalPlayer : PlayerType::AI;
-            core.headTemplate = &head;
-            core.bodyTemplate = &body;
-            core.snakeSizeListSO = &sizes;
-            auto& refsPlayer = root.AddComponent<SnakeRefsPlayer>();
-            auto& data = root.AddComponent<IOPlayerData>();
-            data.snakeRefsCore = &core;
-            root.AddComponent<IOPlayerRefsCore>().ioPlayerData = &data;
-            auto& module = root.AddComponent<SnakeModule>();
-            module.snakeRefsCore = &core;
-            module.beginSize = setup.parts - 1;
-            module.minDistanceToHead = values.minDistanceToHead;
-            auto& headOnly = root.AddComponent<SnakeModule_MoveHeadOnly>();
-            headOnly.snakeRefsCore = &core;
-            auto& controller = root.AddComponent<SnakeController>();
-            controller.snakeRefsCore = &core;
-            controller.movementType = MovementTypeEnum::none; // the driver steers
-            refsPlayer.snakeController = &controller;
-            module.headPoint = &world.CreateObject("HeadPoint", &root.transform()).transform();
-            module.pointToLookAtGradually = &world.CreateObject("LookAtGuide", &root.transform()).transform();
-            core.snakeRefsPlayer = &refsPlayer;
-            core.snakeModule = &module;
-            core.ioPlayerData = &data;
-            core.snakeController = &controller;
-            core.snakeModule_MoveHeadOnly = &headOnly;
-            AddArenaModulesToSnake(root, core, design);
+            spec.position = {u.x * setup.radius * 0.9f, 0, u.y * setup.radius * 0.9f};
+            spec.heading = 360 * vx::Random::Value();
+            spec.beginSize = setup.parts - 1;
+            spec.minDistanceToHead = values.minDistanceToHead;
+            spec.movementType = MovementTypeEnum::none; // the driver steers
+            spec.arena = design;
+            SnakeRefsCore& core = AssembleSnake(world, spec);
             if (!setup.deaths) {
                 // Shielded and at their length and thickness caps, the snakes keep the workload's size.
                 core.SnakeDestroyerModule->isInvincible = true;

@@ -27,6 +27,7 @@
 #include "game/scenes/snake_templates.h"
 #include "game/pickups/pickups_scene.h"
 #include "game/snake/snake_arena_parts.h"
+#include "game/snake/snake_assembly.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/io_player_refs_core.h"
 #include "game/snake/snake_arrow_controller.h"
@@ -184,42 +185,24 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
                                          bool localPlayer, const char* name, const Vector3& start, float heading)
 {
     vx::World& world = runtime.world();
-    GameObject& root = world.CreateObject(std::string("Snake ") + name);
-    root.SetTag(TagsVexlo::Player);
-    root.transform().SetPosition(start);
-    root.transform().SetRotation(Quaternion::Euler(0, heading, 0));
-
-    auto& core = root.AddComponent<SnakeRefsCore>();
-    core.playerType = localPlayer ? PlayerType::LocalPlayer : PlayerType::AI;
-    core.headTemplate = localPlayer ? &t.playerHead : &t.computerHead;
-    core.bodyTemplate = localPlayer ? &t.playerBody : &t.computerBody;
-    core.snakeSizeListSO = &GameData::Get().snakeSizes;
-
-    auto& refsPlayer = root.AddComponent<SnakeRefsPlayer>();
-    auto& data = root.AddComponent<IOPlayerData>();
-    data.snakeRefsCore = &core;
-    data.playerName = name;
-    data.playerColor = localPlayer ? v.playerColor : v.computerColor;
-    auto& ioRefs = root.AddComponent<IOPlayerRefsCore>();
-    ioRefs.ioPlayerData = &data;
-
-    auto& module = root.AddComponent<SnakeModule>();
-    module.snakeRefsCore = &core;
-    module.beginSize = v.beginSize;
-    module.minDistanceToHead = v.minDistanceToHead;
-    auto& headOnly = root.AddComponent<SnakeModule_MoveHeadOnly>();
-    headOnly.snakeRefsCore = &core;
-    auto& size = root.AddComponent<SnakeSizeModule>();
-    size.snakeRefsCore = &core;
-    auto& controller = root.AddComponent<SnakeController>();
-    controller.snakeRefsCore = &core;
-    controller.movementType = localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
-    refsPlayer.snakeController = &controller;
-
-    // Local children: the head's spawn point and the turning guide start on the root's pose,
-    // so a snake faces its start heading and does not turn before it is steered.
-    module.headPoint = &world.CreateObject("HeadPoint", &root.transform()).transform();
-    module.pointToLookAtGradually = &world.CreateObject("LookAtGuide", &root.transform()).transform();
+    SnakeAssembly spec;
+    spec.name = name;
+    spec.localPlayer = localPlayer;
+    spec.headTemplate = localPlayer ? &t.playerHead : &t.computerHead;
+    spec.bodyTemplate = localPlayer ? &t.playerBody : &t.computerBody;
+    spec.sizes = &GameData::Get().snakeSizes;
+    spec.position = start;
+    spec.heading = heading;
+    spec.color = localPlayer ? v.playerColor : v.computerColor;
+    spec.beginSize = v.beginSize;
+    spec.minDistanceToHead = v.minDistanceToHead;
+    spec.movementType = localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
+    spec.arena.snakesLayerMask = GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
+    spec.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
+    spec.arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
+    spec.arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
+    SnakeRefsCore& core = AssembleSnake(world, spec);
+    GameObject& root = core.gameObject();
 
     GameObject& arrowObject = world.CreateObject("Arrow", &root.transform());
     auto& arrow = arrowObject.AddComponent<SnakeArrowController>();
@@ -230,22 +213,7 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
     arrowBody.AddComponent<vx::MeshRenderer>(vx::MeshKind::Cone, vx::Material::Create("Arrow", v.arrowColor));
     arrow.arrowParent = &arrowParent.transform();
     arrow.arrowBody = &arrowBody.transform();
-
-    core.snakeRefsPlayer = &refsPlayer;
-    core.snakeModule = &module;
-    core.snakeSizeModule = &size;
-    core.ioPlayerData = &data;
-    core.snakeController = &controller;
     core.snakeArrowController = &arrow;
-    core.snakeModule_MoveHeadOnly = &headOnly;
-
-    ArenaSnakeDesign arena;
-    arena.snakesLayerMask = GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
-    arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
-    arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
-    arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
-    AddArenaModulesToSnake(root, core, arena);
-    ioRefs.ioEatablePlayer = core.iOEatablePlayer;
     return root;
 }
 

@@ -28,6 +28,7 @@
 #include "game/snake/io_player_data.h"
 #include "game/snake/io_player_refs_core.h"
 #include "game/snake/snake_arena_parts.h"
+#include "game/snake/snake_assembly.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -210,44 +211,19 @@ private:
 
     SnakeRefsCore& BuildSnake(const SnakeSetup& setup)
     {
-        vx::World& world = runtime.world();
-        const std::string name = setup.localPlayer ? "Player" : "AI " + std::to_string(snakes.size());
-        vx::GameObject& root = world.CreateObject("Snake " + name);
-        root.SetTag(TagsVexlo::Player);
-        root.transform().SetPosition(setup.start);
-        root.transform().SetRotation(vx::Quaternion::Euler(0, setup.heading, 0));
-        auto& core = root.AddComponent<SnakeRefsCore>();
-        core.playerType = setup.localPlayer ? PlayerType::LocalPlayer : PlayerType::AI;
-        core.headTemplate = setup.localPlayer ? &playerHead : &computerHead;
-        core.bodyTemplate = setup.localPlayer ? &playerBody : &computerBody;
-        core.snakeSizeListSO = &sizes;
-        auto& refsPlayer = root.AddComponent<SnakeRefsPlayer>();
-        auto& data = root.AddComponent<IOPlayerData>();
-        data.snakeRefsCore = &core;
-        data.playerName = name;
-        auto& ioRefs = root.AddComponent<IOPlayerRefsCore>();
-        ioRefs.ioPlayerData = &data;
-        auto& module = root.AddComponent<SnakeModule>();
-        module.snakeRefsCore = &core;
-        module.beginSize = setup.beginSize;
-        module.minDistanceToHead = values.minDistanceToHead;
-        auto& headOnly = root.AddComponent<SnakeModule_MoveHeadOnly>();
-        headOnly.snakeRefsCore = &core;
-        auto& controller = root.AddComponent<SnakeController>();
-        controller.snakeRefsCore = &core;
-        controller.movementType =
-            setup.localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
-        refsPlayer.snakeController = &controller;
-        module.headPoint = &world.CreateObject("HeadPoint", &root.transform()).transform();
-        module.pointToLookAtGradually = &world.CreateObject("LookAtGuide", &root.transform()).transform();
-        core.snakeRefsPlayer = &refsPlayer;
-        core.snakeModule = &module;
-        core.ioPlayerData = &data;
-        core.snakeController = &controller;
-        core.snakeModule_MoveHeadOnly = &headOnly;
-        AddArenaModulesToSnake(root, core, design);
-        ioRefs.ioEatablePlayer = core.iOEatablePlayer;
-        return core;
+        SnakeAssembly spec;
+        spec.name = setup.localPlayer ? "Player" : "AI " + std::to_string(snakes.size());
+        spec.localPlayer = setup.localPlayer;
+        spec.headTemplate = setup.localPlayer ? &playerHead : &computerHead;
+        spec.bodyTemplate = setup.localPlayer ? &playerBody : &computerBody;
+        spec.sizes = &sizes;
+        spec.position = setup.start;
+        spec.heading = setup.heading;
+        spec.beginSize = setup.beginSize;
+        spec.minDistanceToHead = values.minDistanceToHead;
+        spec.movementType = setup.localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
+        spec.arena = design;
+        return AssembleSnake(runtime.world(), spec);
     }
 };
 
