@@ -43,50 +43,18 @@ void main() {
 
 } // namespace
 
-Billboards::~Billboards()
-{
-    if (!glDeleteBuffers) return;
-    if (corners) glDeleteBuffers(1, &corners);
-    if (instances) glDeleteBuffers(1, &instances);
-    if (vao) glDeleteVertexArrays(1, &vao);
-}
-
 bool Billboards::Init(bool es, std::string& error)
 {
     if (!shader.Build("billboard", kVertex, kFragment, es, error)) return false;
     const float quad[8] = {-1, -1, 1, -1, 1, 1, -1, 1};
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glGenBuffers(1, &corners);
-    glBindBuffer(GL_ARRAY_BUFFER, corners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glGenBuffers(1, &instances);
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard), nullptr);
-    glVertexAttribDivisor(1, 1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard),
-                          reinterpret_cast<const void*>(offsetof(Billboard, color)));
-    glVertexAttribDivisor(2, 1);
-    glBindVertexArray(0);
+    quads.Init(quad, sizeof(Billboard), {0, offsetof(Billboard, color)});
     return true;
 }
 
 void Billboards::Draw(const std::vector<Billboard>& items, const vx::Matrix4x4& viewProj,
                       const vx::Vector3& right, const vx::Vector3& up, bool additive)
 {
-    if (items.empty() || !vao) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    size_t bytes = items.size() * sizeof(Billboard);
-    if (bytes > capacity) {
-        capacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), items.data());
-
+    if (items.empty() || !quads.ready()) return;
     shader.Use();
     glUniformMatrix4fv(shader.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
     glUniform3f(shader.Uniform("uRight"), right.x, right.y, right.z);
@@ -99,9 +67,7 @@ void Billboards::Draw(const std::vector<Billboard>& items, const vx::Matrix4x4& 
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(vao);
-    glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, GLsizei(items.size()));
-    glBindVertexArray(0);
+    quads.Draw(items.data(), items.size());
     glDepthMask(GL_TRUE);
     FrameDrawStats().drawCalls++;
     FrameDrawStats().instances += int(items.size());

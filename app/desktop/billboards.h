@@ -4,6 +4,7 @@
 // (halos, added to what is behind), others keep a solid core with a smooth rim (particles).
 
 #include "app/desktop/gl_api.h"
+#include "app/desktop/instanced_quads.h"
 #include "app/desktop/shader.h"
 #include "engine/math/math.h"
 
@@ -22,7 +23,6 @@ struct Billboard
 class Billboards
 {
 public:
-    ~Billboards();
 
     bool Init(bool es, std::string& error);
 
@@ -34,10 +34,7 @@ public:
 
 private:
     Shader shader;
-    GLuint vao = 0;
-    GLuint corners = 0;
-    GLuint instances = 0;
-    size_t capacity = 0;
+    InstancedQuads quads;
 };
 
 } // namespace vexlo::desktop

@@ -159,38 +159,14 @@ void RadialStart(vx::FillMethod method, int origin, float pivot[2], float& start
 
 } // namespace
 
-UiPass::~UiPass()
-{
-    if (!glDeleteBuffers) return;
-    if (corners) glDeleteBuffers(1, &corners);
-    if (instances) glDeleteBuffers(1, &instances);
-    if (vao) glDeleteVertexArrays(1, &vao);
-}
-
 bool UiPass::Init(bool es, std::string& error)
 {
     if (!shader.Build("ui", kVertex, kFragment, es, error)) return false;
     if (!font.Init(vx::Font::Default().bytes(), error)) return false;
     const float quad[8] = {0, 0, 1, 0, 1, 1, 0, 1};
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glGenBuffers(1, &corners);
-    glBindBuffer(GL_ARRAY_BUFFER, corners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glGenBuffers(1, &instances);
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    const auto stride = GLsizei(sizeof(Quad));
-    const size_t offsets[5] = {offsetof(Quad, origin), offsetof(Quad, axisY), offsetof(Quad, color),
-                               offsetof(Quad, uv), offsetof(Quad, fill)};
-    for (GLuint a = 0; a < 5; ++a) {
-        glEnableVertexAttribArray(a + 1);
-        glVertexAttribPointer(a + 1, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsets[a]));
-        glVertexAttribDivisor(a + 1, 1);
-    }
-    glBindVertexArray(0);
+    batch.Init(quad, sizeof(Quad),
+               {offsetof(Quad, origin), offsetof(Quad, axisY), offsetof(Quad, color), offsetof(Quad, uv),
+                offsetof(Quad, fill)});
     return true;
 }
 
@@ -288,14 +264,6 @@ int UiPass::Draw(int width, int height)
     if (quads.empty()) return drawn;
     font.Flush();
 
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    size_t bytes = quads.size() * sizeof(Quad);
-    if (bytes > capacity) {
-        capacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), quads.data());
-
     shader.Use();
     glUniform2f(shader.Uniform("uScreen"), float(width), float(height));
     glUniform1i(shader.Uniform("uAtlas"), 0);
@@ -305,9 +273,7 @@ int UiPass::Draw(int width, int height)
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glBindVertexArray(vao);
-    glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, GLsizei(quads.size()));
-    glBindVertexArray(0);
+    batch.Draw(quads.data(), quads.size());
     glDisable(GL_BLEND);
     FrameDrawStats().drawCalls++;
     FrameDrawStats().instances += int(quads.size());

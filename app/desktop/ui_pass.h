@@ -9,6 +9,7 @@
 // Radial90 and Radial180 sweep around the origin corner or edge centre the same way.
 
 #include "app/desktop/font_atlas.h"
+#include "app/desktop/instanced_quads.h"
 #include "app/desktop/shader.h"
 #include "engine/ui/draw_list.h"
 
@@ -21,7 +22,6 @@ class UiPass
 {
 public:
     UiPass() = default;
-    ~UiPass();
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
@@ -47,10 +47,7 @@ private:
 
     Shader shader;
     FontAtlas font;
-    GLuint vao = 0;
-    GLuint corners = 0;
-    GLuint instances = 0;
-    size_t capacity = 0;
+    InstancedQuads batch;
     std::vector<vx::UIDrawItem> items;
     std::vector<Quad> quads;
 };
