@@ -46,7 +46,8 @@ vx::Vector2 ChooseDirection(const ArenaView& v)
 
 void Autoplay::Step(double time, double)
 {
-    ArenaView v = LookAtArena(25);
+    // The player's state every frame; the arena around it only when a decision is due.
+    ArenaView v = LookAtArena(0);
     if (!v.hasPlayer) return;
 
     if (v.playerDead || !v.playing) {
@@ -68,6 +69,7 @@ void Autoplay::Step(double time, double)
     deadSince = -1;
     if (time < nextDecision && steering) return;
     nextDecision = time + kDecisionInterval;
+    v = LookAtArena(25);
 
     float ax = 0, ay = 0, radius = 0;
     ScriptInput::JoystickAnchor(ax, ay, radius);
