@@ -1,5 +1,6 @@
 #pragma once
-// 3D vector in a left-handed, y-up world: right = +x, up = +y, forward = +z. == is approximate; angles are in degrees unless the name says radians.
+// 3D vector in a left-handed, y-up world: right = +x, up = +y, forward = +z.
+// == is approximate; angles are in degrees unless the name says radians.
 
 #include <cassert>
 #include <cmath>
