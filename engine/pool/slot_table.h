@@ -53,7 +53,11 @@ public:
     }
 
     /// The id naming the slot now.
-    SlotId IdOf(uint32_t index) const { return SlotId{index, slots[index].generation}; }
+    SlotId IdOf(uint32_t index) const
+    {
+        assert(index < slots.size() && "SlotTable::IdOf out of range");
+        return SlotId{index, slots[index].generation};
+    }
     /// True when `id` names a slot of this table in its current generation.
     bool Names(SlotId id) const
     {
