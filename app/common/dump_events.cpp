@@ -70,6 +70,7 @@ void DumpEvents::Observe(int frameNumber)
     if (fresh) last.assign(roster.size(), SnakeCounters{});
     killers.clear();
     victims.clear();
+    respawned.clear();
     for (size_t i = 0; i < roster.size(); ++i) {
         const SnakeRefsCore* s = roster[i];
         SnakeCounters now;
@@ -88,7 +89,7 @@ void DumpEvents::Observe(int frameNumber)
             // A respawn clears the flag; a snake that died and respawned within one frame shows
             // as a death with a respawn at once.
             if ((before.destroyed && !now.destroyed) || (now.deaths > before.deaths && !now.destroyed))
-                Add({{"frame", frameNumber}, {"type", "respawn"}, {"snake", NameOf(s)}});
+                respawned.push_back(int(i));
             if (now.points > before.points && now.deaths == before.deaths)
                 Add({{"frame", frameNumber}, {"type", "pickup"}, {"snake", NameOf(s)},
                      {"points", now.points - before.points}});
@@ -122,6 +123,7 @@ void DumpEvents::Observe(int frameNumber)
             Add(death);
         }
     }
+    for (int r : respawned) Add({{"frame", frameNumber}, {"type", "respawn"}, {"snake", NameOf(roster[size_t(r)])}});
     frame = frameNumber + 1; // flow events and loads heard from now on belong to the next frame
 }
 

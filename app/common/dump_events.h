@@ -46,7 +46,7 @@ private:
     void Add(nlohmann::ordered_json event);
 
     std::vector<SnakeCounters> last;
-    std::vector<int> killers, victims; // roster indices, reused every frame
+    std::vector<int> killers, victims, respawned; // roster indices, reused every frame
     nlohmann::ordered_json pending = nlohmann::ordered_json::array();
     int frame = 0;
     vx::SceneManager* scenes = nullptr;
