@@ -14,6 +14,7 @@
 #include "game/pickups/energy_module.h"
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/snake/io_player_data.h"
+#include "game/snake/snake_controller.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
@@ -80,6 +81,7 @@ nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s, const DumpDetail& detai
     j["deaths"] = destroyer ? destroyer->deathCount : 0;
     j["kills"] = data ? data->KillCount() : 0;
     j["sizeLevel"] = data ? data->SizeLevel() : 0;
+    j["boost"] = s.snakeController ? s.snakeController->doubleSpeedActive : false;
     if (detail.bodies) {
         nlohmann::ordered_json body = nlohmann::ordered_json::array();
         if (module)
