@@ -331,6 +331,11 @@ Window
   --screenshot FILE      render the run's frames, then write the last one as a PNG and exit
   --quiet                no summary at the end
   --help                 this text
+
+Environment
+  VEXLO_DATA_DIR         where the game's data is (default: data/ beside the binary, then
+                         ../share/vexlo from it, then the source tree)
+  VEXLO_SAVE_DIR         where saves live when --save-dir is not given
 )";
 }
 
