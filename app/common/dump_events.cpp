@@ -43,7 +43,10 @@ void DumpEvents::Listen(vx::SceneManager& sceneManager)
 {
     scenes = &sceneManager;
     sceneLoadedId = scenes->sceneLoaded.Add([this](vx::Scene scene, vx::LoadSceneMode mode) {
-        Add({{"frame", frame}, {"type", "sceneLoaded"}, {"scene", scene.name}, {"buildIndex", scene.buildIndex},
+        Add({{"frame", frame},
+             {"type", "sceneLoaded"},
+             {"scene", scene.name},
+             {"buildIndex", scene.buildIndex},
              {"additive", mode == vx::LoadSceneMode::Additive}});
         last.clear(); // a new roster
     });
@@ -59,7 +62,10 @@ void DumpEvents::Listen(vx::SceneManager& sceneManager)
     flowIds.push_back(GameEventsZarnik::ResetLevelState.Add(flow("ResetLevelState")));
 }
 
-void DumpEvents::Add(nlohmann::ordered_json event) { pending.push_back(std::move(event)); }
+void DumpEvents::Add(nlohmann::ordered_json event)
+{
+    pending.push_back(std::move(event));
+}
 
 void DumpEvents::Observe(int frameNumber)
 {
@@ -84,14 +90,17 @@ void DumpEvents::Observe(int frameNumber)
         }
         SnakeCounters& before = last[i];
         if (!fresh) {
-            for (int k = before.kills; k < now.kills; ++k) killers.push_back(int(i));
+            for (int k = before.kills; k < now.kills; ++k)
+                killers.push_back(int(i));
             if (now.deaths > before.deaths) victims.push_back(int(i));
             // A respawn clears the flag; a snake that died and respawned within one frame shows
             // as a death with a respawn at once.
             if ((before.destroyed && !now.destroyed) || (now.deaths > before.deaths && !now.destroyed))
                 respawned.push_back(int(i));
             if (now.points > before.points && now.deaths == before.deaths)
-                Add({{"frame", frameNumber}, {"type", "pickup"}, {"snake", NameOf(s)},
+                Add({{"frame", frameNumber},
+                     {"type", "pickup"},
+                     {"snake", NameOf(s)},
                      {"points", now.points - before.points}});
         }
         before = now;
@@ -109,13 +118,17 @@ void DumpEvents::Observe(int frameNumber)
                 bestDistance = d;
             }
         }
-        nlohmann::ordered_json death = {{"frame", frameNumber}, {"type", "death"}, {"victim", NameOf(roster[size_t(v)])}};
+        nlohmann::ordered_json death = {
+            {"frame", frameNumber}, {"type", "death"}, {"victim", NameOf(roster[size_t(v)])}};
         if (best >= 0) {
             const SnakeRefsCore* killer = roster[size_t(killers[size_t(best)])];
             death["killer"] = NameOf(killer);
             death["cause"] = "hit a snake";
             Add(death);
-            Add({{"frame", frameNumber}, {"type", "kill"}, {"killer", NameOf(killer)}, {"victim", NameOf(roster[size_t(v)])}});
+            Add({{"frame", frameNumber},
+                 {"type", "kill"},
+                 {"killer", NameOf(killer)},
+                 {"victim", NameOf(roster[size_t(v)])}});
             killers[size_t(best)] = -1;
         } else {
             death["killer"] = nullptr;
@@ -123,7 +136,8 @@ void DumpEvents::Observe(int frameNumber)
             Add(death);
         }
     }
-    for (int r : respawned) Add({{"frame", frameNumber}, {"type", "respawn"}, {"snake", NameOf(roster[size_t(r)])}});
+    for (int r : respawned)
+        Add({{"frame", frameNumber}, {"type", "respawn"}, {"snake", NameOf(roster[size_t(r)])}});
     frame = frameNumber + 1; // flow events and loads heard from now on belong to the next frame
 }
 

@@ -18,7 +18,8 @@ class SceneManager;
 
 namespace vexlo::app {
 
-class DumpEvents {
+class DumpEvents
+{
 public:
     DumpEvents() = default;
     ~DumpEvents();
@@ -37,7 +38,8 @@ public:
     nlohmann::ordered_json Take();
 
 private:
-    struct SnakeCounters {
+    struct SnakeCounters
+    {
         int deaths = 0;
         int kills = 0;
         int64_t points = 0;

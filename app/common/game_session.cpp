@@ -6,6 +6,7 @@
 #include "app/common/play_again_prompt.h"
 #include "app/common/state_dump.h"
 #include "engine/haptics/haptics.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/localization/localization.h"
 #include "engine/log/log.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sdk/sdk.h"
 #include "engine/storage/storage.h"
-#include "engine/input/input.h"
 #include "game/core/managers_refs.h"
 #include "game/scenes/game_scenes.h"
 #include "game/snake/snake_controller.h"
@@ -54,7 +54,8 @@ bool GameSession::Start(std::string& error)
         events = std::make_unique<DumpEvents>();
         events->Listen(rt->scenes());
     }
-    if (opts.steering) rt->scenes().sceneLoaded.Add([this](vx::Scene, vx::LoadSceneMode) { ApplySteering(); });
+    if (opts.steering)
+        rt->scenes().sceneLoaded.Add([this](vx::Scene, vx::LoadSceneMode) { ApplySteering(); });
     rt->scenes().LoadSceneNow(0);
     return true;
 }

@@ -4,12 +4,12 @@
 #include "engine/storage/save_game.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
-#include "game/core/game_state_manager_zarnik.h"
 #include "game/ai/collect_energy_state.h"
 #include "game/ai/move_forward_state.h"
 #include "game/ai/simple_state_machine_zarnik.h"
 #include "game/ai/snake_ai_module.h"
 #include "game/ai/wander_state.h"
+#include "game/core/game_state_manager_zarnik.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/energy_module.h"
 #include "game/pickups/energy_spawn_manager.h"
@@ -38,7 +38,10 @@ const char* StateName(GameStateEnumZarnik s)
     return "?";
 }
 
-nlohmann::ordered_json Point(const vx::Vector3& p) { return {R3(p.x), R3(p.y), R3(p.z)}; }
+nlohmann::ordered_json Point(const vx::Vector3& p)
+{
+    return {R3(p.x), R3(p.y), R3(p.z)};
+}
 
 // The brain's current state by the state objects it owns; "none" before its first state.
 const char* BrainStateName(const SnakeAIModule& ai)
@@ -85,15 +88,17 @@ nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s, const DumpDetail& detai
     if (detail.bodies) {
         nlohmann::ordered_json body = nlohmann::ordered_json::array();
         if (module)
-            for (const vx::Transform* part : module->bodyParts) body.push_back(Point(part->position()));
+            for (const vx::Transform* part : module->bodyParts)
+                body.push_back(Point(part->position()));
         j["body"] = body;
     }
     if (detail.ai && !s.IsLocalPlayer()) {
         const SnakeAIModule* ai = s.snakeAIModule;
-        j["brain"] = ai ? nlohmann::ordered_json{{"state", BrainStateName(*ai)},
-                                                 {"enabled", ai->isActiveAndEnabled()},
-                                                 {"turnRate", R3(module ? module->GetTouchRotationSpeed() : 0)}}
-                        : nlohmann::ordered_json(nullptr);
+        j["brain"] =
+            ai ? nlohmann::ordered_json{{"state", BrainStateName(*ai)},
+                                        {"enabled", ai->isActiveAndEnabled()},
+                                        {"turnRate", R3(module ? module->GetTouchRotationSpeed() : 0)}}
+               : nlohmann::ordered_json(nullptr);
     }
     return j;
 }

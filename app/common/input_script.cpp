@@ -64,7 +64,8 @@ bool InputScript::Load(const std::string& path, std::string& error)
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        error = "input script '" + path + "' is " + (S_ISDIR(info.st_mode) ? "a directory" : "not a regular file");
+        error = "input script '" + path + "' is " +
+                (S_ISDIR(info.st_mode) ? "a directory" : "not a regular file");
         return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -146,11 +147,11 @@ bool InputScript::Parse(const std::string& text, const std::string& name, std::s
         if (c.verb == "mouse" && c.words[0] != "move" && !ToWhole(c.words[1], 0, 2, whole))
             return fail("mouse button must be 0 (left), 1 (right) or 2 (middle), got '" + c.words[1] + "'");
         if (c.verb == "touch" && !ToWhole(c.words[1], 0, kMaxFinger, whole))
-            return fail("finger id must be a whole number from 0 to " + std::to_string(kMaxFinger) + ", got '" +
-                        c.words[1] + "'");
+            return fail("finger id must be a whole number from 0 to " + std::to_string(kMaxFinger) +
+                        ", got '" + c.words[1] + "'");
         if (c.verb == "drag" && c.words.size() == 6 && !ToWhole(c.words[5], 0, kMaxFinger, whole))
-            return fail("finger id must be a whole number from 0 to " + std::to_string(kMaxFinger) + ", got '" +
-                        c.words[5] + "'");
+            return fail("finger id must be a whole number from 0 to " + std::to_string(kMaxFinger) +
+                        ", got '" + c.words[5] + "'");
         if (c.verb == "key") {
             if (c.words[0] != "down" && c.words[0] != "up" && c.words[0] != "press")
                 return fail("key takes down, up or press");

@@ -209,8 +209,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             std::string v = eq == std::string::npos ? "" : value.substr(eq + 1);
             if (key.empty() || (v != "true" && v != "false")) return bad("KEY=true or KEY=false");
             if (!IsKnownRemoteKey(key)) {
-                error = "--remote: unknown setting '" + key + "' (known: " +
-                        vexlo::ConstantsRemoteSettings_Vexlo::AddRigidbody + ", " +
+                error = "--remote: unknown setting '" + key +
+                        "' (known: " + vexlo::ConstantsRemoteSettings_Vexlo::AddRigidbody + ", " +
                         vexlo::ConstantsRemoteSettings_Vexlo::HolidayMessage + ")";
                 return false;
             }

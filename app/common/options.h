@@ -16,7 +16,8 @@ namespace vexlo::app {
 enum class PlayerSteering { Joystick, Mouse, Arrows };
 
 /// Extra fields of each state line, all off by default so plain dumps stay small.
-struct DumpDetail {
+struct DumpDetail
+{
     bool bodies = false; // every body part's position
     bool orbs = false;   // every orb: position, level, free or dropped
     bool ai = false;     // each computer snake's brain state and turn rate

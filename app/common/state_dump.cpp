@@ -36,12 +36,16 @@ bool StateDump::Open(const std::string& where, const DumpDetail& wanted, std::st
     return true;
 }
 
-StateDump::~StateDump() { Close(); }
+StateDump::~StateDump()
+{
+    Close();
+}
 
 bool StateDump::Fail()
 {
     if (error.empty())
-        error = "cannot write the state dump to '" + (path == "-" ? std::string("standard output") : vx::PrintableText(path)) +
+        error = "cannot write the state dump to '" +
+                (path == "-" ? std::string("standard output") : vx::PrintableText(path)) +
                 "': " + std::strerror(errno != 0 ? errno : EIO);
     return false;
 }

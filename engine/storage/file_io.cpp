@@ -106,7 +106,8 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out, std::string&
         if (got == 0) break;
         out.append(buffer, static_cast<std::size_t>(got));
         if (out.size() > maxBytes) { // grew while being read
-            error = path + " holds more than the " + std::to_string(maxBytes) + " bytes a file of the game may hold";
+            error = path + " holds more than the " + std::to_string(maxBytes) +
+                    " bytes a file of the game may hold";
             ::close(fd);
             out.clear();
             out.shrink_to_fit();

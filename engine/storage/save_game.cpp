@@ -77,9 +77,9 @@ namespace {
 template <class T> T InRangeOr(const std::string& key, T value, T fallback, T min, T max)
 {
     if (value >= min && value <= max) return value;
-    SaveGameStore().WarnOnce(key + "\nrange",
-                             Format("savegame.json: key \"{0}\" holds {1}, outside {2} to {3}; using the default",
-                                    key, value, min, max));
+    SaveGameStore().WarnOnce(
+        key + "\nrange", Format("savegame.json: key \"{0}\" holds {1}, outside {2} to {3}; using the default",
+                                key, value, min, max));
     return fallback;
 }
 

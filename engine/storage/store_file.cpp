@@ -41,8 +41,8 @@ void StoreFile::EnsureLoaded()
     std::string aside;
     std::string moveError;
     if (MoveAside(path, aside, moveError)) {
-        Log::ErrorFormat("{0} is corrupt ({1}); moved aside as {2}, starting with defaults", PrintableText(path),
-                         PrintableText(error), PrintableText(aside));
+        Log::ErrorFormat("{0} is corrupt ({1}); moved aside as {2}, starting with defaults",
+                         PrintableText(path), PrintableText(error), PrintableText(aside));
     } else {
         writeBlocked = true;
         Log::ErrorFormat("{0} is corrupt ({1}) and could not be moved aside ({2}); starting with defaults "
@@ -67,8 +67,8 @@ const nlohmann::json* StoreFile::Get(const std::string& key, StoredType type)
     if (it == values.end()) return nullptr;
     if (it->second.type != type) {
         WarnOnce(key + '\n' + ToString(type),
-                 Format("{0}: key \"{1}\" is stored as {2}, read as {3}; using the default", fileName, PrintableText(key),
-                        ToString(it->second.type), ToString(type)));
+                 Format("{0}: key \"{1}\" is stored as {2}, read as {3}; using the default", fileName,
+                        PrintableText(key), ToString(it->second.type), ToString(type)));
         return nullptr;
     }
     return &it->second.value;

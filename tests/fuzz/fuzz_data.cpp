@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     if (sizes.list.empty()) std::abort();
-    for (int level = -2; level < int(sizes.list.size()) + 2; ++level) (void)sizes.GetSnakeSizeSO(level);
+    for (int level = -2; level < int(sizes.list.size()) + 2; ++level)
+        (void)sizes.GetSnakeSizeSO(level);
     return 0;
 }

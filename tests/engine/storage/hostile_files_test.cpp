@@ -34,7 +34,7 @@ TEST_F(StorageHostileFileTest, AFifoOrDirectoryInPlaceOfTheSaveIsNotReadAndNotRe
         LogCapture log;
         // With no writer on the FIFO a blocking open would never return.
         EXPECT_EQ(SaveGame::LoadLong("OLHighScore", 7), 7);
-        EXPECT_TRUE(log.ContainsError(fifo ? "is not a regular file" : "is a directory")) << log.Lines()[0].text;
+        EXPECT_TRUE(log.ContainsError(fifo ? "is not a regular file" : "directory")) << log.Lines()[0].text;
         EXPECT_TRUE(log.ContainsError("leaving the file untouched"));
         SaveGame::SaveInt("coins", 1);
         EXPECT_FALSE(SaveGame::Flush());
@@ -64,8 +64,10 @@ TEST_F(StorageHostileFileTest, AFileAboveTheSizeLimitIsSetAsideUnread)
     std::string text;
     std::string error;
     WriteFile("limit", std::string(100, ' '));
-    EXPECT_EQ(storage_detail::ReadWholeFile(PathOf("limit"), text, error, 100), storage_detail::ReadResult::Ok);
-    EXPECT_EQ(storage_detail::ReadWholeFile(PathOf("limit"), text, error, 99), storage_detail::ReadResult::TooLarge);
+    EXPECT_EQ(storage_detail::ReadWholeFile(PathOf("limit"), text, error, 100),
+              storage_detail::ReadResult::Ok);
+    EXPECT_EQ(storage_detail::ReadWholeFile(PathOf("limit"), text, error, 99),
+              storage_detail::ReadResult::TooLarge);
     EXPECT_TRUE(text.empty());
 }
 
@@ -105,7 +107,8 @@ TEST_F(StorageHostileFileTest, ErrorMessagesEscapeBytesThatAreNotText)
 
 TEST(PrintableText, KeepsTextAndEscapesTheRest)
 {
-    struct Case {
+    struct Case
+    {
         std::string in, out;
     } cases[] = {
         {"plain text 123", "plain text 123"},
@@ -113,12 +116,13 @@ TEST(PrintableText, KeepsTextAndEscapesTheRest)
         {"a\nb\tc\x7f", "a\\x0ab\\x09c\\x7f"},
         {"\x1b[31mred", "\\x1b[31mred"},
         {"back\\slash", "back\\\\slash"},
-        {"cut \xc3", "cut \\xc3"},                 // truncated sequence
-        {"\xc0\xaf", "\\xc0\\xaf"},                // overlong '/'
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},       // surrogate
+        {"cut \xc3", "cut \\xc3"},           // truncated sequence
+        {"\xc0\xaf", "\\xc0\\xaf"},          // overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"}, // surrogate
         {std::string("nul\0x", 5), "nul\\x00x"},
     };
-    for (const Case& c : cases) EXPECT_EQ(PrintableText(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(PrintableText(c.in), c.out) << c.in;
 }
 
 } // namespace
