@@ -27,7 +27,13 @@ TEST_F(StorageHostileFileTest, AFifoOrDirectoryInPlaceOfTheSaveIsNotReadAndNotRe
         Storage::Reset();
         std::filesystem::remove_all(PathOf("savegame.json"));
         if (fifo) {
-            if (::mkfifo(PathOf("savegame.json").c_str(), 0600) != 0) GTEST_SKIP() << "no FIFOs here";
+            // The browser build's file layer reports success but makes no FIFO: nothing to test.
+            struct stat made;
+            if (::mkfifo(PathOf("savegame.json").c_str(), 0600) != 0 ||
+                ::stat(PathOf("savegame.json").c_str(), &made) != 0 || !S_ISFIFO(made.st_mode)) {
+                std::filesystem::remove_all(PathOf("savegame.json"));
+                continue;
+            }
         } else {
             std::filesystem::create_directory(PathOf("savegame.json"));
         }
