@@ -13,6 +13,7 @@
 #include "engine/sdk/sdk.h"
 #include "engine/storage/storage.h"
 #include "game/scenes/game_scenes.h"
+#include "game/util/unified_date_time.h"
 
 #include <sstream>
 
@@ -25,6 +26,9 @@ GameSession::~GameSession() = default;
 bool GameSession::Start(std::string& error)
 {
     if (!opts.saveDir.empty()) vx::Storage::SetDirectory(opts.saveDir);
+    // Headless runs keep their own date: it starts at the wall clock and moves with simulated
+    // time, so wall-clock rules (the longer start's 120 s) follow the run, not the machine.
+    if (opts.headless) vexlo::UnifiedDateTime::SetNow(vexlo::UnifiedDateTime::ReadWallClock());
     for (const auto& [key, value] : opts.remote) vx::RemoteSettings::Override(key, value);
     if (!opts.language.empty()) vx::Localization::SetLanguage(opts.language);
     if (opts.headless || opts.screenGiven) vx::Screen::SetSize(opts.screenWidth, opts.screenHeight);
@@ -55,6 +59,7 @@ void GameSession::Frame(double realDeltaSeconds)
     prompt->Step(simulated);
     if (bot) bot->Step(simulated, realDeltaSeconds);
     rt->Frame(realDeltaSeconds);
+    vexlo::UnifiedDateTime::Advance(realDeltaSeconds);
     ++frames;
     simulated += realDeltaSeconds;
     if (dump && (dumpNow || frames % opts.dumpEvery == 0) && !Finished()) dump->Write();
@@ -73,7 +78,7 @@ void GameSession::Finish()
     vexlo::SaveAllOnExit();
 }
 
-void GameSession::OnApplicationPause() { vexlo::SaveAllOnExit(); }
+void GameSession::OnApplicationPause() { vexlo::OnApplicationPaused(); }
 
 std::string GameSession::Summary(double wallSeconds) const
 {

@@ -70,6 +70,8 @@ bool ParseAds(const std::string& spec, vx::SdkConfig& sdk, std::string& error)
                 return false;
             }
         } else if (key == "interstitial") {
+            // Either value forces the outcome: the SDK's own pacing is off.
+            sdk.interstitialPacing.enabled = false;
             if (value == "shown")
                 sdk.interstitialShown = true;
             else if (value == "skipped")
@@ -229,7 +231,7 @@ Publisher SDK (simulated) and settings
   --premium              the player owns the no-ads purchase
   --ads SPEC             advert behaviour, a comma list of:
                            rewarded=watched|closed|fails|unavailable
-                           interstitial=shown|skipped
+                           interstitial=shown|skipped (forced; by default the SDK paces them)
                            seconds=S   (length of a simulated advert)
                            instant     (no advert screen; callbacks at the end of the frame)
   --remote KEY=BOOL      override a remote setting, e.g. --remote AddRigidbody=false

@@ -6,10 +6,12 @@
 namespace vx {
 class GameObject;
 class Runtime;
+class World;
 } // namespace vx
 
 namespace vexlo {
 
+class ManagersRefs;
 class SnakeTemplates;
 
 /// The scene builders. Objects are created inside the scene load's build batch, so every field
@@ -25,6 +27,8 @@ public:
 
 private:
     static void BuildArena(vx::Runtime& runtime, const GameSceneValues& values);
+    /// The SDK adapter, the save manager, the time tracker's holder and the speed boost.
+    static void BuildServices(vx::World& world, ManagersRefs& refs);
     static vx::GameObject& BuildSnake(vx::Runtime& runtime, const GameSceneValues& values, const SnakeTemplates& t,
                                       bool localPlayer, const char* name, const vx::Vector3& start, float heading);
 };

@@ -91,6 +91,7 @@ TEST_F(SdkTest, RewardedCallbackRunsExactlyOnceInEveryBehaviour)
         SCOPED_TRACE(c.what);
         Sdk::Reset();
         SdkConfig config;
+        config.interstitialPacing.enabled = false; // pacing has its own test
         config.rewardedAvailable = c.available;
         config.rewardedOutcome = c.outcome;
         config.instantAds = c.instant;
@@ -141,6 +142,7 @@ TEST_F(SdkTest, InterstitialCallbackRunsOnceAfterItClosedOrWasNotShown)
         SCOPED_TRACE(c.what);
         Sdk::Reset();
         SdkConfig config;
+        config.interstitialPacing.enabled = false; // pacing has its own test
         config.interstitialShown = c.shown;
         config.premium = c.premium;
         config.instantAds = c.instant;
@@ -172,6 +174,7 @@ TEST_F(SdkTest, InterstitialCallbackRunsOnceAfterItClosedOrWasNotShown)
 TEST_F(SdkTest, PlaceholderCountsDownInRealTimeWhileTheGameTimeScaleStays)
 {
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.adSeconds = 3;
     Sdk::Configure(config);
     vx::Runtime rt;
@@ -235,6 +238,7 @@ TEST_F(SdkTest, ThePlaceholderScreenIsBuiltOnceAndFollowsTheCountdown)
         return std::make_unique<RecordingScreen>(journal);
     });
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.adSeconds = 2;
     Sdk::Configure(config);
     {
@@ -266,6 +270,7 @@ TEST_F(SdkTest, RequestsWhileAnAdvertIsUpAreRefusedOnce)
         SCOPED_TRACE(instant ? "instant" : "on screen");
         Sdk::Reset();
         SdkConfig config;
+        config.interstitialPacing.enabled = false; // pacing has its own test
         config.instantAds = instant;
         config.adSeconds = 1;
         Sdk::Configure(config);
@@ -291,6 +296,7 @@ TEST_F(SdkTest, RequestsWhileAnAdvertIsUpAreRefusedOnce)
 TEST_F(SdkTest, ACallbackAskingForAnotherAdvertGetsItsAnswerLater)
 {
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.instantAds = true;
     Sdk::Configure(config);
     vx::Runtime rt;
@@ -310,6 +316,7 @@ TEST_F(SdkTest, ACallbackAskingForAnotherAdvertGetsItsAnswerLater)
 TEST_F(SdkTest, StatusPurchasesAndWidgets)
 {
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.cohort = "LevelsV2";
     Sdk::Configure(config);
     vx::Runtime rt;
@@ -357,6 +364,7 @@ TEST_F(SdkTest, EveryCallGoesToTheAnalyticsLogAndItsFile)
     std::remove(path.c_str());
     Sdk::SetLogFile(path);
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.instantAds = true;
     Sdk::Configure(config);
     vx::Runtime rt;
