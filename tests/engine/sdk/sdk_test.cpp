@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/sdk/ad_screen.h"
 #include "engine/sdk/sdk.h"
+#include "engine/storage/storage.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -169,6 +171,51 @@ TEST_F(SdkTest, InterstitialCallbackRunsOnceAfterItClosedOrWasNotShown)
             if (e["call"] == "InterstitialResult") shown = e["shown"].get<bool>();
         EXPECT_EQ(shown, c.shown && !c.premium);
     }
+}
+
+// The SDK's own interstitial conditions: none in the install's first three games, none within
+// 90 real seconds of the last one shown; the count survives a restart.
+TEST_F(SdkTest, InterstitialsArePacedByTheInstallsGamesAndTheTimeSinceTheLastOne)
+{
+    vx::StoredSettings::DeleteKey(Sdk::kGamesStartedKey);
+    SdkConfig config;
+    config.instantAds = true;
+    Sdk::Configure(config);
+    vx::Runtime rt;
+    // The reason an interstitial asked for now gets ("" when shown); its callback runs once.
+    const auto ask = [&](bool ignoreConditions = false) {
+        int calls = 0;
+        Sdk::TakeCalls();
+        Sdk::ShowInterstitial([&] { ++calls; }, ignoreConditions);
+        rt.RunFrames(2, 1.0 / 60);
+        EXPECT_EQ(calls, 1);
+        for (const auto& e : Sdk::TakeCalls())
+            if (e["call"] == "InterstitialResult")
+                return e["shown"].get<bool>() ? std::string() : e["reason"].get<std::string>();
+        return std::string("no result");
+    };
+    for (int game = 1; game <= 3; ++game) {
+        Sdk::GameStarted();
+        EXPECT_EQ(ask(), "pacing: first games of the install") << "game " << game;
+    }
+    vx::Storage::Reset(); // a restart keeps the count
+    Sdk::Reset();
+    Sdk::Configure(config);
+    EXPECT_EQ(Sdk::InstallGamesStarted(), 3);
+    Sdk::GameStarted();
+    EXPECT_EQ(ask(), "");
+    EXPECT_EQ(ask(), "pacing: too soon after the previous one");
+    rt.RunFrames(60 * 89, 1.0 / 60);
+    EXPECT_EQ(ask(), "pacing: too soon after the previous one");
+    rt.RunFrames(60, 1.0 / 60);
+    EXPECT_EQ(ask(), "");
+    EXPECT_EQ(ask(true), "") << "asked to ignore the conditions";
+
+    config.interstitialPacing.enabled = false; // --ads interstitial=shown
+    Sdk::Configure(config);
+    EXPECT_EQ(ask(), "");
+    vx::StoredSettings::DeleteKey(Sdk::kGamesStartedKey);
+    vx::StoredSettings::Save();
 }
 
 TEST_F(SdkTest, PlaceholderCountsDownInRealTimeWhileTheGameTimeScaleStays)
