@@ -157,9 +157,10 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
 void GameSceneBuilder::BuildServices(vx::World& world, ManagersRefs& refs)
 {
     // Woken after the snakes: the save manager's first load needs the local player.
+    // Its own object: the delegate is kept across scene loads, the scene's services are not.
+    GameObject& purchaseObject = world.CreateObject("EmptyPurchaseDelegate");
+    purchaseObject.AddComponent<EmptyPurchaseDelegate>().note = "Registers with the SDK after the SDK's own start-up";
     GameObject& services = world.CreateObject("Services");
-    auto& purchases = services.AddComponent<EmptyPurchaseDelegate>();
-    purchases.note = "Registers with the SDK after the SDK's own start-up";
     refs.ombrelManagerVexlo = &services.AddComponent<OmbrelManagerVexlo>();
     auto& save = services.AddComponent<SaveManagerVexlo>();
     save.managersRefs = &refs;

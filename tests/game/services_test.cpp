@@ -4,6 +4,7 @@
 // stored vibration switch.
 #include "game_scene_fixture.h"
 
+#include "engine/scene/scene_manager.h"
 #include "engine/sdk/sdk.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"
@@ -15,6 +16,8 @@
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/services/ads_wrapper_zarnik.h"
 #include "game/services/advert_placements.h"
+#include "game/services/empty_purchase_delegate.h"
+#include "game/shop/save_manager_vexlo.h"
 #include "game/services/ombrel_manager_vexlo.h"
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_manager.h"
@@ -384,6 +387,24 @@ TEST_F(ServicesTest, TheLossTapReturnsToTheMenuWhateverTheInterstitialDoes)
     int menus = 0;
     AdvertPlacements::InterstitialAfterLevel(ombrel(), false, [&] { ++menus; });
     EXPECT_EQ(menus, 1);
+}
+
+TEST_F(ServicesTest, AReloadKeepsThePurchaseDelegateAndBuildsTheScenesServicesAfresh)
+{
+    LoadWaiting(0);
+    Step(2);
+    EmptyPurchaseDelegate* delegate = EmptyPurchaseDelegate::instance;
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_TRUE(vx::Sdk::HasPurchaseDelegate());
+    EXPECT_TRUE(log.Contains("Empty Ombrel purchase OnInitializeSuccess - zarnik"));
+    runtime->scenes().LoadSceneNow(1);
+    Step(2);
+    EXPECT_EQ(EmptyPurchaseDelegate::instance, delegate) << "kept across the load, the first one wins";
+    std::vector<SaveManagerVexlo*> savers;
+    runtime->world().FindObjectsOfType(savers, true);
+    ASSERT_EQ(savers.size(), 1u) << "the old scene's services went with it";
+    EXPECT_EQ(savers[0]->managersRefs, &refs());
+    EXPECT_EQ(OmbrelManagerVexlo::instance, refs().ombrelManagerVexlo);
 }
 
 TEST(AdsWrapperZarnikTest, TheBuiltInRewardIsPaidBeforeShowRewardedReturns)
