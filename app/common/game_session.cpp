@@ -26,9 +26,14 @@ GameSession::~GameSession() = default;
 bool GameSession::Start(std::string& error)
 {
     if (!opts.saveDir.empty()) vx::Storage::SetDirectory(opts.saveDir);
-    // Headless runs keep their own date: it starts at the wall clock and moves with simulated
-    // time, so wall-clock rules (the longer start's 120 s) follow the run, not the machine.
-    if (opts.headless) vexlo::UnifiedDateTime::SetNow(vexlo::UnifiedDateTime::ReadWallClock());
+    // Headless runs keep their own date, moved on by simulated time: wall-clock rules (the
+    // longer start's 120 s) follow the run, and the dates it saves are the same every run.
+    if (opts.headless) {
+        uint64_t start = 0;
+        if (opts.date == "now" || !vexlo::UnifiedDateTime::ParseLocal(opts.date.c_str(), start))
+            start = vexlo::UnifiedDateTime::ReadWallClock();
+        vexlo::UnifiedDateTime::SetNow(start);
+    }
     for (const auto& [key, value] : opts.remote) vx::RemoteSettings::Override(key, value);
     if (!opts.language.empty()) vx::Localization::SetLanguage(opts.language);
     if (opts.headless || opts.screenGiven) vx::Screen::SetSize(opts.screenWidth, opts.screenHeight);

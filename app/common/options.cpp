@@ -1,5 +1,7 @@
 #include "app/common/options.h"
 
+#include "game/util/unified_date_time.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -183,6 +185,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--save-dir") {
             if (!need("a directory")) return false;
             o.saveDir = value;
+        } else if (arg == "--date") {
+            if (!need("a local date YYYY-MM-DDTHH:MM:SS or now")) return false;
+            uint64_t raw = 0;
+            if (value != "now" && !vexlo::UnifiedDateTime::ParseLocal(value.c_str(), raw)) {
+                error = "--date: expected a local date YYYY-MM-DDTHH:MM:SS or now, not '" + value + "'";
+                return false;
+            }
+            o.date = value;
         } else if (arg == "--lang") {
             if (!need("a language code")) return false;
             o.language = value;
@@ -236,6 +246,8 @@ Publisher SDK (simulated) and settings
                            instant     (no advert screen; callbacks at the end of the frame)
   --remote KEY=BOOL      override a remote setting, e.g. --remote AddRigidbody=false
   --save-dir DIR         where saves live (default $XDG_DATA_HOME/vexlo)
+  --date D               headless: the local date the run's clock starts at,
+                           YYYY-MM-DDTHH:MM:SS or now (default 2026-01-01T00:00:00)
   --lang CODE            language of the texts (default from the system locale)
 
 Scripted play

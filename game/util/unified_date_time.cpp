@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace vexlo {
@@ -38,6 +40,20 @@ uint64_t UnifiedDateTime::FromLocal(int year, int month, int day, int hour, int 
     const int64_t days = DaysFromYearOne(year, month, day);
     const int64_t seconds = days * 86400 + int64_t(hour) * 3600 + int64_t(minute) * 60 + second;
     return kLocalKind | (uint64_t(seconds < 0 ? 0 : seconds) * kTicksPerSecond);
+}
+
+bool UnifiedDateTime::ParseLocal(const char* text, uint64_t& raw)
+{
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
+    if (!text || std::strlen(text) != 19) return false;
+    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 || used != 19)
+        return false;
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || (mo == 2 && d == 29 && !leap)) return false;
+    if (h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) return false;
+    raw = FromLocal(y, mo, d, h, mi, s);
+    return true;
 }
 
 uint64_t UnifiedDateTime::ReadWallClock()

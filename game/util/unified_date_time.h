@@ -21,6 +21,9 @@ public:
 
     /// A local date and time (month and day from 1) as a raw value.
     static uint64_t FromLocal(int year, int month, int day, int hour, int minute, int second);
+    /// "YYYY-MM-DDTHH:MM:SS" (local time) as a raw value; false for anything else or an
+    /// impossible date.
+    static bool ParseLocal(const char* text, uint64_t& raw);
     /// The ticks of a raw value without its kind bits.
     static uint64_t Ticks(uint64_t raw) { return raw & ~kKindMask; }
     /// `raw` moved by `seconds` (negative moves back, never before year 1); the kind is kept.

@@ -54,6 +54,16 @@ TEST(UnifiedDateTimeTest, RawValuesAreLocalTicksSinceYearOneWithTheLocalKindBits
     EXPECT_GT(Clock::SecondsBetween(Clock::FromLocal(2020, 1, 1, 0, 0, 0), Clock::Now()), 0);
 }
 
+TEST(UnifiedDateTimeTest, ParsesOnlyCompleteRealLocalDates)
+{
+    uint64_t raw = 0;
+    ASSERT_TRUE(Clock::ParseLocal("2024-02-29T23:59:58", raw));
+    EXPECT_EQ(raw, Clock::FromLocal(2024, 2, 29, 23, 59, 58));
+    for (const char* bad : {"2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-04-31T00:00:00", "2024-01-01 00:00:00",
+                            "2024-01-01T24:00:00", "2024-01-01T00:00", "2024-01-01T00:00:00Z", "now", ""})
+        EXPECT_FALSE(Clock::ParseLocal(bad, raw)) << bad;
+}
+
 class TimeyTrackerTest : public vx::test::StorageTest {
 protected:
     void SetUp() override
