@@ -19,18 +19,36 @@ void AdsWrapperZarnik::OnDestroy()
     if (instance == this) instance = nullptr;
 }
 
-void AdsWrapperZarnik::InitializeAdMediation() { vx::Log::Info("initializing ads sdk wrapper"); }
-void AdsWrapperZarnik::ShowInterstitial() { vx::Log::Info("ShowInterstitial wrapper"); }
-void AdsWrapperZarnik::ShowSkippableVideo() { vx::Log::Info("ShowSkippableVideo wrapper"); }
-void AdsWrapperZarnik::ShowBannerTop() { vx::Log::Info("ShowBannerTop wrapper"); }
-void AdsWrapperZarnik::HideBanner() { vx::Log::Info("HideBanner wrapper"); }
+void AdsWrapperZarnik::InitializeAdMediation()
+{
+    vx::Log::Info("initializing ads sdk wrapper");
+}
+void AdsWrapperZarnik::ShowInterstitial()
+{
+    vx::Log::Info("ShowInterstitial wrapper");
+}
+void AdsWrapperZarnik::ShowSkippableVideo()
+{
+    vx::Log::Info("ShowSkippableVideo wrapper");
+}
+void AdsWrapperZarnik::ShowBannerTop()
+{
+    vx::Log::Info("ShowBannerTop wrapper");
+}
+void AdsWrapperZarnik::HideBanner()
+{
+    vx::Log::Info("HideBanner wrapper");
+}
 
 void AdsWrapperZarnik::ShowSkippableOrInterstitialOrBannerTop()
 {
     vx::Log::Info("ShowSkippableOrInterstitialOrBannerTop wrapper");
 }
 
-void AdsWrapperZarnik::ShowInterstitialOrBannerTop() { vx::Log::Info("ShowInterstitialOrBannerTop wrapper"); }
+void AdsWrapperZarnik::ShowInterstitialOrBannerTop()
+{
+    vx::Log::Info("ShowInterstitialOrBannerTop wrapper");
+}
 
 bool AdsWrapperZarnik::IsInterstitialLoaded()
 {

@@ -10,7 +10,8 @@ namespace vexlo {
 /// Without an SDK every call only logs its name; rewarded videos are always "loaded" and
 /// ShowRewarded pays the reward 1 at once, before it returns. The first one created is
 /// `instance`; later ones do nothing.
-class AdsWrapperZarnik : public vx::Behaviour {
+class AdsWrapperZarnik : public vx::Behaviour
+{
 public:
     static inline AdsWrapperZarnik* instance = nullptr;
     /// Raised with the reward when a rewarded video finished.

@@ -4,7 +4,8 @@
 namespace vexlo {
 
 /// Event names as the analytics dashboards know them.
-struct AdvertEvents {
+struct AdvertEvents
+{
     static constexpr const char* BonusRVEnabled = "BonusRVEnabled";
     static constexpr const char* BonusRVStarted = "BonusRVStarted";
     static constexpr const char* BonusRVCompleted = "BonusRVCompleted";

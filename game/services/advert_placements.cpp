@@ -6,16 +6,18 @@
 
 namespace vexlo {
 
-const RewardedPlacement AdvertPlacements::LongerStartVideo{AdvertEvents::BonusRVStarted, AdvertEvents::BonusRVCompleted,
-                                                      AdvertEvents::BonusRVCancelled,
-                                                      STARTED_LONGER_TOP_NOTIFICATION_CANCELLED};
-const RewardedPlacement AdvertPlacements::SecondChanceVideo{AdvertEvents::SChanceStarted, AdvertEvents::SChanceCompleted,
-                                                       AdvertEvents::SChanceCancelled,
-                                                       SECOND_CHANCE_TOP_NOTIFICATION_CANCELLED};
-const RewardedPlacement AdvertPlacements::MenuSkinVideo{AdvertEvents::MenuRVStarted, AdvertEvents::MenuRVCompleted,
-                                                   AdvertEvents::MenuRVCancelled, "Ad was cancelled "};
-const RewardedPlacement AdvertPlacements::ShopSkinVideo{AdvertEvents::ShopRVStarted, AdvertEvents::ShopRVCompleted,
-                                                   AdvertEvents::ShopRVCancelled, "Ad was cancelled "};
+const RewardedPlacement AdvertPlacements::LongerStartVideo{
+    AdvertEvents::BonusRVStarted, AdvertEvents::BonusRVCompleted, AdvertEvents::BonusRVCancelled,
+    STARTED_LONGER_TOP_NOTIFICATION_CANCELLED};
+const RewardedPlacement AdvertPlacements::SecondChanceVideo{
+    AdvertEvents::SChanceStarted, AdvertEvents::SChanceCompleted, AdvertEvents::SChanceCancelled,
+    SECOND_CHANCE_TOP_NOTIFICATION_CANCELLED};
+const RewardedPlacement AdvertPlacements::MenuSkinVideo{AdvertEvents::MenuRVStarted,
+                                                        AdvertEvents::MenuRVCompleted,
+                                                        AdvertEvents::MenuRVCancelled, "Ad was cancelled "};
+const RewardedPlacement AdvertPlacements::ShopSkinVideo{AdvertEvents::ShopRVStarted,
+                                                        AdvertEvents::ShopRVCompleted,
+                                                        AdvertEvents::ShopRVCancelled, "Ad was cancelled "};
 
 bool AdvertPlacements::ShowRewarded(OmbrelManagerVexlo& ombrel, const RewardedPlacement& placement,
                                     const TopNotifier& notify, std::function<void()> onWatched,
@@ -30,7 +32,8 @@ bool AdvertPlacements::ShowRewarded(OmbrelManagerVexlo& ombrel, const RewardedPl
             OmbrelManagerVexlo::TrackCustomEvent(placement.completedEvent);
             return;
         }
-        if (notify) notify(placement.cancelledText, TopNotificationIcon::Empty, kCancelledNotificationSeconds);
+        if (notify)
+            notify(placement.cancelledText, TopNotificationIcon::Empty, kCancelledNotificationSeconds);
         if (onNotWatched) onNotWatched();
         OmbrelManagerVexlo::TrackCustomEvent(placement.cancelledEvent);
     });
@@ -43,7 +46,8 @@ void AdvertPlacements::StartLonger(OmbrelManagerVexlo& ombrel, const TopNotifier
 {
     const bool asked = ShowRewarded(
         ombrel, LongerStartVideo, notify,
-        [normalStart, longerStart = std::move(longerStart), arcadeStartLonger = std::move(arcadeStartLonger)] {
+        [normalStart, longerStart = std::move(longerStart),
+         arcadeStartLonger = std::move(arcadeStartLonger)] {
             if (normalStart) normalStart();
             if (longerStart) longerStart();
             if (arcadeStartLonger) arcadeStartLonger();

@@ -17,14 +17,16 @@ class OmbrelManagerVexlo;
 class RVInGame_SpeedModule;
 
 /// A rewarded placement's analytics names and the text shown when its video is not watched.
-struct RewardedPlacement {
+struct RewardedPlacement
+{
     const char* startedEvent;
     const char* completedEvent;
     const char* cancelledEvent;
     const char* cancelledText;
 };
 
-class AdvertPlacements {
+class AdvertPlacements
+{
 public:
     static constexpr float kCancelledNotificationSeconds = 2;
     /// The second chance's cancel text has no trailing blank; every other placement's has one.
@@ -60,8 +62,8 @@ public:
 
     /// A skin for a video, from the menu offer or the shop: watched -> unlock; not watched ->
     /// "Ad was cancelled ". False when no video was available.
-    static bool Skin(OmbrelManagerVexlo& ombrel, const RewardedPlacement& placement, const TopNotifier& notify,
-                     std::function<void()> unlockSkin);
+    static bool Skin(OmbrelManagerVexlo& ombrel, const RewardedPlacement& placement,
+                     const TopNotifier& notify, std::function<void()> unlockSkin);
 
     /// The loss screen's tap: an interstitial (the SDK decides whether it shows), then the menu
     /// once it closed or was not shown.

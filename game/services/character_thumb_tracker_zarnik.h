@@ -13,7 +13,8 @@ namespace vexlo {
 
 /// After every frame's updates the overlay sits at the main camera's screen projection of
 /// `targetToFollow` plus (offset_x, offset_y); without a target it stays where it is.
-class CharacterThumbTracker_Zarnik : public vx::Behaviour {
+class CharacterThumbTracker_Zarnik : public vx::Behaviour
+{
 public:
     static inline CharacterThumbTracker_Zarnik* instance = nullptr;
 

@@ -33,7 +33,10 @@ void EmptyPurchaseDelegate::OnDestroy()
     if (instance == this) instance = nullptr;
 }
 
-void EmptyPurchaseDelegate::OnPurchaseFailure() { vx::Log::Info("Empty Ombrel purchase OnPurchaseFailure - zarnik"); }
+void EmptyPurchaseDelegate::OnPurchaseFailure()
+{
+    vx::Log::Info("Empty Ombrel purchase OnPurchaseFailure - zarnik");
+}
 void EmptyPurchaseDelegate::OnInitializeSuccess()
 {
     vx::Log::Info("Empty Ombrel purchase OnInitializeSuccess - zarnik");
@@ -42,6 +45,9 @@ void EmptyPurchaseDelegate::OnInitializeFailure()
 {
     vx::Log::Info("Empty Ombrel purchase OnInitializeFailure - zarnik");
 }
-void EmptyPurchaseDelegate::OnPurchaseComplete() { vx::Log::Info("Empty Ombrel purchase OnPurchaseComplete - zarnik"); }
+void EmptyPurchaseDelegate::OnPurchaseComplete()
+{
+    vx::Log::Info("Empty Ombrel purchase OnPurchaseComplete - zarnik");
+}
 
 } // namespace vexlo

@@ -10,7 +10,8 @@ namespace vexlo {
 /// Registers itself with the SDK when created (the first one only), so the purchase module
 /// initialises and "restore purchases" has a delegate; its callbacks only log. Kept across scene
 /// loads.
-class EmptyPurchaseDelegate : public vx::Behaviour {
+class EmptyPurchaseDelegate : public vx::Behaviour
+{
 public:
     static inline EmptyPurchaseDelegate* instance = nullptr;
 

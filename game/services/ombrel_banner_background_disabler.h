@@ -11,7 +11,8 @@ class GameObject;
 namespace vexlo {
 
 /// When created: deactivates `bannerBackground` and disables `bannerBackgroundCanvas`.
-class Ombrel_BannerBackgroundDisabler : public vx::Behaviour {
+class Ombrel_BannerBackgroundDisabler : public vx::Behaviour
+{
 public:
     vx::GameObject* bannerBackground = nullptr;
     vx::Canvas* bannerBackgroundCanvas = nullptr;

@@ -12,7 +12,8 @@ namespace vexlo {
 /// guarantees: exactly once, on the main thread, after the call has returned. A simple
 /// singleton: the last one created is `instance` (the registry's `ombrelManagerVexlo` is the
 /// same object).
-class OmbrelManagerVexlo : public vx::Behaviour {
+class OmbrelManagerVexlo : public vx::Behaviour
+{
 public:
     static inline OmbrelManagerVexlo* instance = nullptr;
     bool isSimpleSingleton = true;

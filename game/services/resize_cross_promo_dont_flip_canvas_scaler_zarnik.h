@@ -11,7 +11,8 @@ namespace vexlo {
 
 /// When it starts: the widget's rectangle becomes 423.52942 x 488.2353 canvas units, whatever
 /// the canvas scaler did to it.
-class ResizeCrossPromoDontFlipCanvasScalerZarnik : public vx::Behaviour {
+class ResizeCrossPromoDontFlipCanvasScalerZarnik : public vx::Behaviour
+{
 public:
     static constexpr float kWidth = 423.52942f;
     static constexpr float kHeight = 488.2353f;

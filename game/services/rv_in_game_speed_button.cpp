@@ -21,7 +21,8 @@ void RVInGame_SpeedButton::OnEnable()
     if (buttonImage) buttonImage->SetEnabled(false);
     if (button) button->interactable = false;
     vx::Timer::Cancel(timer);
-    timer = vx::Timer::Register(kPollSeconds, [this] { TimerUpdateMine(); }, {}, true, false, this);
+    timer = vx::Timer::Register(
+        kPollSeconds, [this] { TimerUpdateMine(); }, {}, true, false, this);
 }
 
 void RVInGame_SpeedButton::OnDisable()

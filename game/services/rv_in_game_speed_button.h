@@ -20,7 +20,8 @@ class ManagersRefs;
 /// enabled; each transition to visible tracks "InGameEnabled". The poll enables the image while
 /// a video is available, no boost runs, the player is alive, and the 120-second rule holds: the
 /// main menu's start-longer flag, or else 120 s since the scene loaded.
-class RVInGame_SpeedButton : public vx::Behaviour {
+class RVInGame_SpeedButton : public vx::Behaviour
+{
 public:
     static constexpr float kPollSeconds = 0.33f;
     static constexpr float kSecondsAfterSceneLoad = 120;

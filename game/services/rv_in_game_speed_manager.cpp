@@ -28,7 +28,8 @@ SnakeDestroyerModule* PlayerDestroyer(const ManagersRefs* refs)
 void RVInGame_SpeedManager::TryShowRewardedAdActions()
 {
     if (!vx::Sdk::IsRewardedVideoAvailable()) return;
-    if (SnakeDestroyerModule* d = PlayerDestroyer(managersRefs)) d->MakeInvinsibleFor(kInvincibleWhileAdvertSeconds);
+    if (SnakeDestroyerModule* d = PlayerDestroyer(managersRefs))
+        d->MakeInvinsibleFor(kInvincibleWhileAdvertSeconds);
     vx::Sdk::TrackCustomEvent(AdvertEvents::InGameStarted);
     vx::Sdk::ShowRewardedVideo([this](bool watched) { RVAdCallback(watched); });
 }
@@ -37,16 +38,19 @@ void RVInGame_SpeedManager::RVAdCallback(bool didAdComplete)
 {
     ManagersRefs* refs = managersRefs ? managersRefs : ManagersRefs::instance;
     if (!IsFeverModeActive(refs))
-        if (SnakeDestroyerModule* d = PlayerDestroyer(refs)) d->MakeInvinsibleFor(kInvincibleAfterAdvertSeconds);
+        if (SnakeDestroyerModule* d = PlayerDestroyer(refs))
+            d->MakeInvinsibleFor(kInvincibleAfterAdvertSeconds);
     if (refs && refs->rvInGame_SpeedButton) refs->rvInGame_SpeedButton->EnableCanvas(true);
     if (didAdComplete) {
         if (refs && refs->rvInGame_speedModule) refs->rvInGame_speedModule->TryRVCompletedActions();
         if (showTopNotification)
-            showTopNotification(IN_GAME_RV_SPEED_NOTIFICATION, TopNotificationIcon::Default, kNotificationSeconds);
+            showTopNotification(IN_GAME_RV_SPEED_NOTIFICATION, TopNotificationIcon::Default,
+                                kNotificationSeconds);
         vx::Sdk::TrackCustomEvent(AdvertEvents::InGameCompleted);
     } else {
         if (showTopNotification)
-            showTopNotification(IN_GAME_RV_CANCELLED_NOTIFICATION, TopNotificationIcon::Empty, kNotificationSeconds);
+            showTopNotification(IN_GAME_RV_CANCELLED_NOTIFICATION, TopNotificationIcon::Empty,
+                                kNotificationSeconds);
         vx::Sdk::TrackCustomEvent(AdvertEvents::InGameCancelled);
     }
 }

@@ -12,7 +12,8 @@ class ManagersRefs;
 /// While the video is up the player is invincible (it covers the advert's time on screen); the
 /// answer brings 2 s of invincibility (unless fever mode's own shield runs), the button's canvas
 /// back, and either the boost with "Speed Boost ! " or "Ad was cancelled".
-class RVInGame_SpeedManager : public vx::Behaviour {
+class RVInGame_SpeedManager : public vx::Behaviour
+{
 public:
     static constexpr const char* IN_GAME_RV_SPEED_NOTIFICATION = "Speed Boost ! ";
     static constexpr const char* IN_GAME_RV_CANCELLED_NOTIFICATION = "Ad was cancelled";

@@ -13,7 +13,8 @@ class ManagersRefs;
 /// States: idle -> active (TryRVCompletedActions) -> idle (timer completes or TryCancelSpeedBoost).
 /// While a second-chance video plays an active boost's timer is paused; watching it resumes the
 /// boost with the camera pulled back again. The boost's timer runs in game time.
-class RVInGame_SpeedModule : public vx::Behaviour {
+class RVInGame_SpeedModule : public vx::Behaviour
+{
 public:
     ManagersRefs* managersRefs = nullptr;
     float duration = 30;

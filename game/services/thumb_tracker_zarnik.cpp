@@ -26,7 +26,8 @@ void ThumbTracker_Zarnik::LateUpdate()
         const vx::Vector2 touch = vx::Input::GetTouch(0).position;
         position = vx::Vector3(touch.x, touch.y, 0);
     }
-    if (trackerTransform) trackerTransform->SetPivotScreenPosition(vx::Vector2(position.x + offset_x, position.y + offset_y));
+    if (trackerTransform)
+        trackerTransform->SetPivotScreenPosition(vx::Vector2(position.x + offset_x, position.y + offset_y));
     previousTrackerScreenPos = position;
 }
 

@@ -14,7 +14,8 @@ namespace vexlo {
 /// After every frame's updates the overlay sits at the pointer plus (offset_x, offset_y) screen
 /// pixels: the mouse on devices without touch, else the first touch, else where it last was.
 /// ShowGUI / HideGUI show and hide `overlay` until told otherwise.
-class ThumbTracker_Zarnik : public vx::Behaviour {
+class ThumbTracker_Zarnik : public vx::Behaviour
+{
 public:
     static inline ThumbTracker_Zarnik* instance = nullptr;
 

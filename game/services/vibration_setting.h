@@ -9,7 +9,8 @@ namespace vexlo {
 /// stored reads as on; any stored text other than "true" reads as off. Setting it updates
 /// ZarnikSettings::isVibrationOn and the preference, and writes the preferences file at once,
 /// so the player's choice survives a crash as well as a restart.
-class VibrationSetting {
+class VibrationSetting
+{
 public:
     static constexpr const char* kDefaultStoredKey = "IsVibrationOn";
 

@@ -5,7 +5,8 @@ namespace vexlo {
 
 /// Haptics play only while `isVibrationOn`; the settings panel keeps it in step with the stored
 /// "IsVibrationOn" preference (see VibrationSetting).
-struct ZarnikSettings {
+struct ZarnikSettings
+{
     static inline bool isVibrationOn = true;
 };
 

@@ -15,7 +15,8 @@ class ManagersRefs;
 /// or power cut leaves either the previous or the new complete file.
 ///
 /// Data owned by later subsystems plugs in through the hooks below; an empty hook is skipped.
-class SaveManagerVexlo : public vx::Behaviour {
+class SaveManagerVexlo : public vx::Behaviour
+{
 public:
     /// Data was loaded in this application run (survives scene loads; cleared with the game's
     /// static state).

@@ -11,7 +11,8 @@ namespace vexlo {
 /// The position `indexSaved` is stored as an int under `uniqueID` (it reaches the disk with the
 /// game's next save). Items rotate in order, one per GetNextItem, and resume after a restart;
 /// a list that shrank below the saved position is clamped to its last item.
-class SavedListString : public vx::Behaviour {
+class SavedListString : public vx::Behaviour
+{
 public:
     std::string uniqueID;
     bool loadAwake = true;

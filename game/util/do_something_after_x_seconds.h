@@ -10,7 +10,8 @@ namespace vexlo {
 
 /// Meant to be bound to a scene event (a button, a screen shown). The delay runs in real time,
 /// so a paused game does not hold it, and ends with this component.
-class DoSomethingAfterXSeconds : public vx::Behaviour {
+class DoSomethingAfterXSeconds : public vx::Behaviour
+{
 public:
     /// The actions, run in order.
     std::vector<std::function<void()>> eventMine;

@@ -7,7 +7,8 @@ namespace vexlo {
 
 /// Deactivates its object when it starts (with `autoDisable`); EnableForSeconds activates it
 /// and deactivates it after that many seconds of real time unless a later call came since.
-class EnableFor : public vx::Behaviour {
+class EnableFor : public vx::Behaviour
+{
 public:
     bool autoDisable = true;
     int callID = 0;

@@ -15,7 +15,8 @@ namespace vexlo {
 
 /// One countdown at a time, in scaled game time, ending with this component. A simple
 /// singleton: the last one created is `instance`.
-class GameTimer : public vx::Behaviour {
+class GameTimer : public vx::Behaviour
+{
 public:
     static inline GameTimer* instance = nullptr;
 

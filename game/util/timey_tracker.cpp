@@ -45,8 +45,8 @@ void TimeyTracker::OnSceneLoaded()
 {
     if (!vx::Timer::IsDone(timerRef) && !vx::Timer::IsPaused(timerRef)) return;
     vx::Timer::Cancel(timerRef);
-    timerRef = vx::Timer::Register(updateIntervalSeconds, [this] { OnUpdateAccumilatedTime(); }, {}, true, true,
-                                   nullptr);
+    timerRef = vx::Timer::Register(
+        updateIntervalSeconds, [this] { OnUpdateAccumilatedTime(); }, {}, true, true, nullptr);
 }
 
 void TimeyTracker::OnUpdateAccumilatedTime()

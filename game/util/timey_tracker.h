@@ -16,7 +16,8 @@ namespace vexlo {
 /// current time and are written only by SaveAllData (under `timeyTrackerUniqueID`). A looped
 /// real-time timer, started at the first scene load and kept across loads, adds
 /// `updateIntervalSeconds` to every record's accumulated time at each tick.
-class TimeyTracker {
+class TimeyTracker
+{
 public:
     static inline TimeyTracker* instance = nullptr;
 

@@ -10,7 +10,8 @@ class TimeyTracker;
 
 /// Enables `timeTracker` when it wakes and reports every scene load of its runtime to it, so
 /// the tracker's accumulation timer starts with the first scene and survives later loads.
-class TimeyTrackerReferencor : public vx::Behaviour {
+class TimeyTrackerReferencor : public vx::Behaviour
+{
 public:
     TimeyTracker* timeTracker = nullptr;
 

@@ -10,7 +10,8 @@ namespace vexlo {
 
 /// A record's start time (a UnifiedDateTime raw value) and the seconds the accumulation timer
 /// counted for it while the game ran. Stored as a save-game record with these three fields.
-struct TrackedTimeObject {
+struct TrackedTimeObject
+{
     std::string uniqueID;
     uint64_t startTime_dateData = 0;
     float accumulatedTimeSeconds = 0;

@@ -9,7 +9,8 @@
 namespace vexlo {
 namespace {
 
-struct SettableClock {
+struct SettableClock
+{
     bool set = false;
     uint64_t base = 0;
     double advanced = 0; // summed in seconds and rounded once, so many small steps do not drift
@@ -50,7 +51,8 @@ bool UnifiedDateTime::ParseLocal(const char* text, uint64_t& raw)
         return false;
     static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || (mo == 2 && d == 29 && !leap)) return false;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || (mo == 2 && d == 29 && !leap))
+        return false;
     if (h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) return false;
     raw = FromLocal(y, mo, d, h, mi, s);
     return true;

@@ -8,7 +8,8 @@ namespace vexlo {
 
 /// Local date and time as a raw date-time value: 100-nanosecond ticks since midnight of
 /// 1 January of year 1, with the top two bits marking the kind (local time: binary 10).
-class UnifiedDateTime {
+class UnifiedDateTime
+{
 public:
     static constexpr uint64_t kTicksPerSecond = 10000000;
     static constexpr uint64_t kKindMask = uint64_t(3) << 62;

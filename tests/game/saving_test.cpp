@@ -20,7 +20,8 @@ namespace vexlo::testing {
 namespace {
 
 // A private data directory, so saved files can be read back and a restart simulated.
-class SavedDirectory {
+class SavedDirectory
+{
 public:
     SavedDirectory()
     {
@@ -44,7 +45,8 @@ public:
     std::string dir;
 };
 
-class SavedListStringTest : public ::testing::Test {
+class SavedListStringTest : public ::testing::Test
+{
 protected:
     SavedListString& MakeList(std::vector<std::string> items)
     {
@@ -86,7 +88,8 @@ TEST_F(SavedListStringTest, AShrunkListIsClampedAndAnEmptyOneGivesNothing)
     EXPECT_EQ(empty.indexSaved, 5) << "the position does not move";
 }
 
-class SaveManagerTest : public GameScene {
+class SaveManagerTest : public GameScene
+{
 protected:
     SaveManagerVexlo& saver() { return *refs().saveManagerVexlo; }
     void PressPlay()

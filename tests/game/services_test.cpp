@@ -17,13 +17,13 @@
 #include "game/services/ads_wrapper_zarnik.h"
 #include "game/services/advert_placements.h"
 #include "game/services/empty_purchase_delegate.h"
-#include "game/shop/save_manager_vexlo.h"
 #include "game/services/ombrel_manager_vexlo.h"
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_manager.h"
 #include "game/services/rv_in_game_speed_module.h"
 #include "game/services/vibration_setting.h"
 #include "game/services/zarnik_settings.h"
+#include "game/shop/save_manager_vexlo.h"
 #include "game/snake/snake_destroyer_module.h"
 
 namespace vexlo::testing {
@@ -38,15 +38,20 @@ enum class Video { Watched, ClosedEarly, Fails, Unavailable };
 const char* ToString(Video v)
 {
     switch (v) {
-    case Video::Watched: return "watched";
-    case Video::ClosedEarly: return "closed early";
-    case Video::Fails: return "fails";
-    case Video::Unavailable: return "unavailable";
+    case Video::Watched:
+        return "watched";
+    case Video::ClosedEarly:
+        return "closed early";
+    case Video::Fails:
+        return "fails";
+    case Video::Unavailable:
+        return "unavailable";
     }
     return "?";
 }
 
-class ServicesTest : public GameScene {
+class ServicesTest : public GameScene
+{
 protected:
     void SetUp() override { vx::Sdk::Reset(); }
     void TearDown() override
@@ -73,9 +78,10 @@ protected:
         player().SnakeDestroyerModule->LocalPlayerPlayButtonActions();
         refs().gameManagerVexlo->LaunchStartGamePlay();
         Step(2);
-        refs().rvInGame_speedManager->showTopNotification = [this](const std::string& text, TopNotificationIcon icon,
-                                                                   float seconds) {
-            notifications.push_back(text + (icon == TopNotificationIcon::Empty ? " [empty icon] " : " [icon] ") +
+        refs().rvInGame_speedManager->showTopNotification = [this](const std::string& text,
+                                                                   TopNotificationIcon icon, float seconds) {
+            notifications.push_back(text +
+                                    (icon == TopNotificationIcon::Empty ? " [empty icon] " : " [icon] ") +
                                     std::to_string(int(seconds)) + "s");
         };
         notify = refs().rvInGame_speedManager->showTopNotification;
@@ -154,12 +160,14 @@ TEST_F(ServicesTest, TheLossCancelsTheBoostAndLeavesTheDeadPlayersCameraAlone)
     destroyer().DestroySnakeAndRespawnPlayerActions(true, nullptr);
     EXPECT_FALSE(boost().IsActivated());
     EXPECT_FLOAT_EQ(playerModule().extraRVSpeed, 0);
-    EXPECT_EQ(CameraFollowZarnik::instance->additionalOffsetToTween, tweenBefore) << "no zoom-in for a dead player";
+    EXPECT_EQ(CameraFollowZarnik::instance->additionalOffsetToTween, tweenBefore)
+        << "no zoom-in for a dead player";
 }
 
 TEST_F(ServicesTest, TheSpeedVideoInEveryBehaviour)
 {
-    const struct {
+    const struct
+    {
         Video video;
         Names events;
         const char* notification;
@@ -197,7 +205,8 @@ TEST_F(ServicesTest, TheSpeedVideoInEveryBehaviour)
 }
 
 // The in-game button built as the HUD will: a canvas, its image and its button.
-struct SpeedButtonRig {
+struct SpeedButtonRig
+{
     explicit SpeedButtonRig(ManagersRefs& refs)
     {
         vx::GameObject& object = vx::CurrentWorld().CreateObject("RVInGame_SpeedButton");
@@ -258,7 +267,8 @@ TEST_F(ServicesTest, TheSpeedButtonWaits120SecondsThenShowsWheneverAVideoCanHelp
 
 TEST_F(ServicesTest, RewardedPlacementsInEveryBehaviour)
 {
-    const struct {
+    const struct
+    {
         Video video;
         bool asked;
         Names events;
@@ -266,7 +276,11 @@ TEST_F(ServicesTest, RewardedPlacementsInEveryBehaviour)
         Names done;
     } cases[] = {
         {Video::Watched, true, {"ShopRVStarted", "ShopRVCompleted"}, {}, {"unlocked"}},
-        {Video::ClosedEarly, true, {"ShopRVStarted", "ShopRVCancelled"}, {"Ad was cancelled  [empty icon] 2s"}, {}},
+        {Video::ClosedEarly,
+         true,
+         {"ShopRVStarted", "ShopRVCancelled"},
+         {"Ad was cancelled  [empty icon] 2s"},
+         {}},
         {Video::Fails, true, {"ShopRVStarted", "ShopRVCancelled"}, {"Ad was cancelled  [empty icon] 2s"}, {}},
         {Video::Unavailable, false, {}, {}, {}},
     };
@@ -290,7 +304,8 @@ TEST_F(ServicesTest, RewardedPlacementsInEveryBehaviour)
 
 TEST_F(ServicesTest, TheLongerStartAlwaysStartsTheGame)
 {
-    const struct {
+    const struct
+    {
         Video video;
         Names done;
         Names events;
@@ -320,7 +335,8 @@ TEST_F(ServicesTest, TheLongerStartAlwaysStartsTheGame)
 
 TEST_F(ServicesTest, TheSecondChanceRevivesWithTheBoostOrLeadsToTheLossScreen)
 {
-    const struct {
+    const struct
+    {
         Video video;
         Names done;
         Names events;
@@ -355,7 +371,8 @@ TEST_F(ServicesTest, TheSecondChanceRevivesWithTheBoostOrLeadsToTheLossScreen)
 
 TEST_F(ServicesTest, TheLossTapReturnsToTheMenuWhateverTheInterstitialDoes)
 {
-    const struct {
+    const struct
+    {
         bool premium;
         int gamesStarted;
         bool shown;
@@ -423,7 +440,8 @@ TEST(AdsWrapperZarnikTest, TheBuiltInRewardIsPaidBeforeShowRewardedReturns)
 
 TEST(VibrationSettingTest, OnlyTheStoredTextTrueKeepsVibrationOn)
 {
-    const struct {
+    const struct
+    {
         const char* stored; // null: nothing stored
         bool on;
     } cases[] = {{nullptr, true}, {"true", true}, {"false", false}, {"True", false}, {"", false}};

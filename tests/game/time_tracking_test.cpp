@@ -37,17 +37,21 @@ TEST(UnifiedDateTimeTest, RawValuesAreLocalTicksSinceYearOneWithTheLocalKindBits
     EXPECT_EQ(Clock::Ticks(Clock::FromLocal(2000, 1, 1, 0, 0, 0)), 630822816000000000ull);
     EXPECT_EQ(Clock::FromLocal(2000, 1, 1, 0, 0, 0) & Clock::kKindMask, Clock::kLocalKind);
     // Leap days and month ends.
-    EXPECT_DOUBLE_EQ(Clock::SecondsBetween(Clock::FromLocal(2024, 2, 28, 12, 0, 0), Clock::FromLocal(2024, 3, 1, 12, 0, 0)),
+    EXPECT_DOUBLE_EQ(Clock::SecondsBetween(Clock::FromLocal(2024, 2, 28, 12, 0, 0),
+                                           Clock::FromLocal(2024, 3, 1, 12, 0, 0)),
                      2 * 86400.0);
-    EXPECT_DOUBLE_EQ(Clock::SecondsBetween(Clock::FromLocal(2023, 12, 31, 23, 59, 59), Clock::FromLocal(2024, 1, 1, 0, 0, 0)),
+    EXPECT_DOUBLE_EQ(Clock::SecondsBetween(Clock::FromLocal(2023, 12, 31, 23, 59, 59),
+                                           Clock::FromLocal(2024, 1, 1, 0, 0, 0)),
                      1.0);
     const uint64_t t = Clock::FromLocal(2026, 6, 1, 8, 0, 0);
     EXPECT_DOUBLE_EQ(Clock::SecondsBetween(t, Clock::AddSeconds(t, 120.5)), 120.5);
-    EXPECT_EQ(Clock::AddSeconds(Clock::FromLocal(1, 1, 1, 0, 0, 10), -1e9), Clock::kLocalKind) << "never before year 1";
+    EXPECT_EQ(Clock::AddSeconds(Clock::FromLocal(1, 1, 1, 0, 0, 10), -1e9), Clock::kLocalKind)
+        << "never before year 1";
 
     // The settable clock moves only when told; many small steps add up without drift.
     Clock::SetNow(t);
-    for (int i = 0; i < 6000; ++i) Clock::Advance(kFrame);
+    for (int i = 0; i < 6000; ++i)
+        Clock::Advance(kFrame);
     EXPECT_EQ(Clock::Now(), Clock::AddSeconds(t, 100));
     Clock::UseWallClock();
     EXPECT_FALSE(Clock::IsSet());
@@ -59,12 +63,14 @@ TEST(UnifiedDateTimeTest, ParsesOnlyCompleteRealLocalDates)
     uint64_t raw = 0;
     ASSERT_TRUE(Clock::ParseLocal("2024-02-29T23:59:58", raw));
     EXPECT_EQ(raw, Clock::FromLocal(2024, 2, 29, 23, 59, 58));
-    for (const char* bad : {"2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-04-31T00:00:00", "2024-01-01 00:00:00",
-                            "2024-01-01T24:00:00", "2024-01-01T00:00", "2024-01-01T00:00:00Z", "now", ""})
+    for (const char* bad :
+         {"2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-04-31T00:00:00", "2024-01-01 00:00:00",
+          "2024-01-01T24:00:00", "2024-01-01T00:00", "2024-01-01T00:00:00Z", "now", ""})
         EXPECT_FALSE(Clock::ParseLocal(bad, raw)) << bad;
 }
 
-class TimeyTrackerTest : public vx::test::StorageTest {
+class TimeyTrackerTest : public vx::test::StorageTest
+{
 protected:
     void SetUp() override
     {
@@ -132,9 +138,10 @@ TEST_F(TimeyTrackerTest, RecordsKeepEveryFieldAndAccumulatedTimeMustExceedTheDur
 
 TEST_F(TimeyTrackerTest, ADamagedSavedListStartsEmptyAndIsReported)
 {
-    vx::SaveGame::SaveRecordList("TimeyTrackerUniqueID",
-                                 nlohmann::json::array({{{"uniqueID", "A"}, {"startTime_dateData", -5},
-                                                         {"accumulatedTimeSeconds", 1}}}));
+    vx::SaveGame::SaveRecordList(
+        "TimeyTrackerUniqueID",
+        nlohmann::json::array(
+            {{{"uniqueID", "A"}, {"startTime_dateData", -5}, {"accumulatedTimeSeconds", 1}}}));
     ASSERT_TRUE(vx::SaveGame::Flush());
     vx::LogCapture log;
     TimeyTracker tracker;
@@ -164,11 +171,14 @@ TEST_F(TimeyTrackerTest, SceneLoadsKeepOneRealTimeAccumulationTimer)
 
 TEST(GameTimerTest, TheLabelShowsMinutesAndSecondsWithoutHours)
 {
-    const struct {
+    const struct
+    {
         float seconds;
         const char* text;
-    } cases[] = {{0, "00:00"}, {59.9f, "00:59"}, {60, "01:00"}, {605, "10:05"}, {3725, "02:05"}, {-3, "00:00"}};
-    for (const auto& c : cases) EXPECT_EQ(GameTimer::FormatMinutesSeconds(c.seconds), c.text) << c.seconds;
+    } cases[] = {{0, "00:00"},   {59.9f, "00:59"}, {60, "01:00"},
+                 {605, "10:05"}, {3725, "02:05"},  {-3, "00:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GameTimer::FormatMinutesSeconds(c.seconds), c.text) << c.seconds;
 }
 
 TEST(GameTimerTest, TheCountdownRunsInGameTimeAndPauses)
@@ -181,7 +191,8 @@ TEST(GameTimerTest, TheCountdownRunsInGameTimeAndPauses)
     EXPECT_EQ(GameTimer::instance, &timer);
     int completed = 0;
     float lastRemaining = -1;
-    timer.StartCountdown(3725, [&] { ++completed; }, [&](float, float remaining) { lastRemaining = remaining; });
+    timer.StartCountdown(
+        3725, [&] { ++completed; }, [&](float, float remaining) { lastRemaining = remaining; });
     EXPECT_EQ(label.text, "02:05");
 
     RunSeconds(rt, 60.5);
