@@ -22,14 +22,26 @@ void SnakeAIModule::Awake()
 
 void SnakeAIModule::Start()
 {
-    if (simpleStateMachineZarnik && collectEnergyState)
-        simpleStateMachineZarnik->ChangeState(*collectEnergyState);
-    if (!snakeRefsCore || !snakeRefsCore->IsAI() || !applyRandomName) return;
+    startedMine = true;
+    if (!snakeRefsCore || !snakeRefsCore->IsAI()) return;
+    StartBrain();
+    if (!applyRandomName) return;
     NameFromListGeneratorZarnik* names = NameFromListGeneratorZarnik::instance;
     if (snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->nameFromListGeneratorZarnik)
         names = snakeRefsCore->managersRefs->nameFromListGeneratorZarnik;
     if (names && snakeRefsCore->ioPlayerData)
         snakeRefsCore->ioPlayerData->playerName = names->GetRandomUniqueString();
+}
+
+void SnakeAIModule::StartBrain()
+{
+    if (startedMine && simpleStateMachineZarnik && collectEnergyState && !simpleStateMachineZarnik->currentState)
+        simpleStateMachineZarnik->ChangeState(*collectEnergyState);
+}
+
+void SnakeAIModule::StopBrain()
+{
+    if (simpleStateMachineZarnik) simpleStateMachineZarnik->Stop();
 }
 
 void SnakeAIModule::UpdateMine()
