@@ -10,6 +10,7 @@
 #include "game/core/managers_refs.h"
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/snake/io_player_data.h"
+#include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_kill_module.h"
 #include "game/snake/snake_module.h"
@@ -85,6 +86,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     }
     if (snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate(kParkedPosition);
     if (controller) controller->PauseSnake();
+    // The arrow would stay where the snake died, in the middle of the stopped camera's view.
+    if (SnakeArrowController* arrow = snakeRefsCore->snakeArrowController) arrow->SetVisible(false);
 
     // Progress, best progress and their "{0:P2}" texts come from the progress manager and the
     // number formatter once they exist; the levels mode updates the loss screen here
