@@ -203,6 +203,8 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
     spec.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
     spec.arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
     spec.arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
+    // The head's front reach, a body's radius and one boosted step.
+    spec.arena.respawnClearance = v.headContactOffset + v.headContactRadius + v.bodyRadius + v.respawnClearanceStep;
     SnakeRefsCore& core = AssembleSnake(world, spec);
     GameObject& root = core.gameObject();
 
