@@ -54,6 +54,14 @@ vx::Transform* SnakeAIModule::Head() const
     return snakeRefsCore && snakeRefsCore->snakeModule ? snakeRefsCore->snakeModule->GetHead() : nullptr;
 }
 
+bool SnakeAIModule::ProbeBlocked(const vx::Transform* origin) const
+{
+    if (!origin) return false;
+    const vx::Vector3 from = origin->position();
+    return vx::Physics::CheckCapsule(from, from + origin->forward() * castDistance, sphereRadius,
+                                     otherSnakesLayerMask);
+}
+
 bool SnakeAIModule::RotateAwayFromOtherSnakes()
 {
     if (!snakeRefsCore || !snakeRefsCore->snakeHeadModule || !snakeRefsCore->snakeModule) return false;
@@ -61,13 +69,7 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
     SnakeModule& movement = *snakeRefsCore->snakeModule;
     movement.touchRotationSpeed = movement.AI_DEFAULT_TOUCH_ROTATION_SPEED;
 
-    bool frontBlocked = false;
-    if (head.checkCapsuleOrigin) {
-        const vx::Vector3 from = head.checkCapsuleOrigin->position();
-        frontBlocked =
-            vx::Physics::CheckCapsule(from, from + head.checkCapsuleOrigin->forward() * castDistance,
-                                      sphereRadius, otherSnakesLayerMask);
-    }
+    const bool frontBlocked = ProbeBlocked(head.checkCapsuleOrigin);
     if (rotatedLeftCount < 0) rotatedLeftCount = 0;
     if (!frontBlocked) {
         --rotatedLeftCount;
@@ -100,13 +102,7 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
         }
     }
 
-    bool sideBlocked = false;
-    if (head.checkCapsuleOriginRight) {
-        const vx::Vector3 from = head.checkCapsuleOriginRight->position();
-        sideBlocked =
-            vx::Physics::CheckCapsule(from, from + head.checkCapsuleOriginRight->forward() * castDistance,
-                                      sphereRadius, otherSnakesLayerMask);
-    }
+    const bool sideBlocked = ProbeBlocked(head.checkCapsuleOriginRight);
     // Only the right-hand probe exists; the preferred side only changes how it is read.
     const bool dodgeRight = preferRight ? !sideBlocked : sideBlocked;
     if (dodgeRight) {

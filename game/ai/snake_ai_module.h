@@ -95,6 +95,9 @@ public:
 
 private:
     vx::Transform* Head() const;
+    /// The snake probe from `origin` along its forward axis (castDistance long, sphereRadius
+    /// thick) meets another snake; a missing origin probes nothing.
+    bool ProbeBlocked(const vx::Transform* origin) const;
     bool startedMine = false;
 };
 
