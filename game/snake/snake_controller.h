@@ -79,7 +79,6 @@ public:
 private:
     void Steer();
     void UpdateBoostInput();
-    void MoveWithoutBrain();
     static bool BoostInputHeld();
     vx::ListenerId startId = 0, lostId = 0;
 };
