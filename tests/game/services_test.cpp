@@ -24,6 +24,7 @@
 #include "game/services/vibration_setting.h"
 #include "game/services/zarnik_settings.h"
 #include "game/shop/save_manager_vexlo.h"
+#include "game/snake/snake_controller.h"
 #include "game/snake/snake_destroyer_module.h"
 
 namespace vexlo::testing {
@@ -107,6 +108,9 @@ protected:
 TEST_F(ServicesTest, TheBoostLasts30GameSecondsWithTheCameraPulledBack)
 {
     StartPlaying();
+    // A snake standing still, so the camera's distance shows only what the boost asked for.
+    player().snakeController->PauseSnake();
+    StepSeconds(3);
     const float distance = CameraDistance();
     boost().TryRVCompletedActions();
     EXPECT_TRUE(boost().IsActivated());
