@@ -7,6 +7,7 @@
 #include "game/ai/simple_state_machine_zarnik.h"
 #include "game/presentation/camera_follow_zarnik.h"
 
+#include <algorithm>
 #include <set>
 
 namespace vexlo::test {
@@ -37,7 +38,16 @@ TEST(ArenaSceneTest, TheGameSceneRunsTheArena)
     ASSERT_GT(refs->snakesList.size(), 1u);
 
     runtime.RunFrames(150);
-    EXPECT_EQ(EnergySpawnManager::instance->EnergyCount(), EnergySpawnManager::instance->minimumEnergyCount);
+    // The spawner tops up one orb a frame, so a frame in which a snake eats one ends a single
+    // orb short; which frame that is depends on the platform's last-bit maths. A few more
+    // frames must reach the quota exactly and never pass it.
+    const int quota = EnergySpawnManager::instance->minimumEnergyCount;
+    int most = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        runtime.RunFrames(1);
+        most = std::max(most, EnergySpawnManager::instance->EnergyCount());
+    }
+    EXPECT_EQ(most, quota);
     std::set<std::string> names;
     int computers = 0;
     for (SnakeRefsCore* snake : refs->snakesList) {
