@@ -1,6 +1,7 @@
 #include "app/common/state_dump.h"
 
 #include "app/common/game_state_probe.h"
+#include "app/common/hud_state_probe.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/scene/runtime.h"
@@ -37,6 +38,7 @@ nlohmann::ordered_json StateDump::Collect()
     s["frame"] = vx::Time::frameCount();
     s["time"] = std::round(double(vx::Time::State().time) * 1000.0) / 1000.0;
     CollectGameState(s);
+    CollectHudState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
     for (const auto& call : vx::Sdk::TakeCalls()) sdk.push_back(nlohmann::ordered_json::parse(call.dump()));
