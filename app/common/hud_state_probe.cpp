@@ -88,9 +88,8 @@ nlohmann::ordered_json ArrowState(const ManagersRefs& refs)
     j["color"] = Rgba(arrow->pointerImage->color);
     j["crownColor"] = arrow->crownImage ? Rgba(arrow->crownImage->color) : nlohmann::ordered_json(nullptr);
     nlohmann::ordered_json target = nullptr;
-    const vx::Transform* anchor = arrow->TargetAnchor();
     for (const SnakeRefsCore* s : refs.snakesList)
-        if (s && anchor && arrow->previousTarget && s->snakeHeadModule &&
+        if (s && arrow->previousTarget && s->snakeHeadModule &&
             &s->snakeHeadModule->transform() == arrow->previousTarget && s->ioPlayerData)
             target = s->ioPlayerData->playerName;
     j["target"] = target;

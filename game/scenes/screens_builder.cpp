@@ -393,7 +393,6 @@ void BuildCrownIndicator(vx::World& world, ManagersRefs& refs, vx::Camera& camer
     wrapper.pointerImage = &pointer;
     wrapper.crownImage = &crown;
     wrapper.parentCanvas = canvas.GetComponent<vx::Canvas>();
-    wrapper.localPositionForNewTarget = vx::Vector3(0, 1, 0);
     refs.crownOffscreenIndicator = &wrapper;
 }
 

@@ -32,12 +32,17 @@ void OffScreenIndicatorZarnik::Start()
 void OffScreenIndicatorZarnik::SetTarget(vx::Transform* target, const vx::Color& offscreenColor,
                                          const vx::Color& crownColor)
 {
-    if (anchor && target) {
+    // With no offset the arrow points at the target itself; an offset needs the anchor under
+    // it (reparenting grows the target's child list the first time, so it is left out when
+    // there is nothing to offset).
+    vx::Transform* aim = target;
+    if (target && !(localPositionForNewTarget == vx::Vector3::zero()) && anchor) {
         if (anchor->parent() != target) anchor->SetParent(target, false);
         anchor->SetLocalPosition(localPositionForNewTarget);
+        aim = anchor;
     }
     previousTarget = target;
-    if (offScreenIndicator) offScreenIndicator->target = target ? anchor : nullptr;
+    if (offScreenIndicator) offScreenIndicator->target = aim;
     if (pointerImage) pointerImage->color = offscreenColor;
     if (crownImage) crownImage->color = crownColor;
 }

@@ -58,7 +58,7 @@ public:
     bool IsPointerActive() const;
     /// The arrow is on screen now: active and its target off screen.
     bool IsDrawn() const;
-    /// The anchor the facility points at (under the current target).
+    /// The anchor the facility points at when the target needs an offset.
     vx::Transform* TargetAnchor() const { return anchor; }
 
 private:
