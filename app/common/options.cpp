@@ -42,13 +42,13 @@ bool ParseSize(const std::string& text, int& w, int& h)
 
 // "--ads" takes a comma list: rewarded=watched|closed|fails|unavailable, interstitial=shown|skipped,
 // seconds=S, instant.
-bool ParseAds(const std::string& spec, vx::SdkConfig& sdk, std::string& error)
+bool ParseAds(const std::string& list, vx::SdkConfig& sdk, std::string& error)
 {
     size_t start = 0;
-    while (start <= spec.size()) {
-        size_t comma = spec.find(',', start);
-        std::string item = spec.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        start = comma == std::string::npos ? spec.size() + 1 : comma + 1;
+    while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? list.size() + 1 : comma + 1;
         if (item.empty()) continue;
         auto eq = item.find('=');
         std::string key = item.substr(0, eq);
@@ -227,7 +227,7 @@ Run length
 Publisher SDK (simulated) and settings
   --cohort NAME          experiment cohort the SDK reports
   --premium              the player owns the no-ads purchase
-  --ads SPEC             advert behaviour, a comma list of:
+  --ads LIST             advert behaviour, a comma list of:
                            rewarded=watched|closed|fails|unavailable
                            interstitial=shown|skipped
                            seconds=S   (length of a simulated advert)
