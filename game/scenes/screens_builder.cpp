@@ -338,16 +338,16 @@ void BuildScoreLabels(vx::World& world, const GameSceneValues& v)
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "ScoreCanvas", v.hudSortingOrder, canvas);
     vx::Text& score = PlacedLabel(panel, "Score", "0", v.hudFontSize + 8, vx::TextAnchor::MiddleLeft, v.hudTextColor,
-                                  kTopLeft, {360, 64}, {210, -170});
+                                  kTopLeft, {360, 64}, {40, -120});
     auto& tween = score.gameObject().AddComponent<TweenFloatZarnik>();
     auto& scoreGui = score.gameObject().AddComponent<OLScoreGUI>();
     scoreGui.valueLabel = &score;
     scoreGui.tweenFloatZarnik = &tween;
     scoreGui.tweenDuration = 0.6f;
     PlacedLabel(panel, "BestCaption", "BEST", v.hudFontSize - 14, vx::TextAnchor::MiddleLeft, v.hudTextColor, kTopLeft,
-                {100, 44}, {80, -225});
+                {110, 44}, {40, -184});
     vx::Text& best = PlacedLabel(panel, "HighScore", "", v.hudFontSize - 10, vx::TextAnchor::MiddleLeft, v.hudTextColor,
-                                 kTopLeft, {260, 44}, {260, -225});
+                                 kTopLeft, {260, 44}, {150, -184});
     auto& bestGui = best.gameObject().AddComponent<OLHighScoreGUI>();
     bestGui.valueLabel = &best;
 }
@@ -361,11 +361,11 @@ OMGUI_Vexlo_InGameScoreBoard& BuildScoreBoard(vx::World& world, const GameSceneV
     show.autoDisableGameObject = false;
     board.showGUIFor = &show;
     const float height = v.scoreBoardRowHeight * float(v.scoreBoardRows) + 16;
-    vx::Image& frame = Box(panel, "ScoreBoard", kTopRight, {v.scoreBoardWidth, height},
-                           {-20 - 0.5f * v.scoreBoardWidth, -140 - 0.5f * height}, v.progressBackColor, "panel");
+    vx::Image& frame = Box(panel, "ScoreBoard", kTopRight, {v.scoreBoardWidth, height}, {-20, -130}, v.progressBackColor,
+                           "panel");
     for (int i = 0; i < v.scoreBoardRows; ++i) {
         const std::string name = "Row" + std::to_string(i + 1);
-        const float y = -8 - v.scoreBoardRowHeight * (float(i) + 0.5f);
+        const float y = -11 - v.scoreBoardRowHeight * float(i);
         vx::Image& row = Box(frame.transform(), name.c_str(), kTop, {v.scoreBoardWidth - 16, v.scoreBoardRowHeight - 6},
                              {0, y}, vx::Color(0, 0, 0, 0), "row_panel");
         vx::Text& label = Label(row.transform(), "Label", "", v.scoreBoardFontSize, vx::TextAnchor::MiddleLeft,
@@ -406,6 +406,8 @@ OneMethodGUIScoreUpCanvas& ScoreUpCanvas(vx::World& world, const char* name, int
         GameObject& g = vx::UI::CreateElement(moduleName, canvas.transform());
         auto* rect = g.GetComponent<vx::RectTransform>();
         rect->Place(Vector2(0, 0), Vector2(600, 110));
+        // Centred on the point it is shown at (Place puts the pivot on the anchor).
+        rect->pivot = Vector2(0.5f, 0.5f);
         auto& module = g.AddComponent<OneMethodGuiScoreUpModule>();
         module.rectTransformMine = rect;
         module.scoreLabel = &Label(g.transform(), "Label", "", 64, vx::TextAnchor::MiddleCenter, v.scoreUpColor);
