@@ -38,7 +38,8 @@ void BM_ScoreBoardRefresh(benchmark::State& state)
     vexlo::ManagersRefs& refs = *vexlo::ManagersRefs::instance;
     vexlo::ScoreBoardManagerVexlo& board = *refs.scoreBoardManagerVexlo;
     std::vector<vexlo::SnakeRefsCore*> roster = refs.snakesList; // stable handles, the list is re-ranked
-    for (size_t i = 0; i < roster.size(); ++i) roster[i]->ioPlayerData->SetPoints(int64_t(i * 37 % 5000));
+    for (size_t i = 0; i < roster.size(); ++i)
+        roster[i]->ioPlayerData->SetPoints(int64_t(i * 37 % 5000));
     uint32_t tick = 0;
     const auto perturb = [&] {
         ++tick;

@@ -2,8 +2,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/managers_refs.h"
@@ -25,11 +25,20 @@
 namespace vexlo::app {
 namespace {
 
-double R3(double v) { return std::isfinite(v) ? std::round(v * 1000.0) / 1000.0 : v; }
+double R3(double v)
+{
+    return std::isfinite(v) ? std::round(v * 1000.0) / 1000.0 : v;
+}
 
-nlohmann::ordered_json Vec(const vx::Vector3& v) { return {R3(v.x), R3(v.y), R3(v.z)}; }
+nlohmann::ordered_json Vec(const vx::Vector3& v)
+{
+    return {R3(v.x), R3(v.y), R3(v.z)};
+}
 
-nlohmann::ordered_json Rgba(const vx::Color& c) { return {R3(c.r), R3(c.g), R3(c.b), R3(c.a)}; }
+nlohmann::ordered_json Rgba(const vx::Color& c)
+{
+    return {R3(c.r), R3(c.g), R3(c.b), R3(c.a)};
+}
 
 // The name of the snake whose head carries this crown module.
 nlohmann::ordered_json WearerOf(const CrownModuleZarnik* crown, const ManagersRefs& refs)
@@ -82,9 +91,10 @@ nlohmann::ordered_json ArrowState(const ManagersRefs& refs)
     if (!arrow || !arrow->pointerImage) return nullptr;
     nlohmann::ordered_json j;
     j["visible"] = arrow->IsDrawn();
-    j["angle"] = R3(arrow->pointerImage->gameObject().GetComponent<vx::RectTransform>()
-                        ? arrow->pointerImage->gameObject().GetComponent<vx::RectTransform>()->localRotationZ()
-                        : 0.0f);
+    j["angle"] =
+        R3(arrow->pointerImage->gameObject().GetComponent<vx::RectTransform>()
+               ? arrow->pointerImage->gameObject().GetComponent<vx::RectTransform>()->localRotationZ()
+               : 0.0f);
     j["color"] = Rgba(arrow->pointerImage->color);
     j["crownColor"] = arrow->crownImage ? Rgba(arrow->crownImage->color) : nlohmann::ordered_json(nullptr);
     nlohmann::ordered_json target = nullptr;
@@ -120,10 +130,12 @@ void CollectHudState(nlohmann::ordered_json& s)
     nlohmann::ordered_json labels;
     std::vector<OLScoreGUI*> scoreLabels;
     vx::CurrentWorld().FindObjectsOfType<OLScoreGUI>(scoreLabels);
-    labels["scoreText"] = !scoreLabels.empty() && scoreLabels[0]->valueLabel ? scoreLabels[0]->valueLabel->text : "";
+    labels["scoreText"] =
+        !scoreLabels.empty() && scoreLabels[0]->valueLabel ? scoreLabels[0]->valueLabel->text : "";
     std::vector<OLHighScoreGUI*> bestLabels;
     vx::CurrentWorld().FindObjectsOfType<OLHighScoreGUI>(bestLabels);
-    labels["highScoreText"] = !bestLabels.empty() && bestLabels[0]->valueLabel ? bestLabels[0]->valueLabel->text : "";
+    labels["highScoreText"] =
+        !bestLabels.empty() && bestLabels[0]->valueLabel ? bestLabels[0]->valueLabel->text : "";
     const OLScoreManager* keeper = OLScoreManager::instance;
     labels["score"] = keeper ? keeper->Score() : 0;
     labels["highScore"] = keeper ? keeper->Highscore() : 0;

@@ -11,9 +11,15 @@ void OMGuiCredits::Awake()
                               ScreenSurvival::FlagRootOnly, dontDestroyOnLoad);
 }
 
-void OMGuiCredits::OnDestroy() { UnregisterScreen(instance, this); }
+void OMGuiCredits::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
-void OMGuiCredits::ShowGUI() { ShowGUI(kShowUntilHiddenShort); }
+void OMGuiCredits::ShowGUI()
+{
+    ShowGUI(kShowUntilHiddenShort);
+}
 
 void OMGuiCredits::ShowGUI(float duration)
 {

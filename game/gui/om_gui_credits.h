@@ -8,7 +8,8 @@ namespace vexlo {
 
 class ShowGUIFor;
 
-class OMGuiCredits : public vx::Behaviour {
+class OMGuiCredits : public vx::Behaviour
+{
 public:
     static inline OMGuiCredits* instance = nullptr;
     bool isSingleton = true;
@@ -25,7 +26,8 @@ public:
 };
 
 /// Button handlers of the toolkit's screens.
-class OMGuiButtonFuncs : public vx::Behaviour {
+class OMGuiButtonFuncs : public vx::Behaviour
+{
 public:
     /// Shows the credits when they exist.
     void ShowOMGuiCredits();

@@ -8,18 +8,22 @@ namespace vexlo {
 
 void OMGuiOkWindow::Awake()
 {
-    RegisterScreenAndSurvival(instance, this, ScreenRegistration::First, true, ScreenSurvival::Flag, dontDestroyOnLoad);
+    RegisterScreenAndSurvival(instance, this, ScreenRegistration::First, true, ScreenSurvival::Flag,
+                              dontDestroyOnLoad);
 }
 
-void OMGuiOkWindow::OnDestroy() { UnregisterScreen(instance, this); }
+void OMGuiOkWindow::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OMGuiOkWindow::ShowGUI(const std::string& title, const std::string& description, ScreenAction okAction)
 {
     ShowGUI(kShowUntilHidden, 0, false, title, description, std::move(okAction));
 }
 
-void OMGuiOkWindow::ShowGUI(float duration, float countDownValueSeconds, bool showCountDown, const std::string& title,
-                            const std::string& description, ScreenAction okAction)
+void OMGuiOkWindow::ShowGUI(float duration, float countDownValueSeconds, bool showCountDown,
+                            const std::string& title, const std::string& description, ScreenAction okAction)
 {
     if (showGUIFor) showGUIFor->ShowGUI(duration, countDownValueSeconds, showCountDown, false);
     if (titleLabel) titleLabel->text = title;

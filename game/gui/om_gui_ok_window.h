@@ -16,7 +16,8 @@ namespace vexlo {
 
 class ShowGUIFor;
 
-class OMGuiOkWindow : public vx::Behaviour {
+class OMGuiOkWindow : public vx::Behaviour
+{
 public:
     static inline OMGuiOkWindow* instance = nullptr;
     bool dontDestroyOnLoad = true;

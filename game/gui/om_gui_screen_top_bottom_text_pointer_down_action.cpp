@@ -8,11 +8,14 @@ namespace vexlo {
 
 void OMGuiScreenTopBottomTextPointerDownAction::Awake()
 {
-    RegisterScreenAndSurvival(instance, this, ScreenRegistration::FirstIfSingleton, isSingleton, ScreenSurvival::Flag,
-                              dontDestroyOnLoad);
+    RegisterScreenAndSurvival(instance, this, ScreenRegistration::FirstIfSingleton, isSingleton,
+                              ScreenSurvival::Flag, dontDestroyOnLoad);
 }
 
-void OMGuiScreenTopBottomTextPointerDownAction::OnDestroy() { UnregisterScreen(instance, this); }
+void OMGuiScreenTopBottomTextPointerDownAction::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OMGuiScreenTopBottomTextPointerDownAction::ShowGUI(const std::string& topMessage,
                                                         const std::string& tapToRestartMessage,
@@ -37,6 +40,9 @@ void OMGuiScreenTopBottomTextPointerDownAction::HideGUI()
     if (showGUIFor) showGUIFor->HideGUI();
 }
 
-void OMGuiScreenTopBottomTextPointerDownAction::OnPointerDown(const vx::PointerEventData&) { onPointerDownAction.Raise(); }
+void OMGuiScreenTopBottomTextPointerDownAction::OnPointerDown(const vx::PointerEventData&)
+{
+    onPointerDownAction.Raise();
+}
 
 } // namespace vexlo

@@ -17,7 +17,8 @@ namespace vexlo {
 
 class ShowGUIFor;
 
-class OMGuiScreenTopBottomTextPointerDownAction : public vx::Behaviour, public vx::IPointerDownHandler {
+class OMGuiScreenTopBottomTextPointerDownAction : public vx::Behaviour, public vx::IPointerDownHandler
+{
 public:
     static inline OMGuiScreenTopBottomTextPointerDownAction* instance = nullptr;
     bool isSingleton = true;
@@ -32,7 +33,8 @@ public:
     void OnDestroy() override;
 
     /// For 100000000 seconds (until hidden).
-    void ShowGUI(const std::string& topMessage, const std::string& tapToRestartMessage, ScreenAction pointerDownAction);
+    void ShowGUI(const std::string& topMessage, const std::string& tapToRestartMessage,
+                 ScreenAction pointerDownAction);
     void ShowGUI(float duration, const std::string& topMessage, const std::string& tapToRestartMessage,
                  ScreenAction pointerDownAction);
     void HideGUI();

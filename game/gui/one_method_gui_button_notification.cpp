@@ -1,7 +1,7 @@
 #include "game/gui/one_method_gui_button_notification.h"
 
-#include "engine/scene/game_object.h"
 #include "engine/log/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/storage/save_game.h"
 #include "engine/ui/image.h"
 
@@ -17,7 +17,10 @@ void OneMethodGUIButtonNotification::ShowDot(bool show)
     if (notificationImage) notificationImage->gameObject().SetActive(show);
 }
 
-void OneMethodGUIButtonNotification::UpdateNotificationState() { ShowDot(GetNotificationExists(uniqueSaveID)); }
+void OneMethodGUIButtonNotification::UpdateNotificationState()
+{
+    ShowDot(GetNotificationExists(uniqueSaveID));
+}
 
 void OneMethodGUIButtonNotification::SaveShowNotification()
 {
@@ -31,16 +34,23 @@ void OneMethodGUIButtonNotification::SaveHideNotification()
     ShowDot(false);
 }
 
-void OneMethodGUIButtonNotification::SaveShowNotificationStatic(const std::string& id) { vx::SaveGame::SaveBool(id, true); }
+void OneMethodGUIButtonNotification::SaveShowNotificationStatic(const std::string& id)
+{
+    vx::SaveGame::SaveBool(id, true);
+}
 
-void OneMethodGUIButtonNotification::SaveShowNotificationStatic(const std::string& id, const OMGUINotificationData& data)
+void OneMethodGUIButtonNotification::SaveShowNotificationStatic(const std::string& id,
+                                                                const OMGUINotificationData& data)
 {
     vx::SaveGame::SaveBool(id, true);
     nlohmann::json record{{"showNotification", data.showNotification}, {"sourceItemID", data.sourceItemID}};
     vx::SaveGame::SaveRecord(GetV1UniqueSaveID(id), record);
 }
 
-void OneMethodGUIButtonNotification::SaveHideNotificationStatic(const std::string& id) { vx::SaveGame::SaveBool(id, false); }
+void OneMethodGUIButtonNotification::SaveHideNotificationStatic(const std::string& id)
+{
+    vx::SaveGame::SaveBool(id, false);
+}
 
 OMGUINotificationData OneMethodGUIButtonNotification::LoadV1Data(const std::string& id)
 {

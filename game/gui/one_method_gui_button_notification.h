@@ -14,12 +14,14 @@ class Image;
 namespace vexlo {
 
 /// The saved record beside a notification dot.
-struct OMGUINotificationData {
+struct OMGUINotificationData
+{
     bool showNotification = false;
     std::string sourceItemID;
 };
 
-class OneMethodGUIButtonNotification : public vx::Behaviour {
+class OneMethodGUIButtonNotification : public vx::Behaviour
+{
 public:
     static inline const std::string uniqueIDPrefix = "OMGUIPrefix";
     std::string uniqueSaveID = "NotSet";

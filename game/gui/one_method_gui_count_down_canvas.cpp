@@ -10,10 +10,14 @@ namespace vexlo {
 
 void OneMethodGUICountDownCanvas::Awake()
 {
-    RegisterScreenAndSurvival(instance, this, ScreenRegistration::First, true, ScreenSurvival::Flag, dontDestroyOnLoad);
+    RegisterScreenAndSurvival(instance, this, ScreenRegistration::First, true, ScreenSurvival::Flag,
+                              dontDestroyOnLoad);
 }
 
-void OneMethodGUICountDownCanvas::OnDestroy() { UnregisterScreen(instance, this); }
+void OneMethodGUICountDownCanvas::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OneMethodGUICountDownCanvas::Start()
 {

@@ -15,7 +15,8 @@ namespace vexlo {
 
 class ScaleUpDown;
 
-class OneMethodGUICountDownCanvas : public vx::Behaviour {
+class OneMethodGUICountDownCanvas : public vx::Behaviour
+{
 public:
     static inline OneMethodGUICountDownCanvas* instance = nullptr;
     vx::GameObject* canvasGameObject = nullptr;

@@ -14,22 +14,27 @@ void OneMethodGUILevelProgressBar::Awake()
                               ScreenSurvival::FlagRootOnly, dontDestroyOnLoad);
 }
 
-void OneMethodGUILevelProgressBar::OnDestroy() { UnregisterScreen(instance, this); }
+void OneMethodGUILevelProgressBar::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OneMethodGUILevelProgressBar::ShowGUI()
 {
     if (showGUIFor) showGUIFor->ShowGUI();
 }
 
-void OneMethodGUILevelProgressBar::ShowGUI(const std::string& currentLevelString, const std::string& nextLevelString,
-                                           float sliderValue, float bestValue)
+void OneMethodGUILevelProgressBar::ShowGUI(const std::string& currentLevelString,
+                                           const std::string& nextLevelString, float sliderValue,
+                                           float bestValue)
 {
     ShowGUI(kShowUntilHidden, 0, false, currentLevelString, nextLevelString, sliderValue, bestValue);
 }
 
 void OneMethodGUILevelProgressBar::ShowGUI(float duration, float countDownValueSeconds, bool showCountDown,
-                                           const std::string& currentLevelString, const std::string& nextLevelString,
-                                           float sliderValue, float bestValue)
+                                           const std::string& currentLevelString,
+                                           const std::string& nextLevelString, float sliderValue,
+                                           float bestValue)
 {
     if (showGUIFor) showGUIFor->ShowGUI(duration, countDownValueSeconds, showCountDown);
     if (currentLevelLabel) currentLevelLabel->text = currentLevelString;
@@ -42,8 +47,8 @@ void OneMethodGUILevelProgressBar::UpdateProgressBar(float sliderValue)
     if (slider) slider->SetValue(sliderValue);
     if (percentageLabel) {
         percentageLabel->text.clear();
-        StringFormatterZarnik::AppendPercentage(double(sliderValue), StringFormatterZarnik::PlayerDecimalMark(),
-                                                percentageLabel->text);
+        StringFormatterZarnik::AppendPercentage(
+            double(sliderValue), StringFormatterZarnik::PlayerDecimalMark(), percentageLabel->text);
     }
 }
 

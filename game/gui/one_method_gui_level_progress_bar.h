@@ -19,7 +19,8 @@ namespace vexlo {
 
 class ShowGUIFor;
 
-class OneMethodGUILevelProgressBar : public vx::Behaviour {
+class OneMethodGUILevelProgressBar : public vx::Behaviour
+{
 public:
     static inline OneMethodGUILevelProgressBar* instance = nullptr;
     bool isSimpleSingleton = true;
@@ -46,8 +47,9 @@ public:
     void ShowGUI();
     void ShowGUI(const std::string& currentLevelString, const std::string& nextLevelString, float sliderValue,
                  float bestValue);
-    void ShowGUI(float duration, float countDownValueSeconds, bool showCountDown, const std::string& currentLevelString,
-                 const std::string& nextLevelString, float sliderValue, float bestValue);
+    void ShowGUI(float duration, float countDownValueSeconds, bool showCountDown,
+                 const std::string& currentLevelString, const std::string& nextLevelString, float sliderValue,
+                 float bestValue);
     /// Bar value and percentage text.
     void UpdateProgressBar(float sliderValue);
     /// Also the best label: preBest followed by the best percentage.

@@ -16,7 +16,10 @@ void OneMethodGUILoadingCanvas::Awake()
                               dontDestroyOnLoad);
 }
 
-void OneMethodGUILoadingCanvas::OnDestroy() { UnregisterScreen(instance, this); }
+void OneMethodGUILoadingCanvas::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OneMethodGUILoadingCanvas::Start()
 {
@@ -60,10 +63,14 @@ void OneMethodGUILoadingCanvas::OnSceneNotification()
 
 void OneMethodGUILoadingAdCanvas::Awake()
 {
-    RegisterScreenAndSurvival(instance, this, ScreenRegistration::First, true, ScreenSurvival::Flag, dontDestroyOnLoad);
+    RegisterScreenAndSurvival(instance, this, ScreenRegistration::First, true, ScreenSurvival::Flag,
+                              dontDestroyOnLoad);
 }
 
-void OneMethodGUILoadingAdCanvas::OnDestroy() { UnregisterScreen(instance, this); }
+void OneMethodGUILoadingAdCanvas::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OneMethodGUILoadingAdCanvas::Start()
 {
@@ -88,7 +95,10 @@ void OMGuiLoadingMinTime::Awake()
                               ScreenSurvival::Always, dontDestroyOnLoad);
 }
 
-void OMGuiLoadingMinTime::OnDestroy() { UnregisterScreen(instance, this); }
+void OMGuiLoadingMinTime::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OMGuiLoadingMinTime::ShowGUI(float minDuration)
 {

@@ -13,7 +13,8 @@ namespace vexlo {
 class ScaleUpDown;
 class ShowGUIFor;
 
-class OneMethodGUILoadingCanvas : public vx::Behaviour {
+class OneMethodGUILoadingCanvas : public vx::Behaviour
+{
 public:
     static inline OneMethodGUILoadingCanvas* instance = nullptr;
     vx::GameObject* canvasGameObject = nullptr;
@@ -39,7 +40,8 @@ private:
     vx::ListenerId unloadedListener = 0;
 };
 
-class OneMethodGUILoadingAdCanvas : public vx::Behaviour {
+class OneMethodGUILoadingAdCanvas : public vx::Behaviour
+{
 public:
     static inline OneMethodGUILoadingAdCanvas* instance = nullptr;
     vx::GameObject* canvasGameObject = nullptr;
@@ -56,7 +58,8 @@ public:
     void HideGUI();
 };
 
-class OMGuiLoadingMinTime : public vx::Behaviour {
+class OMGuiLoadingMinTime : public vx::Behaviour
+{
 public:
     static inline OMGuiLoadingMinTime* instance = nullptr;
     ShowGUIFor* showGUIFor = nullptr;

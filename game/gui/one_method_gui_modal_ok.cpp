@@ -15,7 +15,10 @@ void OneMethodGUIModalOK::Awake()
                               dontDestroyOnLoad);
 }
 
-void OneMethodGUIModalOK::OnDestroy() { UnregisterScreen(instance, this); }
+void OneMethodGUIModalOK::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OneMethodGUIModalOK::Start()
 {
@@ -23,16 +26,17 @@ void OneMethodGUIModalOK::Start()
 }
 
 void OneMethodGUIModalOK::ShowGUI(float duration, float countDownValueSeconds, bool showCountDown,
-                                  const std::string& title, const std::string& sprite, const std::string& description,
-                                  ScreenAction okAction)
+                                  const std::string& title, const std::string& sprite,
+                                  const std::string& description, ScreenAction okAction)
 {
     ShowGUI(duration, countDownValueSeconds, showCountDown, title, sprite, description, std::move(okAction),
             vx::Color(1, 1, 1, 1));
 }
 
 void OneMethodGUIModalOK::ShowGUI(float duration, float countDownValueSeconds, bool showCountDown,
-                                  const std::string& title, const std::string& sprite, const std::string& description,
-                                  ScreenAction okAction, const vx::Color& imageColor)
+                                  const std::string& title, const std::string& sprite,
+                                  const std::string& description, ScreenAction okAction,
+                                  const vx::Color& imageColor)
 {
     if (image) image->color = imageColor;
     if (canvasGameObject) canvasGameObject->SetActive(true);

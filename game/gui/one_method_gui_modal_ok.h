@@ -21,7 +21,8 @@ namespace vexlo {
 
 class ScaleUpDown;
 
-class OneMethodGUIModalOK : public vx::Behaviour {
+class OneMethodGUIModalOK : public vx::Behaviour
+{
 public:
     static inline OneMethodGUIModalOK* instance = nullptr;
     vx::GameObject* canvasGameObject = nullptr;

@@ -32,8 +32,8 @@ bool OneMethodGuiScoreUpModule::IsShowing() const
 
 void OneMethodGUIScoreUpCanvas::Awake()
 {
-    RegisterScreenAndSurvival(instance, this, ScreenRegistration::Overwrite, isSimpleSingleton, ScreenSurvival::Never,
-                              dontDestroyOnLoad);
+    RegisterScreenAndSurvival(instance, this, ScreenRegistration::Overwrite, isSimpleSingleton,
+                              ScreenSurvival::Never, dontDestroyOnLoad);
     mainCameraMine = vx::Camera::main();
     if (disableOnAwake) HideGUI();
 }
@@ -43,7 +43,10 @@ void OneMethodGUIScoreUpCanvas::Start()
     if (disableOnStart) HideGUI();
 }
 
-void OneMethodGUIScoreUpCanvas::OnDestroy() { UnregisterScreen(instance, this); }
+void OneMethodGUIScoreUpCanvas::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 OneMethodGuiScoreUpModule* OneMethodGUIScoreUpCanvas::GetScoreUpModule()
 {
@@ -57,8 +60,9 @@ OneMethodGuiScoreUpModule* OneMethodGUIScoreUpCanvas::GetScoreUpModule()
 OneMethodGuiScoreUpModule* OneMethodGUIScoreUpCanvas::GetActiveScoreUpModule()
 {
     if (!activeScoreUpModule) {
-        vx::Log::Error("No active score up module, call this method after showing a scoreup, will return next score up "
-                       "instead");
+        vx::Log::Error(
+            "No active score up module, call this method after showing a scoreup, will return next score up "
+            "instead");
         return GetScoreUpModule();
     }
     return activeScoreUpModule;
@@ -99,7 +103,8 @@ void OneMethodGUIScoreUpCanvas::ShowScoreUp(const Vector3& worldSpacePos, const 
 
     const Vector3 start = ScreenPoint(worldSpacePos);
     const Vector3 end = ScreenPoint(worldSpacePos + deltaMovement);
-    const Vector3 settle = moveDown ? ScreenPoint(worldSpacePos + deltaMovement + Vector3(0, bounceDownValue, 0)) : end;
+    const Vector3 settle =
+        moveDown ? ScreenPoint(worldSpacePos + deltaMovement + Vector3(0, bounceDownValue, 0)) : end;
     // Screen pixels to anchored positions: the module is anchored at the canvas's bottom-left.
     vx::Canvas* canvas = rect.rootCanvas();
     const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
@@ -108,14 +113,17 @@ void OneMethodGUIScoreUpCanvas::ShowScoreUp(const Vector3& worldSpacePos, const 
     const Vector3 endLocal = anchored(end);
     const Vector3 settleLocal = anchored(settle);
     const bool holds = moveDown || stillDuration > 0;
-    vx::Tweens::LocalMove(t, endLocal, movementDuration).OnComplete([module, &t, settleLocal, stillDuration, holds] {
-        // Nothing left to play: gone the moment it arrives.
-        if (!holds) {
-            module->DisableGUI();
-            return;
-        }
-        vx::Tweens::LocalMove(t, settleLocal, stillDuration).OnComplete([module] { module->DisableGUI(); });
-    });
+    vx::Tweens::LocalMove(t, endLocal, movementDuration)
+        .OnComplete([module, &t, settleLocal, stillDuration, holds] {
+            // Nothing left to play: gone the moment it arrives.
+            if (!holds) {
+                module->DisableGUI();
+                return;
+            }
+            vx::Tweens::LocalMove(t, settleLocal, stillDuration).OnComplete([module] {
+                module->DisableGUI();
+            });
+        });
     module->EnableGUI();
 }
 
@@ -127,7 +135,8 @@ void OneMethodGUIScoreUpCanvas::ShowScoreUpViewPort(const Vector3& viewPort, con
 
 void OneMethodGUIScoreUpCanvas::ShowScoreUpViewPort(const Vector3& viewPort, const std::string& label,
                                                     const std::string& score, const Vector3& deltaMovement,
-                                                    float movementDuration, float stillDuration, bool moveDown)
+                                                    float movementDuration, float stillDuration,
+                                                    bool moveDown)
 {
     const vx::Camera* camera = mainCameraMine ? mainCameraMine : vx::Camera::main();
     const Vector3 world = camera ? camera->ViewportToWorldPoint(viewPort) : viewPort;

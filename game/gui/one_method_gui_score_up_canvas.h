@@ -18,7 +18,8 @@ class Text;
 namespace vexlo {
 
 /// One pooled pop-up: its rectangle (placed in screen space) and its two texts.
-class OneMethodGuiScoreUpModule : public vx::Behaviour {
+class OneMethodGuiScoreUpModule : public vx::Behaviour
+{
 public:
     vx::RectTransform* rectTransformMine = nullptr;
     vx::Text* scoreLabel = nullptr;
@@ -30,7 +31,8 @@ public:
     bool IsShowing() const;
 };
 
-class OneMethodGUIScoreUpCanvas : public vx::Behaviour {
+class OneMethodGUIScoreUpCanvas : public vx::Behaviour
+{
 public:
     static inline OneMethodGUIScoreUpCanvas* instance = nullptr;
     bool isSimpleSingleton = true;

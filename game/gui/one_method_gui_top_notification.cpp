@@ -15,14 +15,18 @@ void OneMethodGUITopNotification::Awake()
                               dontDestroyOnLoad);
 }
 
-void OneMethodGUITopNotification::OnDestroy() { UnregisterScreen(instance, this); }
+void OneMethodGUITopNotification::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OneMethodGUITopNotification::Start()
 {
     if (autoDisableGameObject) (canvasGameObject ? *canvasGameObject : gameObject()).SetActive(false);
 }
 
-void OneMethodGUITopNotification::ShowNotification(float duration, const std::string& iconSprite, const std::string& text)
+void OneMethodGUITopNotification::ShowNotification(float duration, const std::string& iconSprite,
+                                                   const std::string& text)
 {
     if (label) label->text = text;
     if (iconImage) {

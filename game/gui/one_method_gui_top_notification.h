@@ -18,7 +18,8 @@ namespace vexlo {
 
 class ScaleUpDown;
 
-class OneMethodGUITopNotification : public vx::Behaviour {
+class OneMethodGUITopNotification : public vx::Behaviour
+{
 public:
     static inline OneMethodGUITopNotification* instance = nullptr;
     static constexpr float kDefaultDuration = 2;

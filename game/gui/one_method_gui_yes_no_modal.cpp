@@ -8,10 +8,14 @@ namespace vexlo {
 
 void OneMethodGUIYesNoModal::Awake()
 {
-    RegisterScreenAndSurvival(instance, this, ScreenRegistration::First, true, ScreenSurvival::Flag, dontDestroyOnLoad);
+    RegisterScreenAndSurvival(instance, this, ScreenRegistration::First, true, ScreenSurvival::Flag,
+                              dontDestroyOnLoad);
 }
 
-void OneMethodGUIYesNoModal::OnDestroy() { UnregisterScreen(instance, this); }
+void OneMethodGUIYesNoModal::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OneMethodGUIYesNoModal::ShowGUI(float duration, const std::string& title, const std::string& description,
                                      ScreenAction yesAction)
@@ -20,8 +24,8 @@ void OneMethodGUIYesNoModal::ShowGUI(float duration, const std::string& title, c
 }
 
 void OneMethodGUIYesNoModal::ShowGUI(float duration, float countDownValueSeconds, bool showCountDown,
-                                     const std::string& title, const std::string& description, ScreenAction yesAction,
-                                     ScreenAction noAction)
+                                     const std::string& title, const std::string& description,
+                                     ScreenAction yesAction, ScreenAction noAction)
 {
     if (showGUIFor) showGUIFor->ShowGUI(duration, countDownValueSeconds, showCountDown);
     if (titleLabel) titleLabel->text = title;

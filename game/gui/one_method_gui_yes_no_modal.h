@@ -16,7 +16,8 @@ namespace vexlo {
 
 class ShowGUIFor;
 
-class OneMethodGUIYesNoModal : public vx::Behaviour {
+class OneMethodGUIYesNoModal : public vx::Behaviour
+{
 public:
     static inline OneMethodGUIYesNoModal* instance = nullptr;
     bool dontDestroyOnLoad = true;
@@ -30,7 +31,8 @@ public:
     void OnDestroy() override;
 
     /// No countdown and no "no" action.
-    void ShowGUI(float duration, const std::string& title, const std::string& description, ScreenAction yesAction);
+    void ShowGUI(float duration, const std::string& title, const std::string& description,
+                 ScreenAction yesAction);
     void ShowGUI(float duration, float countDownValueSeconds, bool showCountDown, const std::string& title,
                  const std::string& description, ScreenAction yesAction, ScreenAction noAction = {});
     void HideGUI();

@@ -29,25 +29,28 @@ void OneMethodVFX::HideObjectByScale(vx::Transform& window, bool autoDisableGame
     vx::Tweens::Rewind(&window);
     vx::Tweens::Kill(&window);
     vx::Transform* w = &window;
-    vx::Tweens::PunchScale(window, Vector3(-0.2f, -0.2f, 0), 0.25f, 6, 2).OnComplete([w, autoDisableGameObject] {
-        if (autoDisableGameObject) w->gameObject().SetActive(false);
-    });
+    vx::Tweens::PunchScale(window, Vector3(-0.2f, -0.2f, 0), 0.25f, 6, 2)
+        .OnComplete([w, autoDisableGameObject] {
+            if (autoDisableGameObject) w->gameObject().SetActive(false);
+        });
 }
 
 void OneMethodVFX::MovePunchScaleAndMove(vx::Transform& target, const Vector3& middlePosition,
                                          const Vector3& endPosition, Action middleAction, Action endAction)
 {
-    MovePunchScaleAndMove(target, middlePosition, endPosition, std::move(middleAction), std::move(endAction), kPunchScale,
-                          kStartToMiddle, kPunchUp, kPunchBack, kMiddleToEnd);
+    MovePunchScaleAndMove(target, middlePosition, endPosition, std::move(middleAction), std::move(endAction),
+                          kPunchScale, kStartToMiddle, kPunchUp, kPunchBack, kMiddleToEnd);
 }
 
 void OneMethodVFX::MovePunchScaleAndMove(vx::Transform& target, const Vector3& middlePosition,
                                          const Vector3& endPosition, Action middleAction, Action endAction,
-                                         const Vector3& punchScale, float startToMiddleDuration, float punchUpDuration,
-                                         float punchBackDuration, float middleToEndDuration)
+                                         const Vector3& punchScale, float startToMiddleDuration,
+                                         float punchUpDuration, float punchBackDuration,
+                                         float middleToEndDuration)
 {
     // Start from the final state of whatever was still playing on it.
-    for (int guard = 0; guard < 16 && vx::Tweens::IsTweening(&target); ++guard) vx::Tweens::Complete(&target);
+    for (int guard = 0; guard < 16 && vx::Tweens::IsTweening(&target); ++guard)
+        vx::Tweens::Complete(&target);
     const Vector3 startScale = target.localScale();
     vx::Sequence s = vx::Tweens::NewSequence();
     s.Append(vx::Tweens::Move(target, middlePosition, startToMiddleDuration));
@@ -66,21 +69,25 @@ void OneMethodVFX::MovePunchScaleAndMove(vx::Transform& target, const Vector3& m
     s.SetTarget(&target);
 }
 
-void OneMethodVFX::MovePunchScaleAndMoveBack(vx::Transform& target, const Vector3& middlePosition, Action middleAction,
-                                             Action endAction)
+void OneMethodVFX::MovePunchScaleAndMoveBack(vx::Transform& target, const Vector3& middlePosition,
+                                             Action middleAction, Action endAction)
 {
-    MovePunchScaleAndMove(target, middlePosition, target.position(), std::move(middleAction), std::move(endAction));
+    MovePunchScaleAndMove(target, middlePosition, target.position(), std::move(middleAction),
+                          std::move(endAction));
 }
 
-void OneMethodVFX::MovePunchScaleAndMoveBack(vx::Transform& target, const Vector3& middlePosition, Action middleAction,
-                                             Action endAction, const Vector3& punchScale, float startToMiddleDuration,
-                                             float punchUpDuration, float punchBackDuration, float middleToEndDuration)
+void OneMethodVFX::MovePunchScaleAndMoveBack(vx::Transform& target, const Vector3& middlePosition,
+                                             Action middleAction, Action endAction, const Vector3& punchScale,
+                                             float startToMiddleDuration, float punchUpDuration,
+                                             float punchBackDuration, float middleToEndDuration)
 {
-    MovePunchScaleAndMove(target, middlePosition, target.position(), std::move(middleAction), std::move(endAction),
-                          punchScale, startToMiddleDuration, punchUpDuration, punchBackDuration, middleToEndDuration);
+    MovePunchScaleAndMove(target, middlePosition, target.position(), std::move(middleAction),
+                          std::move(endAction), punchScale, startToMiddleDuration, punchUpDuration,
+                          punchBackDuration, middleToEndDuration);
 }
 
-void OneMethodVFX::MovePunchScaleAndMoveBackCenter(vx::Transform& target, Action middleAction, Action endAction)
+void OneMethodVFX::MovePunchScaleAndMoveBackCenter(vx::Transform& target, Action middleAction,
+                                                   Action endAction)
 {
     const vx::Camera* camera = vx::Camera::main();
     const Vector3 middle = camera ? camera->ViewportToWorldPoint(Vector3(0.5f, 0.5f, 10)) : target.position();

@@ -14,7 +14,8 @@ class Transform;
 
 namespace vexlo {
 
-class OneMethodVFX : public vx::Behaviour {
+class OneMethodVFX : public vx::Behaviour
+{
 public:
     using Action = std::function<void()>;
 
@@ -34,14 +35,17 @@ public:
                                       const vx::Vector3& endPosition, Action middleAction, Action endAction);
     static void MovePunchScaleAndMove(vx::Transform& target, const vx::Vector3& middlePosition,
                                       const vx::Vector3& endPosition, Action middleAction, Action endAction,
-                                      const vx::Vector3& punchScale, float startToMiddleDuration, float punchUpDuration,
-                                      float punchBackDuration, float middleToEndDuration);
+                                      const vx::Vector3& punchScale, float startToMiddleDuration,
+                                      float punchUpDuration, float punchBackDuration,
+                                      float middleToEndDuration);
     /// Ends where the target is now.
-    static void MovePunchScaleAndMoveBack(vx::Transform& target, const vx::Vector3& middlePosition, Action middleAction,
-                                          Action endAction);
-    static void MovePunchScaleAndMoveBack(vx::Transform& target, const vx::Vector3& middlePosition, Action middleAction,
-                                          Action endAction, const vx::Vector3& punchScale, float startToMiddleDuration,
-                                          float punchUpDuration, float punchBackDuration, float middleToEndDuration);
+    static void MovePunchScaleAndMoveBack(vx::Transform& target, const vx::Vector3& middlePosition,
+                                          Action middleAction, Action endAction);
+    static void MovePunchScaleAndMoveBack(vx::Transform& target, const vx::Vector3& middlePosition,
+                                          Action middleAction, Action endAction,
+                                          const vx::Vector3& punchScale, float startToMiddleDuration,
+                                          float punchUpDuration, float punchBackDuration,
+                                          float middleToEndDuration);
     /// The middle is the point 10 units in front of the main camera's centre.
     static void MovePunchScaleAndMoveBackCenter(vx::Transform& target, Action middleAction, Action endAction);
 };

@@ -7,8 +7,8 @@
 
 namespace vexlo {
 
-void RestartScreenTimer(vx::TimerHandle& timer, float duration, vx::Component& owner, std::function<void()> onComplete,
-                        std::function<void(float)> onUpdate)
+void RestartScreenTimer(vx::TimerHandle& timer, float duration, vx::Component& owner,
+                        std::function<void()> onComplete, std::function<void(float)> onUpdate)
 {
     vx::Timer::Cancel(timer);
     timer = vx::Timer::Register(duration, std::move(onComplete), std::move(onUpdate), false, true, &owner);

@@ -15,8 +15,8 @@ class Text;
 namespace vexlo {
 
 /// Cancels `timer` and registers a one-shot real-time timer of `duration` owned by `owner`.
-void RestartScreenTimer(vx::TimerHandle& timer, float duration, vx::Component& owner, std::function<void()> onComplete,
-                        std::function<void(float)> onUpdate = {});
+void RestartScreenTimer(vx::TimerHandle& timer, float duration, vx::Component& owner,
+                        std::function<void()> onComplete, std::function<void(float)> onUpdate = {});
 
 /// A countdown number as the screens show it: whole numbers without decimals ("5"), others
 /// with the digits they need ("2.5").

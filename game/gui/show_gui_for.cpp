@@ -18,17 +18,21 @@ void ShowGUIFor::Start()
 void ShowGUIFor::OnEnable()
 {
     if (!vx::Runtime::HasCurrent() || sceneLoadedListener) return;
-    sceneLoadedListener =
-        vx::Runtime::Current().scenes().sceneLoaded.Add([this](vx::Scene, vx::LoadSceneMode) { OnSceneFinishedLoading(); });
+    sceneLoadedListener = vx::Runtime::Current().scenes().sceneLoaded.Add(
+        [this](vx::Scene, vx::LoadSceneMode) { OnSceneFinishedLoading(); });
 }
 
 void ShowGUIFor::OnDisable()
 {
-    if (sceneLoadedListener && vx::Runtime::HasCurrent()) vx::Runtime::Current().scenes().sceneLoaded.Remove(sceneLoadedListener);
+    if (sceneLoadedListener && vx::Runtime::HasCurrent())
+        vx::Runtime::Current().scenes().sceneLoaded.Remove(sceneLoadedListener);
     sceneLoadedListener = 0;
 }
 
-void ShowGUIFor::ShowGUI() { ShowGUI(kShowUntilHidden, 0, false, false); }
+void ShowGUIFor::ShowGUI()
+{
+    ShowGUI(kShowUntilHidden, 0, false, false);
+}
 
 void ShowGUIFor::ShowGUI(float duration, float countDownValueSeconds, bool showCountDown)
 {
@@ -68,6 +72,9 @@ void ShowGUIFor::HideGUI()
     if (canvas) canvas->gameObject().SetActive(false);
 }
 
-bool ShowGUIFor::IsShown() const { return canvas && canvas->gameObject().activeSelf(); }
+bool ShowGUIFor::IsShown() const
+{
+    return canvas && canvas->gameObject().activeSelf();
+}
 
 } // namespace vexlo

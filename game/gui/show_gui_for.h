@@ -25,7 +25,8 @@ class ScaleUpDown;
 constexpr float kShowUntilHidden = 1000000000.0f;
 constexpr float kShowUntilHiddenShort = 100000000.0f;
 
-class ShowGUIFor : public vx::Behaviour {
+class ShowGUIFor : public vx::Behaviour
+{
 public:
     vx::Canvas* canvas = nullptr;
     vx::RectTransform* panel = nullptr;

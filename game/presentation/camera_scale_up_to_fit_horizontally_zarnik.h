@@ -12,7 +12,8 @@ class Transform;
 
 namespace vexlo {
 
-class CameraScaleUpToFitHorizontallyZarnik : public vx::Behaviour {
+class CameraScaleUpToFitHorizontallyZarnik : public vx::Behaviour
+{
 public:
     vx::Transform* leftPoint = nullptr;
     vx::Transform* rightPoint = nullptr;

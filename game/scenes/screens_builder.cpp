@@ -76,8 +76,8 @@ vx::Image& Box(vx::Transform& parent, const char* name, Vector2 anchor, Vector2 
     return image;
 }
 
-vx::Text& Label(vx::Transform& parent, const char* name, const std::string& text, int fontSize, vx::TextAnchor alignment,
-                const vx::Color& color)
+vx::Text& Label(vx::Transform& parent, const char* name, const std::string& text, int fontSize,
+                vx::TextAnchor alignment, const vx::Color& color)
 {
     vx::Text& t = vx::UI::CreateText(name, parent, text);
     t.fontSize = fontSize;
@@ -89,15 +89,16 @@ vx::Text& Label(vx::Transform& parent, const char* name, const std::string& text
 }
 
 vx::Text& PlacedLabel(vx::Transform& parent, const char* name, const std::string& text, int fontSize,
-                      vx::TextAnchor alignment, const vx::Color& color, Vector2 anchor, Vector2 size, Vector2 position)
+                      vx::TextAnchor alignment, const vx::Color& color, Vector2 anchor, Vector2 size,
+                      Vector2 position)
 {
     GameObject& g = vx::UI::CreateElement(name, parent);
     g.GetComponent<vx::RectTransform>()->Place(anchor, size, position);
     return Label(g.transform(), "Text", text, fontSize, alignment, color);
 }
 
-vx::Button& MakeButton(vx::Transform& parent, const char* name, const char* caption, Vector2 anchor, Vector2 size,
-                       Vector2 position, const GameSceneValues& v)
+vx::Button& MakeButton(vx::Transform& parent, const char* name, const char* caption, Vector2 anchor,
+                       Vector2 size, Vector2 position, const GameSceneValues& v)
 {
     vx::Image& image = Box(parent, name, anchor, size, position, v.buttonColor, "button");
     image.raycastTarget = true;
@@ -142,10 +143,13 @@ ShowGUIFor& AddShowGUIFor(GameObject& canvas, vx::Transform* panel, vx::Text* co
 void BuildTopNotification(vx::World& world, const GameSceneValues& v)
 {
     GameObject* canvas = nullptr;
-    vx::Transform& panel = CanvasWithSafePanel(world, "TopNotificationCanvas", v.notificationSortingOrder, canvas);
+    vx::Transform& panel =
+        CanvasWithSafePanel(world, "TopNotificationCanvas", v.notificationSortingOrder, canvas);
     vx::Image& banner = Box(panel, "Banner", kTop, {900, 130}, {0, -300}, v.windowColor, "panel");
-    vx::Image& icon = Box(banner.transform(), "Icon", {0, 0.5f}, {90, 90}, {75, 0}, v.buttonColor, "icon_star");
-    vx::Text& label = Label(banner.transform(), "Label", "", 46, vx::TextAnchor::MiddleCenter, v.hudTextColor);
+    vx::Image& icon =
+        Box(banner.transform(), "Icon", {0, 0.5f}, {90, 90}, {75, 0}, v.buttonColor, "icon_star");
+    vx::Text& label =
+        Label(banner.transform(), "Label", "", 46, vx::TextAnchor::MiddleCenter, v.hudTextColor);
     auto& n = canvas->AddComponent<OneMethodGUITopNotification>();
     n.canvasGameObject = canvas;
     n.panel = &banner.transform();
@@ -163,16 +167,18 @@ void BuildModalOK(vx::World& world, const GameSceneValues& v)
     auto& m = canvas->AddComponent<OneMethodGUIModalOK>();
     m.canvasGameObject = canvas;
     m.panel = &window.transform();
-    m.titleLabel = &PlacedLabel(window.transform(), "Title", "", 58, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
-                                {800, 100}, {0, -80});
-    m.image = &Box(window.transform(), "Icon", kCenter, {160, 160}, {0, 130}, vx::Color::white(), "icon_star");
+    m.titleLabel = &PlacedLabel(window.transform(), "Title", "", 58, vx::TextAnchor::MiddleCenter,
+                                v.hudTextColor, kTop, {800, 100}, {0, -80});
+    m.image =
+        &Box(window.transform(), "Icon", kCenter, {160, 160}, {0, 130}, vx::Color::white(), "icon_star");
     m.defaultIconSprite = "icon_star";
     m.descriptionLabel = &PlacedLabel(window.transform(), "Description", "", 40, vx::TextAnchor::MiddleCenter,
                                       v.hudTextColor, kCenter, {780, 200}, {0, -80});
     m.descriptionLabel->horizontalOverflow = vx::HorizontalWrapMode::Wrap;
     m.okButton = &MakeButton(window.transform(), "OKButton", "OK", kBottom, {320, 110}, {0, 90}, v);
-    m.countDownNumberLabel = &PlacedLabel(window.transform(), "CountDown", "", 40, vx::TextAnchor::MiddleCenter,
-                                          v.buttonColor, kTopRight, {90, 90}, {-60, -60});
+    m.countDownNumberLabel =
+        &PlacedLabel(window.transform(), "CountDown", "", 40, vx::TextAnchor::MiddleCenter, v.buttonColor,
+                     kTopRight, {90, 90}, {-60, -60});
     m.scaleUpDown = &Pulse(window.gameObject());
 }
 
@@ -185,8 +191,8 @@ void BuildYesNo(vx::World& world, const GameSceneValues& v)
                                       v.buttonColor, kTopRight, {90, 90}, {-60, -60});
     auto& m = canvas->AddComponent<OneMethodGUIYesNoModal>();
     m.showGUIFor = &AddShowGUIFor(*canvas, &window.transform(), &countdown, &Pulse(window.gameObject()));
-    m.titleLabel = &PlacedLabel(window.transform(), "Title", "", 58, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
-                                {800, 100}, {0, -80});
+    m.titleLabel = &PlacedLabel(window.transform(), "Title", "", 58, vx::TextAnchor::MiddleCenter,
+                                v.hudTextColor, kTop, {800, 100}, {0, -80});
     m.descriptionLabel = &PlacedLabel(window.transform(), "Description", "", 40, vx::TextAnchor::MiddleCenter,
                                       v.hudTextColor, kCenter, {780, 220}, {0, 20});
     m.descriptionLabel->horizontalOverflow = vx::HorizontalWrapMode::Wrap;
@@ -203,8 +209,8 @@ void BuildOkWindow(vx::World& world, const GameSceneValues& v)
                                       v.buttonColor, kTopRight, {90, 90}, {-60, -60});
     auto& m = canvas->AddComponent<OMGuiOkWindow>();
     m.showGUIFor = &AddShowGUIFor(*canvas, &window.transform(), &countdown, &Pulse(window.gameObject()));
-    m.titleLabel = &PlacedLabel(window.transform(), "Title", "", 58, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
-                                {800, 100}, {0, -80});
+    m.titleLabel = &PlacedLabel(window.transform(), "Title", "", 58, vx::TextAnchor::MiddleCenter,
+                                v.hudTextColor, kTop, {800, 100}, {0, -80});
     m.descriptionLabel = &PlacedLabel(window.transform(), "Description", "", 40, vx::TextAnchor::MiddleCenter,
                                       v.hudTextColor, kCenter, {780, 220}, {0, 20});
     m.descriptionLabel->horizontalOverflow = vx::HorizontalWrapMode::Wrap;
@@ -212,8 +218,8 @@ void BuildOkWindow(vx::World& world, const GameSceneValues& v)
 }
 
 // A full-screen dark screen with one centred text; returns its canvas.
-GameObject& FullScreenText(vx::World& world, const char* name, int order, const char* text, const GameSceneValues& v,
-                           ScaleUpDown** pulseOut = nullptr)
+GameObject& FullScreenText(vx::World& world, const char* name, int order, const char* text,
+                           const GameSceneValues& v, ScaleUpDown** pulseOut = nullptr)
 {
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, name, order, canvas);
@@ -221,8 +227,8 @@ GameObject& FullScreenText(vx::World& world, const char* name, int order, const 
     shade.color = vx::Color(0.03f, 0.05f, 0.09f, 0.96f);
     shade.raycastTarget = true;
     shade.transform().SetSiblingIndex(0);
-    vx::Text& label = PlacedLabel(panel, "Label", text, 64, vx::TextAnchor::MiddleCenter, v.hudTextColor, kCenter,
-                                  {900, 160}, Vector2::zero());
+    vx::Text& label = PlacedLabel(panel, "Label", text, 64, vx::TextAnchor::MiddleCenter, v.hudTextColor,
+                                  kCenter, {900, 160}, Vector2::zero());
     if (pulseOut) *pulseOut = &Pulse(label.transform().parent()->gameObject());
     return *canvas;
 }
@@ -230,17 +236,20 @@ GameObject& FullScreenText(vx::World& world, const char* name, int order, const 
 void BuildLoadingScreens(vx::World& world, const GameSceneValues& v)
 {
     ScaleUpDown* pulse = nullptr;
-    GameObject& loading = FullScreenText(world, "LoadingCanvas", v.loadingSortingOrder, "Loading...", v, &pulse);
+    GameObject& loading =
+        FullScreenText(world, "LoadingCanvas", v.loadingSortingOrder, "Loading...", v, &pulse);
     auto& l = loading.AddComponent<OneMethodGUILoadingCanvas>();
     l.canvasGameObject = &loading;
     l.scaleUpDown = pulse;
 
-    GameObject& ad = FullScreenText(world, "LoadingAdCanvas", v.loadingSortingOrder, "Loading ad...", v, &pulse);
+    GameObject& ad =
+        FullScreenText(world, "LoadingAdCanvas", v.loadingSortingOrder, "Loading ad...", v, &pulse);
     auto& a = ad.AddComponent<OneMethodGUILoadingAdCanvas>();
     a.canvasGameObject = &ad;
     a.scaleUpDown = pulse;
 
-    GameObject& minTime = FullScreenText(world, "LoadingMinTimeCanvas", v.loadingSortingOrder, "Loading...", v, &pulse);
+    GameObject& minTime =
+        FullScreenText(world, "LoadingMinTimeCanvas", v.loadingSortingOrder, "Loading...", v, &pulse);
     auto& m = minTime.AddComponent<OMGuiLoadingMinTime>();
     m.showGUIFor = &AddShowGUIFor(minTime, nullptr, nullptr, pulse);
 }
@@ -251,10 +260,10 @@ void BuildCountDown(vx::World& world, const GameSceneValues& v)
     vx::Transform& panel = CanvasWithSafePanel(world, "CountDownCanvas", v.windowSortingOrder, canvas);
     auto& c = canvas->AddComponent<OneMethodGUICountDownCanvas>();
     c.canvasGameObject = canvas;
-    c.countDownLabel = &PlacedLabel(panel, "Label", "", 70, vx::TextAnchor::MiddleCenter, v.hudTextColor, kCenter,
-                                    {900, 120}, {0, 200});
-    c.countDownNumberLabel = &PlacedLabel(panel, "Number", "", 220, vx::TextAnchor::MiddleCenter, v.buttonColor, kCenter,
-                                          {400, 260}, {0, 0});
+    c.countDownLabel = &PlacedLabel(panel, "Label", "", 70, vx::TextAnchor::MiddleCenter, v.hudTextColor,
+                                    kCenter, {900, 120}, {0, 200});
+    c.countDownNumberLabel = &PlacedLabel(panel, "Number", "", 220, vx::TextAnchor::MiddleCenter,
+                                          v.buttonColor, kCenter, {400, 260}, {0, 0});
     c.scaleUpDown = &Pulse(c.countDownNumberLabel->transform().parent()->gameObject());
 }
 
@@ -263,16 +272,19 @@ void BuildCredits(vx::World& world, const GameSceneValues& v)
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "CreditsCanvas", v.windowSortingOrder, canvas);
     vx::Image& window = Window(panel, {860, 900}, v);
-    PlacedLabel(window.transform(), "Title", "Credits", 64, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
-                {800, 110}, {0, -90});
-    vx::Text& body = PlacedLabel(window.transform(), "Body", "Vexlo\nGame design, code and art by the Vexlo team\n"
-                                                             "Font: DejaVu Sans",
-                                 40, vx::TextAnchor::MiddleCenter, v.hudTextColor, kCenter, {780, 400}, {0, 40});
+    PlacedLabel(window.transform(), "Title", "Credits", 64, vx::TextAnchor::MiddleCenter, v.hudTextColor,
+                kTop, {800, 110}, {0, -90});
+    vx::Text& body =
+        PlacedLabel(window.transform(), "Body",
+                    "Vexlo\nGame design, code and art by the Vexlo team\n"
+                    "Font: DejaVu Sans",
+                    40, vx::TextAnchor::MiddleCenter, v.hudTextColor, kCenter, {780, 400}, {0, 40});
     body.horizontalOverflow = vx::HorizontalWrapMode::Wrap;
     auto& c = canvas->AddComponent<OMGuiCredits>();
     c.showGUIFor = &AddShowGUIFor(*canvas, &window.transform(), nullptr, &Pulse(window.gameObject()));
     // The close button is the window's own (a scene listener), not a caller's action.
-    vx::Button& close = MakeButton(window.transform(), "CloseButton", "Close", kBottom, {320, 110}, {0, 90}, v);
+    vx::Button& close =
+        MakeButton(window.transform(), "CloseButton", "Close", kBottom, {320, 110}, {0, 90}, v);
     close.onClick.Add([&c] { c.HideGUI(); });
 }
 
@@ -285,8 +297,8 @@ void BuildTopBottomTextScreen(vx::World& world, const GameSceneValues& v)
     area.raycastTarget = true;
     auto& s = area.gameObject().AddComponent<OMGuiScreenTopBottomTextPointerDownAction>();
     s.showGUIFor = &AddShowGUIFor(*canvas, &panel, nullptr, nullptr);
-    s.topLabel = &PlacedLabel(panel, "TopLabel", "", 72, vx::TextAnchor::MiddleCenter, v.hudTextColor, {0.5f, 0.7f},
-                              {1000, 160}, Vector2::zero());
+    s.topLabel = &PlacedLabel(panel, "TopLabel", "", 72, vx::TextAnchor::MiddleCenter, v.hudTextColor,
+                              {0.5f, 0.7f}, {1000, 160}, Vector2::zero());
     s.bottomLabel = &PlacedLabel(panel, "BottomLabel", "", 56, vx::TextAnchor::MiddleCenter, v.hudTextColor,
                                  {0.5f, 0.25f}, {1000, 120}, Vector2::zero());
 }
@@ -317,11 +329,13 @@ OneMethodGUILevelProgressBar& BuildProgressBar(vx::World& world, const GameScene
     bar.slider = &slider;
     bar.percentageLabel = &Label(back.transform(), "Percentage", "0.00 %", v.hudFontSize - 8,
                                  vx::TextAnchor::MiddleCenter, v.hudTextColor);
-    bar.bestLabel = &PlacedLabel(panel, "Best", "", v.hudFontSize - 12, vx::TextAnchor::MiddleCenter, v.hudTextColor,
-                                 kTop, {v.progressBarWidth, 40}, {0, -60 - v.progressBarHeight});
+    bar.bestLabel =
+        &PlacedLabel(panel, "Best", "", v.hudFontSize - 12, vx::TextAnchor::MiddleCenter, v.hudTextColor,
+                     kTop, {v.progressBarWidth, 40}, {0, -60 - v.progressBarHeight});
     const float half = 0.5f * v.progressBarWidth;
-    bar.currentLevelLabel = &PlacedLabel(panel, "CurrentLevel", "", v.hudFontSize - 8, vx::TextAnchor::MiddleRight,
-                                         v.hudTextColor, kTop, {100, v.progressBarHeight}, {-half - 60, -60});
+    bar.currentLevelLabel =
+        &PlacedLabel(panel, "CurrentLevel", "", v.hudFontSize - 8, vx::TextAnchor::MiddleRight,
+                     v.hudTextColor, kTop, {100, v.progressBarHeight}, {-half - 60, -60});
     bar.nextLevelLabel = &PlacedLabel(panel, "NextLevel", "", v.hudFontSize - 8, vx::TextAnchor::MiddleLeft,
                                       v.hudTextColor, kTop, {100, v.progressBarHeight}, {half + 60, -60});
     vx::Image& skull = Box(panel, "Skull", kTop, {44, 44}, {half + 40, -60}, v.hudTextColor, "skull_circle");
@@ -329,7 +343,8 @@ OneMethodGUILevelProgressBar& BuildProgressBar(vx::World& world, const GameScene
     bar.skulParentRectTransform = skull.gameObject().GetComponent<vx::RectTransform>();
     bar.killCountLabel = &PlacedLabel(panel, "KillCount", "x0", v.hudFontSize - 4, vx::TextAnchor::MiddleLeft,
                                       v.hudTextColor, kTop, {140, v.progressBarHeight}, {half + 140, -60});
-    bar.killCountLabelRectTransform = bar.killCountLabel->transform().parent()->gameObject().GetComponent<vx::RectTransform>();
+    bar.killCountLabelRectTransform =
+        bar.killCountLabel->transform().parent()->gameObject().GetComponent<vx::RectTransform>();
     return bar;
 }
 
@@ -337,17 +352,17 @@ void BuildScoreLabels(vx::World& world, const GameSceneValues& v)
 {
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "ScoreCanvas", v.hudSortingOrder, canvas);
-    vx::Text& score = PlacedLabel(panel, "Score", "0", v.hudFontSize + 8, vx::TextAnchor::MiddleLeft, v.hudTextColor,
-                                  kTopLeft, {360, 64}, {40, -120});
+    vx::Text& score = PlacedLabel(panel, "Score", "0", v.hudFontSize + 8, vx::TextAnchor::MiddleLeft,
+                                  v.hudTextColor, kTopLeft, {360, 64}, {40, -120});
     auto& tween = score.gameObject().AddComponent<TweenFloatZarnik>();
     auto& scoreGui = score.gameObject().AddComponent<OLScoreGUI>();
     scoreGui.valueLabel = &score;
     scoreGui.tweenFloatZarnik = &tween;
     scoreGui.tweenDuration = 0.6f;
-    PlacedLabel(panel, "BestCaption", "BEST", v.hudFontSize - 14, vx::TextAnchor::MiddleLeft, v.hudTextColor, kTopLeft,
-                {110, 44}, {40, -184});
-    vx::Text& best = PlacedLabel(panel, "HighScore", "", v.hudFontSize - 10, vx::TextAnchor::MiddleLeft, v.hudTextColor,
-                                 kTopLeft, {260, 44}, {150, -184});
+    PlacedLabel(panel, "BestCaption", "BEST", v.hudFontSize - 14, vx::TextAnchor::MiddleLeft, v.hudTextColor,
+                kTopLeft, {110, 44}, {40, -184});
+    vx::Text& best = PlacedLabel(panel, "HighScore", "", v.hudFontSize - 10, vx::TextAnchor::MiddleLeft,
+                                 v.hudTextColor, kTopLeft, {260, 44}, {150, -184});
     auto& bestGui = best.gameObject().AddComponent<OLHighScoreGUI>();
     bestGui.valueLabel = &best;
 }
@@ -361,15 +376,16 @@ OMGUI_Vexlo_InGameScoreBoard& BuildScoreBoard(vx::World& world, const GameSceneV
     show.autoDisableGameObject = false;
     board.showGUIFor = &show;
     const float height = v.scoreBoardRowHeight * float(v.scoreBoardRows) + 16;
-    vx::Image& frame = Box(panel, "ScoreBoard", kTopRight, {v.scoreBoardWidth, height}, {-20, -130}, v.progressBackColor,
-                           "panel");
+    vx::Image& frame = Box(panel, "ScoreBoard", kTopRight, {v.scoreBoardWidth, height}, {-20, -130},
+                           v.progressBackColor, "panel");
     for (int i = 0; i < v.scoreBoardRows; ++i) {
         const std::string name = "Row" + std::to_string(i + 1);
         const float y = -11 - v.scoreBoardRowHeight * float(i);
-        vx::Image& row = Box(frame.transform(), name.c_str(), kTop, {v.scoreBoardWidth - 16, v.scoreBoardRowHeight - 6},
-                             {0, y}, vx::Color(0, 0, 0, 0), "row_panel");
-        vx::Text& label = Label(row.transform(), "Label", "", v.scoreBoardFontSize, vx::TextAnchor::MiddleLeft,
-                                v.rowTextColor);
+        vx::Image& row =
+            Box(frame.transform(), name.c_str(), kTop, {v.scoreBoardWidth - 16, v.scoreBoardRowHeight - 6},
+                {0, y}, vx::Color(0, 0, 0, 0), "row_panel");
+        vx::Text& label = Label(row.transform(), "Label", "", v.scoreBoardFontSize,
+                                vx::TextAnchor::MiddleLeft, v.rowTextColor);
         label.gameObject().GetComponent<vx::RectTransform>()->sizeDelta = Vector2(-24, 0);
         auto& module = row.gameObject().AddComponent<Vexlo_InGameScoreBoardModule>();
         module.label = &label;
@@ -382,12 +398,13 @@ OMGUI_Vexlo_InGameScoreBoard& BuildScoreBoard(vx::World& world, const GameSceneV
 void BuildCrownIndicator(vx::World& world, ManagersRefs& refs, vx::Camera& camera, const GameSceneValues& v)
 {
     GameObject& canvas = vx::UI::CreateCanvas(world, "CrownIndicatorCanvas", v.indicatorSortingOrder);
-    vx::Image& pointer = Box(canvas.transform(), "CrownPointer", kCenter, {96, 96}, Vector2::zero(), vx::Color::white(),
-                             "indicator_arrow");
+    vx::Image& pointer = Box(canvas.transform(), "CrownPointer", kCenter, {96, 96}, Vector2::zero(),
+                             vx::Color::white(), "indicator_arrow");
     auto& facility = pointer.gameObject().AddComponent<vx::OffScreenIndicator>();
     facility.camera = &camera;
     facility.padding = v.indicatorPadding;
-    vx::Image& crown = Box(pointer.transform(), "CrownImage", kCenter, {56, 40}, {0, -64}, v.goldColor, "crown");
+    vx::Image& crown =
+        Box(pointer.transform(), "CrownImage", kCenter, {56, 40}, {0, -64}, v.goldColor, "crown");
     auto& wrapper = canvas.AddComponent<OffScreenIndicatorZarnik>();
     wrapper.offScreenIndicator = &facility;
     wrapper.pointerImage = &pointer;
@@ -410,7 +427,8 @@ OneMethodGUIScoreUpCanvas& ScoreUpCanvas(vx::World& world, const char* name, int
         rect->pivot = Vector2(0.5f, 0.5f);
         auto& module = g.AddComponent<OneMethodGuiScoreUpModule>();
         module.rectTransformMine = rect;
-        module.scoreLabel = &Label(g.transform(), "Label", "", 64, vx::TextAnchor::MiddleCenter, v.scoreUpColor);
+        module.scoreLabel =
+            &Label(g.transform(), "Label", "", 64, vx::TextAnchor::MiddleCenter, v.scoreUpColor);
         module.scoreValueLabel = &PlacedLabel(g.transform(), "Value", "", 48, vx::TextAnchor::MiddleCenter,
                                               v.scoreUpColor, kBottom, {600, 60}, {0, -20});
         c.scoreUpModulesArray.push_back(&module);
@@ -423,8 +441,8 @@ OneMethodGUIScoreUpCanvas& ScoreUpCanvas(vx::World& world, const char* name, int
 void ScreensBuilder::BuildScoreUpCanvases(vx::World& world, const GameSceneValues& v)
 {
     // The kill canvas first: the "+N" canvas, created last, is the class's instance.
-    OneMethodGUIScoreUpCanvas& kill = ScoreUpCanvas(world, "KillScoreUpCanvas", v.scoreUpSortingOrder,
-                                                    v.killScoreUpPoolSize, v);
+    OneMethodGUIScoreUpCanvas& kill =
+        ScoreUpCanvas(world, "KillScoreUpCanvas", v.scoreUpSortingOrder, v.killScoreUpPoolSize, v);
     kill.gameObject().SetTag(TagsVexlo::KillScoreUPGUI);
     ScoreUpCanvas(world, "ScoreUpCanvas", v.scoreUpSortingOrder, v.scoreUpPoolSize, v);
 }

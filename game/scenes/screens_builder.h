@@ -15,7 +15,8 @@ namespace vexlo {
 
 class ManagersRefs;
 
-class ScreensBuilder {
+class ScreensBuilder
+{
 public:
     /// The score-up canvases: built before the registry wakes (it finds the kill canvas by tag).
     static void BuildScoreUpCanvases(vx::World& world, const GameSceneValues& values);

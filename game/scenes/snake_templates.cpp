@@ -49,8 +49,8 @@ void AddCrownsToHead(vx::World& world, GameObject& head, SnakeHeadModule& module
     GameObject& crownObject = Child(world, head, "Crown", {0, v.crownHeight, 0});
     auto& crown = crownObject.AddComponent<CrownModuleZarnik>();
     module.crownModuleZarnik = &crown;
-    const auto part = [&](const char* name, vx::MeshKind mesh, const vx::MaterialPtr& material, const Vector3& position,
-                          const Vector3& scale) {
+    const auto part = [&](const char* name, vx::MeshKind mesh, const vx::MaterialPtr& material,
+                          const Vector3& position, const Vector3& scale) {
         GameObject& g = Child(world, crownObject, name, position);
         g.transform().SetLocalScale(scale);
         g.AddComponent<vx::MeshRenderer>(mesh, material);
@@ -59,10 +59,13 @@ void AddCrownsToHead(vx::World& world, GameObject& head, SnakeHeadModule& module
     };
     const vx::MaterialPtr gold = vx::Material::Create("GoldenCrown", v.goldColor);
     const vx::MaterialPtr silver = vx::Material::Create("SilverCrown", v.silverColor);
-    crown.goldenCrown1 = part("GoldenCrownBand", vx::MeshKind::Cylinder, gold, Vector3::zero(), {0.9f, 0.18f, 0.9f});
-    crown.goldenCrown2 = part("GoldenCrownTop", vx::MeshKind::Cone, gold, {0, 0.35f, 0}, {0.8f, 0.5f, 0.8f});
-    crown.silverCrown1 = part("SilverCrownBand", vx::MeshKind::Cylinder, silver, Vector3::zero(), {0.9f, 0.18f, 0.9f});
-    crown.silverCrown2 = part("SilverCrownTop", vx::MeshKind::Cone, silver, {0, 0.35f, 0}, {0.8f, 0.5f, 0.8f});
+    const Vector3 band(0.9f, 0.18f, 0.9f);
+    const Vector3 top(0.8f, 0.5f, 0.8f);
+    const Vector3 topAt(0, 0.35f, 0);
+    crown.goldenCrown1 = part("GoldenCrownBand", vx::MeshKind::Cylinder, gold, Vector3::zero(), band);
+    crown.goldenCrown2 = part("GoldenCrownTop", vx::MeshKind::Cone, gold, topAt, top);
+    crown.silverCrown1 = part("SilverCrownBand", vx::MeshKind::Cylinder, silver, Vector3::zero(), band);
+    crown.silverCrown2 = part("SilverCrownTop", vx::MeshKind::Cone, silver, topAt, top);
 }
 
 } // namespace

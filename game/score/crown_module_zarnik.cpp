@@ -37,7 +37,10 @@ void CrownModuleZarnik::ShowGoldenCrown()
     lastShownGoldenCrown = this;
 }
 
-void CrownModuleZarnik::HideGoldenCrown() { SetPair(goldenCrown1, goldenCrown2, false); }
+void CrownModuleZarnik::HideGoldenCrown()
+{
+    SetPair(goldenCrown1, goldenCrown2, false);
+}
 
 void CrownModuleZarnik::ShowSilverCrown()
 {
@@ -45,10 +48,19 @@ void CrownModuleZarnik::ShowSilverCrown()
     lastShownSilverCrown = this;
 }
 
-void CrownModuleZarnik::HideSilverCrown() { SetPair(silverCrown1, silverCrown2, false); }
+void CrownModuleZarnik::HideSilverCrown()
+{
+    SetPair(silverCrown1, silverCrown2, false);
+}
 
-bool CrownModuleZarnik::IsGoldenShown() const { return Shown(goldenCrown1, goldenCrown2); }
+bool CrownModuleZarnik::IsGoldenShown() const
+{
+    return Shown(goldenCrown1, goldenCrown2);
+}
 
-bool CrownModuleZarnik::IsSilverShown() const { return Shown(silverCrown1, silverCrown2); }
+bool CrownModuleZarnik::IsSilverShown() const
+{
+    return Shown(silverCrown1, silverCrown2);
+}
 
 } // namespace vexlo

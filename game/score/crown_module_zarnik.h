@@ -7,7 +7,8 @@
 
 namespace vexlo {
 
-class CrownModuleZarnik : public vx::Behaviour {
+class CrownModuleZarnik : public vx::Behaviour
+{
 public:
     /// The module wearing the golden crown, as the scoreboard keeps it.
     static inline CrownModuleZarnik* lastActiveInstance = nullptr;
@@ -28,7 +29,10 @@ public:
     void ShowSilverCrown();
     void HideSilverCrown();
     /// This module last showed the golden or the silver crown.
-    bool HasGoldenOrSilverCrown() const { return lastShownGoldenCrown == this || lastShownSilverCrown == this; }
+    bool HasGoldenOrSilverCrown() const
+    {
+        return lastShownGoldenCrown == this || lastShownSilverCrown == this;
+    }
     /// Both golden objects are active.
     bool IsGoldenShown() const;
     bool IsSilverShown() const;

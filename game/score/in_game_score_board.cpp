@@ -19,9 +19,15 @@ void OMGUI_Vexlo_InGameScoreBoard::Awake()
                               ScreenSurvival::FlagRootOnly, dontDestroyOnLoad);
 }
 
-void OMGUI_Vexlo_InGameScoreBoard::OnDestroy() { UnregisterScreen(instance, this); }
+void OMGUI_Vexlo_InGameScoreBoard::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
-void OMGUI_Vexlo_InGameScoreBoard::ShowGUI() { ShowGUI(kShowUntilHiddenShort); }
+void OMGUI_Vexlo_InGameScoreBoard::ShowGUI()
+{
+    ShowGUI(kShowUntilHiddenShort);
+}
 
 void OMGUI_Vexlo_InGameScoreBoard::ShowGUI(float duration)
 {

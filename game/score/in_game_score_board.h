@@ -20,7 +20,8 @@ namespace vexlo {
 class ShowGUIFor;
 
 /// One row of the board.
-class Vexlo_InGameScoreBoardModule : public vx::Behaviour {
+class Vexlo_InGameScoreBoardModule : public vx::Behaviour
+{
 public:
     vx::Text* label = nullptr;
     vx::Image* image = nullptr;
@@ -29,7 +30,8 @@ public:
     void SetColorAndText(const std::string& text, const vx::Color& color);
 };
 
-class OMGUI_Vexlo_InGameScoreBoard : public vx::Behaviour {
+class OMGUI_Vexlo_InGameScoreBoard : public vx::Behaviour
+{
 public:
     static inline OMGUI_Vexlo_InGameScoreBoard* instance = nullptr;
     /// The rows, top to bottom.

@@ -62,7 +62,10 @@ void OffScreenIndicatorZarnik::Hide()
     if (pointerImage) pointerImage->gameObject().SetActive(false);
 }
 
-bool OffScreenIndicatorZarnik::IsPointerActive() const { return pointerImage && pointerImage->gameObject().activeSelf(); }
+bool OffScreenIndicatorZarnik::IsPointerActive() const
+{
+    return pointerImage && pointerImage->gameObject().activeSelf();
+}
 
 bool OffScreenIndicatorZarnik::IsDrawn() const
 {

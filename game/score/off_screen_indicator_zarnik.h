@@ -17,7 +17,8 @@ class Transform;
 
 namespace vexlo {
 
-class OffScreenIndicatorZarnik : public vx::Behaviour {
+class OffScreenIndicatorZarnik : public vx::Behaviour
+{
 public:
     /// The crown indicator: the only one with isSimpleSingleton on.
     static inline OffScreenIndicatorZarnik* instance = nullptr;

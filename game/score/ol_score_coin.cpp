@@ -29,7 +29,10 @@ void OLScoreCoinBase::OnDestroy()
     resetListener = 0;
 }
 
-void OLScoreCoinBase::OnTriggerEnter(vx::Collider& other) { TryCollect(other.gameObject().tag()); }
+void OLScoreCoinBase::OnTriggerEnter(vx::Collider& other)
+{
+    TryCollect(other.gameObject().tag());
+}
 
 int64_t OLScoreCoinBase::TryCollect(const std::string& tag)
 {
@@ -44,9 +47,10 @@ int64_t OLScoreCoinBase::TryCollect(const std::string& tag)
     if (vx::AudioSource* sound = Sound()) sound->Play();
     if (showScoreUp && OneMethodGUIScoreUpCanvas::instance) {
         const vx::Camera* camera = vx::Camera::main();
-        const vx::Vector3 at = camera ? camera->transform().position() + offsetFromCamera : transform().position();
-        OneMethodGUIScoreUpCanvas::instance->ShowScoreUp(at, "", "X" + std::to_string(gained), vx::Vector3(0, 0.5f, 0),
-                                                         0.4f, 0.2f, true);
+        const vx::Vector3 at =
+            camera ? camera->transform().position() + offsetFromCamera : transform().position();
+        OneMethodGUIScoreUpCanvas::instance->ShowScoreUp(at, "", "X" + std::to_string(gained),
+                                                         vx::Vector3(0, 0.5f, 0), 0.4f, 0.2f, true);
     }
     gameObject().SetActive(false);
     return gained;

@@ -19,7 +19,8 @@ class ParticleEmitter;
 namespace vexlo {
 
 /// What both coins share: the collection rule and the reset.
-class OLScoreCoinBase : public vx::Behaviour {
+class OLScoreCoinBase : public vx::Behaviour
+{
 public:
     std::string targetTag = "Player";
     bool showScoreUp = true;
@@ -43,7 +44,8 @@ private:
     vx::ListenerId resetListener = 0;
 };
 
-class OLScoreCoin : public OLScoreCoinBase {
+class OLScoreCoin : public OLScoreCoinBase
+{
 public:
     int pointsToAdd = 1;
     vx::AudioSource* sfxAudioSource = nullptr;
@@ -53,7 +55,8 @@ protected:
     vx::AudioSource* Sound() const override { return sfxAudioSource; }
 };
 
-class OLScoreStreakCoin : public OLScoreCoinBase {
+class OLScoreStreakCoin : public OLScoreCoinBase
+{
 public:
     int pointsToAdd = 3;
     vx::AudioSource* optionalAudioSource = nullptr;

@@ -8,7 +8,8 @@
 
 namespace vexlo {
 
-class OLScoreEvents {
+class OLScoreEvents
+{
 public:
     /// The high score rose; the new high score.
     static inline vx::Event<int64_t> OnNewHighScore;

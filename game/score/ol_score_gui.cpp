@@ -37,7 +37,8 @@ void OLScoreGUI::Start()
 
 void OLScoreGUI::OnEnable()
 {
-    if (!scoreListener) scoreListener = OLScoreEvents::OnUpdateScore.Add([this](int64_t s) { OnUpdateScore(s); });
+    if (!scoreListener)
+        scoreListener = OLScoreEvents::OnUpdateScore.Add([this](int64_t s) { OnUpdateScore(s); });
     if (!resetListener)
         resetListener = GameEventsZarnik::ResetLevelState.Add([this] {
             if (valueLabel) valueLabel->text.assign("0");

@@ -19,7 +19,8 @@ namespace vexlo {
 
 class TweenFloatZarnik;
 
-class OLScoreGUI : public vx::Behaviour {
+class OLScoreGUI : public vx::Behaviour
+{
 public:
     bool tweenScore = true;
     float tweenDuration = 2;
@@ -40,7 +41,8 @@ private:
     vx::ListenerId resetListener = 0;
 };
 
-class OLHighScoreGUI : public vx::Behaviour {
+class OLHighScoreGUI : public vx::Behaviour
+{
 public:
     vx::Text* valueLabel = nullptr;
     bool useKMBTString = true;
@@ -54,7 +56,8 @@ private:
     vx::ListenerId listener = 0;
 };
 
-class OLStreakGUI : public vx::Behaviour {
+class OLStreakGUI : public vx::Behaviour
+{
 public:
     vx::Image* image = nullptr;
 

@@ -82,9 +82,15 @@ void OLScoreManager::SaveAllData()
     if (saveNormalScore) vx::SaveGame::SaveLong(kScoreKey, _score);
 }
 
-void OLScoreManager::SaveHighScoreOnly() { vx::SaveGame::SaveLong(kHighScoreKey, _highscore); }
+void OLScoreManager::SaveHighScoreOnly()
+{
+    vx::SaveGame::SaveLong(kHighScoreKey, _highscore);
+}
 
-void OLScoreManager::RemoveSavedScoreOnly() { vx::SaveGame::Delete(kScoreKey); }
+void OLScoreManager::RemoveSavedScoreOnly()
+{
+    vx::SaveGame::Delete(kScoreKey);
+}
 
 void OLScoreManager::RemoveSavedHighscoreOnly_CAREFUL_CAREFUL_PLAYTEST_ONLY_METHOD()
 {

@@ -16,7 +16,8 @@ class AudioSource;
 
 namespace vexlo {
 
-class OLScoreManager : public vx::Behaviour {
+class OLScoreManager : public vx::Behaviour
+{
 public:
     static constexpr const char* kHighScoreKey = "OLHighScore";
     static constexpr const char* kScoreKey = "OLScore";

@@ -47,7 +47,8 @@ void OLScoreStreakManager::ResetStreakTimer()
             vx::Timer::Cancel(_streakTimer);
             streak = 1;
         },
-        [total](float passed) { OLScoreEvents::LaunchOnStreakTimerUpdate(passed, total); }, false, false, this);
+        [total](float passed) { OLScoreEvents::LaunchOnStreakTimerUpdate(passed, total); }, false, false,
+        this);
 }
 
 void OLScoreStreakManager::ResetStreak()

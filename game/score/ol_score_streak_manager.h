@@ -9,7 +9,8 @@
 
 namespace vexlo {
 
-class OLScoreStreakManager : public vx::Behaviour {
+class OLScoreStreakManager : public vx::Behaviour
+{
 public:
     static inline OLScoreStreakManager* instance = nullptr;
     bool isSingleton = true;

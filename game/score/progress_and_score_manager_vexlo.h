@@ -11,7 +11,8 @@ namespace vexlo {
 
 class ManagersRefs;
 
-class ProgressAndScoreManagerVexlo : public vx::Behaviour {
+class ProgressAndScoreManagerVexlo : public vx::Behaviour
+{
 public:
     static constexpr const char* kPointsAchievement = "Points_Achievement";
     int64_t targetScore = 20000;

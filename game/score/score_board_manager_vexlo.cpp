@@ -17,7 +17,10 @@ namespace vexlo {
 
 namespace {
 
-int64_t PointsOf(const SnakeRefsCore* s) { return s && s->ioPlayerData ? s->ioPlayerData->GetPoints() : 0; }
+int64_t PointsOf(const SnakeRefsCore* s)
+{
+    return s && s->ioPlayerData ? s->ioPlayerData->GetPoints() : 0;
+}
 
 // Stable and in place: an insertion sort. The roster changes little between refreshes, so it
 // is close to linear, and it needs no scratch buffer (std::stable_sort allocates one).
@@ -53,12 +56,14 @@ void ScoreBoardManagerVexlo::Start()
     if (!managersRefs) managersRefs = ManagersRefs::instance;
     allPlayers = managersRefs ? &managersRefs->snakesList : nullptr;
     vx::Timer::Cancel(updateTimer);
-    updateTimer = vx::Timer::Register(1, [this] { UpdateScores(); }, {}, true, false, this);
+    updateTimer = vx::Timer::Register(
+        1, [this] { UpdateScores(); }, {}, true, false, this);
 }
 
 void ScoreBoardManagerVexlo::WriteRowText(const SnakeRefsCore& snake)
 {
-    const ProgressAndScoreManagerVexlo* progress = managersRefs ? managersRefs->progressAndScoreManager : nullptr;
+    const ProgressAndScoreManagerVexlo* progress =
+        managersRefs ? managersRefs->progressAndScoreManager : nullptr;
     const int64_t points = PointsOf(&snake);
     const float ratio = progress ? progress->GetProgressRatioFromPoints(points) : 0.0f;
     stringBuilder.clear();
@@ -73,13 +78,15 @@ void ScoreBoardManagerVexlo::UpdateCrowns()
     if (!disableCrownSystem) {
         CrownModuleZarnik* leaderCrown = CrownOf(ranked[0]);
         if (CrownModuleZarnik::lastActiveInstance != leaderCrown) {
-            if (CrownModuleZarnik::lastActiveInstance) CrownModuleZarnik::lastActiveInstance->HideGoldenCrown();
+            if (CrownModuleZarnik::lastActiveInstance)
+                CrownModuleZarnik::lastActiveInstance->HideGoldenCrown();
             if (leaderCrown) leaderCrown->ShowGoldenCrown();
             CrownModuleZarnik::lastActiveInstance = leaderCrown;
         }
     }
     if (managersRefs && managersRefs->silverCrownManager)
-        managersRefs->silverCrownManager->SilverCrownActions(ranked[0], ranked.size() > 1 ? ranked[1] : nullptr);
+        managersRefs->silverCrownManager->SilverCrownActions(ranked[0],
+                                                             ranked.size() > 1 ? ranked[1] : nullptr);
 }
 
 void ScoreBoardManagerVexlo::UpdateArrow()
@@ -94,11 +101,13 @@ void ScoreBoardManagerVexlo::UpdateArrow()
         target = ranked[1];
         crownColor = arrow->crownColorSilver;
     }
-    const ProgressAndScoreManagerVexlo* progress = managersRefs ? managersRefs->progressAndScoreManager : nullptr;
+    const ProgressAndScoreManagerVexlo* progress =
+        managersRefs ? managersRefs->progressAndScoreManager : nullptr;
     const float ratio = progress ? progress->GetProgressRatioFromPoints(PointsOf(target)) : 0.0f;
     vx::Transform* head = target && target->snakeModule ? target->snakeModule->GetHead() : nullptr;
     if (head && ratio >= crownOffscreenIndicatorRatioThreshold) {
-        arrow->SetTarget(head, target->ioPlayerData ? target->ioPlayerData->playerColor : vx::Color::white(), crownColor);
+        arrow->SetTarget(head, target->ioPlayerData ? target->ioPlayerData->playerColor : vx::Color::white(),
+                         crownColor);
         arrow->ShowIfHidden();
     } else {
         arrow->HideIfShow();
@@ -136,8 +145,8 @@ void ScoreBoardManagerVexlo::UpdateScores()
         if (i >= rows) continue;
         WriteRowText(*snake);
         if (board->list[i])
-            board->list[i]->SetColorAndText(stringBuilder, snake->ioPlayerData ? snake->ioPlayerData->playerColor
-                                                                                : vx::Color::white());
+            board->list[i]->SetColorAndText(
+                stringBuilder, snake->ioPlayerData ? snake->ioPlayerData->playerColor : vx::Color::white());
         rowRanks[i] = int(i);
     }
     for (size_t i = ranked.size(); i < rows; ++i) {
@@ -150,8 +159,8 @@ void ScoreBoardManagerVexlo::UpdateScores()
         const SnakeRefsCore& player = *ranked[size_t(localPlayerPosition)];
         WriteRowText(player);
         if (board->list[rows - 1])
-            board->list[rows - 1]->SetColorAndText(stringBuilder, player.ioPlayerData ? player.ioPlayerData->playerColor
-                                                                                        : vx::Color::white());
+            board->list[rows - 1]->SetColorAndText(
+                stringBuilder, player.ioPlayerData ? player.ioPlayerData->playerColor : vx::Color::white());
         rowRanks[rows - 1] = localPlayerPosition;
     }
 }

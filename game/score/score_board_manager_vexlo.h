@@ -19,7 +19,8 @@ namespace vexlo {
 class ManagersRefs;
 class SnakeRefsCore;
 
-class ScoreBoardManagerVexlo : public vx::Behaviour {
+class ScoreBoardManagerVexlo : public vx::Behaviour
+{
 public:
     bool disableCrownSystem = false;
     bool enableOffscreenIndicator = true;

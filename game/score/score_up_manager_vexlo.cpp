@@ -6,20 +6,23 @@
 
 namespace vexlo {
 
-void ScoreUpManagerVexlo::ShowKillScoreup(const vx::Color& color) { ShowItemScoreUp(killMessage, color); }
+void ScoreUpManagerVexlo::ShowKillScoreup(const vx::Color& color)
+{
+    ShowItemScoreUp(killMessage, color);
+}
 
 void ScoreUpManagerVexlo::ShowItemScoreUp(const std::string& message, const vx::Color& color)
 {
     ShowItemScoreUp(message, color, killMovementDuration, killStillDuration);
 }
 
-void ScoreUpManagerVexlo::ShowItemScoreUp(const std::string& message, const vx::Color& color, float movementDuration,
-                                          float stillDuration)
+void ScoreUpManagerVexlo::ShowItemScoreUp(const std::string& message, const vx::Color& color,
+                                          float movementDuration, float stillDuration)
 {
     OneMethodGUIScoreUpCanvas* canvas = managersRefs ? managersRefs->killScoreUpGUI : nullptr;
     if (!canvas) return;
-    canvas->ShowScoreUpViewPort(killViewportPosition, message, std::string(), killDeltaMovement, movementDuration,
-                                stillDuration, false);
+    canvas->ShowScoreUpViewPort(killViewportPosition, message, std::string(), killDeltaMovement,
+                                movementDuration, stillDuration, false);
     if (OneMethodGuiScoreUpModule* shown = canvas->GetActiveScoreUpModule())
         if (shown->scoreLabel) shown->scoreLabel->color = color;
 }

@@ -12,7 +12,8 @@ namespace vexlo {
 
 class ManagersRefs;
 
-class ScoreUpManagerVexlo : public vx::Behaviour {
+class ScoreUpManagerVexlo : public vx::Behaviour
+{
 public:
     ManagersRefs* managersRefs = nullptr;
     /// x, y 0..1 across the screen, z the distance from the camera.

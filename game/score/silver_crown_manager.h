@@ -9,7 +9,8 @@ namespace vexlo {
 class ManagersRefs;
 class SnakeRefsCore;
 
-class SilverCrownManager : public vx::Behaviour {
+class SilverCrownManager : public vx::Behaviour
+{
 public:
     /// Off unless a cohort turns it on.
     static inline bool silverCrownEnabled = false;

@@ -12,7 +12,8 @@ class Text;
 
 namespace vexlo {
 
-class TweenFloatZarnik : public vx::Behaviour {
+class TweenFloatZarnik : public vx::Behaviour
+{
 public:
     vx::Text* optionalLabel = nullptr;
     float current = 0;

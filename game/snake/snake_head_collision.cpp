@@ -111,8 +111,8 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
         if (energyScoreUpGUIEnabled && OneMethodGUIScoreUpCanvas::instance) {
             scoreUpText.assign("+");
             scoreUpText += std::to_string(orb.points);
-            OneMethodGUIScoreUpCanvas::instance->ShowScoreUpViewPort(scoreUpViewportPosition, scoreUpText, std::string(),
-                                                                     deltaMovement, duration, stillDuration, false);
+            OneMethodGUIScoreUpCanvas::instance->ShowScoreUpViewPort(
+                scoreUpViewportPosition, scoreUpText, std::string(), deltaMovement, duration, stillDuration, false);
         }
         // The collect-energy vibration plays here once haptics feedback exists.
     }

@@ -13,10 +13,14 @@ void Flip2ImagesAnimation::Start()
 void Flip2ImagesAnimation::StartAnimation()
 {
     vx::Timer::Cancel(timer);
-    timer = vx::Timer::Register(durationSeconds, [this] { FlipImage(); }, {}, true, true, this);
+    timer = vx::Timer::Register(
+        durationSeconds, [this] { FlipImage(); }, {}, true, true, this);
 }
 
-void Flip2ImagesAnimation::StopAnimation() { vx::Timer::Cancel(timer); }
+void Flip2ImagesAnimation::StopAnimation()
+{
+    vx::Timer::Cancel(timer);
+}
 
 void Flip2ImagesAnimation::FlipImage()
 {

@@ -15,7 +15,8 @@ namespace vexlo {
 
 class ScaleUpDown;
 
-class Flip2ImagesAnimation : public vx::Behaviour {
+class Flip2ImagesAnimation : public vx::Behaviour
+{
 public:
     bool useScaleUpDown = false;
     ScaleUpDown* scaleUpDown = nullptr;

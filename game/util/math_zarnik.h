@@ -3,7 +3,8 @@
 
 namespace vexlo {
 
-class MathZarnik {
+class MathZarnik
+{
 public:
     /// index modulo arrayLength, shifted into 0..arrayLength-1 for negative indices (-1 mod 5 is
     /// 4). A length of 0 or less gives 0 instead of dividing by zero.

@@ -16,7 +16,8 @@ void SafeAreaZarnik::Awake()
         return;
     }
     if (refreshOnStartAndAfterDelay)
-        vx::Timer::Register(delayInSecondsV1, [this] { Refresh(); }, {}, false, true, this);
+        vx::Timer::Register(
+            delayInSecondsV1, [this] { Refresh(); }, {}, false, true, this);
 }
 
 void SafeAreaZarnik::Start()
@@ -32,7 +33,10 @@ void SafeAreaZarnik::Update()
         SetEnabled(false);
 }
 
-vx::Rect SafeAreaZarnik::GetSafeArea() const { return vx::Screen::safeArea(); }
+vx::Rect SafeAreaZarnik::GetSafeArea() const
+{
+    return vx::Screen::safeArea();
+}
 
 void SafeAreaZarnik::Refresh()
 {

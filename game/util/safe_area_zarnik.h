@@ -12,7 +12,8 @@ class RectTransform;
 
 namespace vexlo {
 
-class SafeAreaZarnik : public vx::Behaviour {
+class SafeAreaZarnik : public vx::Behaviour
+{
 public:
     vx::RectTransform* Panel = nullptr;
     bool refreshOnStartAndAfterDelay = true;

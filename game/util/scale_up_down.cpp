@@ -7,14 +7,20 @@
 
 namespace vexlo {
 
-void ScaleUpDown::Awake() { defaultScale = transform().localScale(); }
+void ScaleUpDown::Awake()
+{
+    defaultScale = transform().localScale();
+}
 
 void ScaleUpDown::Start()
 {
     if (startDisabled) SetEnabled(false);
 }
 
-void ScaleUpDown::ResetScale() { transform().SetLocalScale(defaultScale); }
+void ScaleUpDown::ResetScale()
+{
+    transform().SetLocalScale(defaultScale);
+}
 
 void ScaleUpDown::ResetScaleAndStartAnimation(int pulses)
 {

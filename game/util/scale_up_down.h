@@ -14,7 +14,8 @@ class Image;
 
 namespace vexlo {
 
-class ScaleUpDown : public vx::Behaviour {
+class ScaleUpDown : public vx::Behaviour
+{
 public:
     bool startDisabled = false;
     vx::Vector3 minScale{1, 1, 1};

@@ -36,7 +36,8 @@ void AppendFixed(double value, int decimals, char decimalMark, char groupMark, b
     }
     // Rounding is done once, on the scaled value, so 12.34499 never becomes 12.35 by steps.
     double scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
     const double scaled = std::floor(value * scale + 0.5);
     const uint64_t whole = uint64_t(scaled / scale);
     uint64_t fraction = uint64_t(scaled - double(whole) * scale);
@@ -49,7 +50,8 @@ void AppendFixed(double value, int decimals, char decimalMark, char groupMark, b
     }
     int keep = decimals;
     if (trim)
-        while (keep > 0 && frac[keep - 1] == '0') --keep;
+        while (keep > 0 && frac[keep - 1] == '0')
+            --keep;
     if (keep == 0) return;
     out += decimalMark;
     out.append(frac, size_t(keep));
@@ -101,7 +103,10 @@ std::string StringFormatterZarnik::Get_MM_SS_Time(float seconds)
     return buffer;
 }
 
-char StringFormatterZarnik::PlayerDecimalMark() { return vx::DecimalSeparatorFor(vx::Localization::CurrentLanguage()); }
+char StringFormatterZarnik::PlayerDecimalMark()
+{
+    return vx::DecimalSeparatorFor(vx::Localization::CurrentLanguage());
+}
 
 void StringFormatterZarnik::AppendPercentage(double ratio, char decimalMark, std::string& out)
 {

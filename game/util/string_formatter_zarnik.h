@@ -7,7 +7,8 @@
 
 namespace vexlo {
 
-class StringFormatterZarnik {
+class StringFormatterZarnik
+{
 public:
     /// The short form: below 10,000 the grouped integer ("1,234"; 0 gives ""), then value / 1e3
     /// "K", / 1e6 "M", / 1e9 "B", / 1e12 "T" with at most four decimals, trailing zeros and a

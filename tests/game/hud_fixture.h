@@ -14,7 +14,8 @@
 
 namespace vexlo::testing {
 
-class HudScene : public GameScene {
+class HudScene : public GameScene
+{
 protected:
     void SetUp() override
     {
@@ -36,7 +37,8 @@ protected:
     {
         std::vector<vx::VisibleText> texts;
         vx::UI::CollectVisibleTexts(texts);
-        return std::any_of(texts.begin(), texts.end(), [&](const vx::VisibleText& t) { return t.text == text; });
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const vx::VisibleText& t) { return t.text == text; });
     }
 
     std::string dir;

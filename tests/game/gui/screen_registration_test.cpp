@@ -27,7 +27,8 @@ namespace {
 using R = ScreenRegistration;
 using S = ScreenSurvival;
 
-struct Row {
+struct Row
+{
     const char* name;
     R registration;
     S survival;
@@ -38,7 +39,10 @@ struct Row {
 
 template <class T> Row MakeRow(const char* name, R r, S s)
 {
-    return Row{name, r, s, [](vx::GameObject& g) -> vx::Component* { return &g.AddComponent<T>(); },
+    return Row{name,
+               r,
+               s,
+               [](vx::GameObject& g) -> vx::Component* { return &g.AddComponent<T>(); },
                [] { return static_cast<vx::Component*>(T::instance); },
                [] {
                    std::vector<T*> found;
@@ -71,15 +75,20 @@ const std::vector<Row>& Table()
 bool Survives(S s, bool root)
 {
     switch (s) {
-    case S::Never: return false;
-    case S::Flag: return true;
-    case S::FlagRootOnly: return root;
-    case S::Always: return true;
+    case S::Never:
+        return false;
+    case S::Flag:
+        return true;
+    case S::FlagRootOnly:
+        return root;
+    case S::Always:
+        return true;
     }
     return false;
 }
 
-class ScreenRegistrationTable : public ::testing::Test {
+class ScreenRegistrationTable : public ::testing::Test
+{
 protected:
     void TearDown() override { ResetStaticGameState(); }
 };
@@ -108,7 +117,8 @@ TEST_F(ScreenRegistrationTable, TwoRootCopiesRegisterAndSurviveByTheirRow)
         if (Survives(row.survival, true))
             EXPECT_EQ(row.instance(), row.registration == R::Overwrite ? second : first) << row.name;
         else
-            EXPECT_EQ(row.instance(), nullptr) << row.name << ": a destroyed screen leaves no dangling instance";
+            EXPECT_EQ(row.instance(), nullptr)
+                << row.name << ": a destroyed screen leaves no dangling instance";
     }
 }
 

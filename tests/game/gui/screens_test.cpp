@@ -15,7 +15,8 @@
 namespace vexlo::testing {
 namespace {
 
-class Screens : public HudScene {
+class Screens : public HudScene
+{
 protected:
     void SetUp() override
     {
@@ -114,7 +115,8 @@ TEST_F(Screens, AModalWithoutActionsClosesOnlyWhenItsTimeEnds)
 TEST_F(Screens, MinimumDurationLoadingHidesAtTheLaterOfTimeAndSceneLoaded)
 {
     const int empty = runtime->scenes().Register("Empty", [](vx::Runtime&) {});
-    const struct {
+    const struct
+    {
         double loadedAfter;
         double hiddenAfter;
     } cases[] = {{1, 3}, {7, 7}};

@@ -10,7 +10,8 @@
 namespace vexlo::testing {
 namespace {
 
-class Widgets : public HudScene {
+class Widgets : public HudScene
+{
 protected:
     void SetUp() override
     {
@@ -37,7 +38,8 @@ TEST_F(Widgets, AFullPoolRestartsItsOldestPopUp)
     OneMethodGUIScoreUpCanvas& kills = *refs().killScoreUpGUI;
     ASSERT_EQ(kills.scoreUpModulesArray.size(), 3u);
     const vx::Vector3 at = playerHead().position();
-    for (const char* text : {"A", "B", "C", "D"}) kills.ShowScoreUp(at, text, "");
+    for (const char* text : {"A", "B", "C", "D"})
+        kills.ShowScoreUp(at, text, "");
     Step();
     EXPECT_FALSE(TextShown("A")) << "the fourth pop-up took the first module at once";
     EXPECT_TRUE(TextShown("D"));

@@ -9,7 +9,8 @@
 namespace vexlo::testing {
 namespace {
 
-class CameraZoom : public HudScene {
+class CameraZoom : public HudScene
+{
 protected:
     void SetUp() override
     {
@@ -22,7 +23,8 @@ protected:
     vx::Transform& rig() { return *follow().cameraTransform; }
     void PlayOut()
     {
-        for (int i = 0; i < 600 && follow().additionalOffsetTweenActive; ++i) Step();
+        for (int i = 0; i < 600 && follow().additionalOffsetTweenActive; ++i)
+            Step();
     }
 };
 

@@ -13,7 +13,8 @@
 namespace vexlo::testing {
 namespace {
 
-class ScoreBoard : public HudScene {
+class ScoreBoard : public HudScene
+{
 protected:
     void SetUp() override
     {
@@ -28,17 +29,22 @@ protected:
     void Refresh(int64_t playerPoints, const std::vector<int64_t>& aiPoints)
     {
         player().ioPlayerData->SetPoints(playerPoints);
-        for (size_t i = 0; i < ai.size(); ++i) ai[i]->ioPlayerData->SetPoints(i < aiPoints.size() ? aiPoints[i] : 0);
+        for (size_t i = 0; i < ai.size(); ++i)
+            ai[i]->ioPlayerData->SetPoints(i < aiPoints.size() ? aiPoints[i] : 0);
         board().UpdateScores();
     }
     ScoreBoardManagerVexlo& board() { return *refs().scoreBoardManagerVexlo; }
     std::vector<std::string> Rows() const
     {
         std::vector<std::string> rows;
-        for (const Vexlo_InGameScoreBoardModule* m : OMGUI_Vexlo_InGameScoreBoard::instance->list) rows.push_back(m->label->text);
+        for (const Vexlo_InGameScoreBoardModule* m : OMGUI_Vexlo_InGameScoreBoard::instance->list)
+            rows.push_back(m->label->text);
         return rows;
     }
-    static std::string Row(const SnakeRefsCore* s, const char* percent) { return std::string(percent) + " " + s->ioPlayerData->playerName; }
+    static std::string Row(const SnakeRefsCore* s, const char* percent)
+    {
+        return std::string(percent) + " " + s->ioPlayerData->playerName;
+    }
     static CrownModuleZarnik& Crown(SnakeRefsCore* s) { return *s->snakeHeadModule->crownModuleZarnik; }
     OffScreenIndicatorZarnik& arrow() { return *refs().crownOffscreenIndicator; }
 
@@ -49,18 +55,21 @@ protected:
 TEST_F(ScoreBoard, APlayerBelowTheLastRowIsShownInIt)
 {
     Refresh(1000, {7000, 6000, 5000, 4000, 3000, 2000, 500}); // the player is seventh
-    EXPECT_EQ(Rows(), (std::vector<std::string>{Row(ai[0], "35.00 %"), Row(ai[1], "30.00 %"), Row(ai[2], "25.00 %"),
-                                                Row(ai[3], "20.00 %"), Row(&player(), "5.00 %")}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{Row(ai[0], "35.00 %"), Row(ai[1], "30.00 %"), Row(ai[2], "25.00 %"),
+                                        Row(ai[3], "20.00 %"), Row(&player(), "5.00 %")}));
     EXPECT_EQ(board().localPlayerPosition, 6);
     EXPECT_EQ(board().rowRanks.back(), 6);
-    EXPECT_EQ(OMGUI_Vexlo_InGameScoreBoard::instance->list.back()->image->color, player().ioPlayerData->playerColor);
+    EXPECT_EQ(OMGUI_Vexlo_InGameScoreBoard::instance->list.back()->image->color,
+              player().ioPlayerData->playerColor);
 }
 
 TEST_F(ScoreBoard, APlayerInFourthPlaceOverwritesNoRow)
 {
     Refresh(4500, {7000, 6000, 5000, 4000, 3000});
-    EXPECT_EQ(Rows(), (std::vector<std::string>{Row(ai[0], "35.00 %"), Row(ai[1], "30.00 %"), Row(ai[2], "25.00 %"),
-                                                Row(&player(), "22.50 %"), Row(ai[3], "20.00 %")}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{Row(ai[0], "35.00 %"), Row(ai[1], "30.00 %"), Row(ai[2], "25.00 %"),
+                                        Row(&player(), "22.50 %"), Row(ai[3], "20.00 %")}));
 }
 
 TEST_F(ScoreBoard, EqualPointsKeepTheirPreviousOrder)
@@ -84,7 +93,8 @@ TEST_F(ScoreBoard, TheGoldenCrownMovesWithinOneRefresh)
     EXPECT_TRUE(Crown(ai[1]).IsGoldenShown());
     EXPECT_EQ(CrownModuleZarnik::lastActiveInstance, &Crown(ai[1]));
     int shown = 0;
-    for (SnakeRefsCore* s : snakes) shown += Crown(s).IsGoldenShown() ? 1 : 0;
+    for (SnakeRefsCore* s : snakes)
+        shown += Crown(s).IsGoldenShown() ? 1 : 0;
     EXPECT_EQ(shown, 1);
 }
 

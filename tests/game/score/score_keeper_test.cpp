@@ -15,7 +15,8 @@
 namespace vexlo::testing {
 namespace {
 
-class ScoreKeeper : public HudScene {
+class ScoreKeeper : public HudScene
+{
 protected:
     void LoadWithStoredBest(int64_t best)
     {

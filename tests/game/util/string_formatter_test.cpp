@@ -11,29 +11,46 @@ namespace {
 
 TEST(StringFormatterZarnik, ShortNumberForms)
 {
-    const struct {
+    const struct
+    {
         double value;
         const char* text;
     } cases[] = {
-        {0, ""},           {7, "7"},           {999, "999"},           {1234, "1,234"},
-        {9999, "9,999"},   {10000, "10K"},     {12345, "12.345K"},     {999999, "999.999K"},
-        {1234567, "1.2346M"}, {1e9, "1B"},     {1234567890123.0, "1.2346T"},
-        {1234567800000000.0, "1,234.5678T"}, {-12345, "-12.345K"},
+        {0, ""},
+        {7, "7"},
+        {999, "999"},
+        {1234, "1,234"},
+        {9999, "9,999"},
+        {10000, "10K"},
+        {12345, "12.345K"},
+        {999999, "999.999K"},
+        {1234567, "1.2346M"},
+        {1e9, "1B"},
+        {1234567890123.0, "1.2346T"},
+        {1234567800000000.0, "1,234.5678T"},
+        {-12345, "-12.345K"},
     };
-    for (const auto& c : cases) EXPECT_EQ(StringFormatterZarnik::GetKMBTString(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(StringFormatterZarnik::GetKMBTString(c.value), c.text) << c.value;
 }
 
 TEST(StringFormatterZarnik, PercentagesFollowThePlayersNumberCulture)
 {
     std::string out;
-    const struct {
+    const struct
+    {
         double ratio;
         char mark;
         const char* text;
     } cases[] = {
-        {25000.0 / 20000.0, '.', "125.00 %"}, {0.5, '.', "50.00 %"},   {0.1234, '.', "12.34 %"},
-        {0, '.', "0.00 %"},                    {-0.00001, '.', "0.00 %"}, {123.456789, '.', "12,345.68 %"},
-        {25000.0 / 20000.0, ',', "125,00 %"}, {123.456789, ',', "12.345,68 %"},
+        {25000.0 / 20000.0, '.', "125.00 %"},
+        {0.5, '.', "50.00 %"},
+        {0.1234, '.', "12.34 %"},
+        {0, '.', "0.00 %"},
+        {-0.00001, '.', "0.00 %"},
+        {123.456789, '.', "12,345.68 %"},
+        {25000.0 / 20000.0, ',', "125,00 %"},
+        {123.456789, ',', "12.345,68 %"},
     };
     for (const auto& c : cases) {
         out.clear();
