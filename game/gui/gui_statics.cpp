@@ -1,5 +1,6 @@
 #include "game/gui/gui_statics.h"
 
+#include "game/gui/ol_gui.h"
 #include "game/gui/om_gui_credits.h"
 #include "game/gui/om_gui_ok_window.h"
 #include "game/gui/om_gui_screen_top_bottom_text_pointer_down_action.h"
@@ -15,6 +16,7 @@ namespace vexlo {
 
 void ResetGuiStatics()
 {
+    OLGui::instance = nullptr;
     OneMethodGUIModalOK::instance = nullptr;
     OneMethodGUITopNotification::instance = nullptr;
     OneMethodGUIYesNoModal::instance = nullptr;
