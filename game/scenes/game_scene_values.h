@@ -101,6 +101,12 @@ struct GameSceneValues {
     vx::Color progressFillColor{0.35f, 0.85f, 0.35f, 1};
     vx::Color progressBackColor{0, 0, 0, 0.45f};
     vx::Color scoreUpColor{1, 0.95f, 0.4f, 1};
+    /// "Kill +1": where it appears (viewport x, y and distance from the camera), how far it rises
+    /// (world units) and for how long, then how long it holds.
+    vx::Vector3 killViewportPosition{0.5f, 0.6f, 10};
+    vx::Vector3 killDeltaMovement{0, 1, 0};
+    float killMovementDuration = 0.6f;
+    float killStillDuration = 0.4f;
     /// Golden and silver crowns float this high over a head (head scale 1).
     float crownHeight = 1.5f;
     vx::Color goldColor{1, 0.84f, 0.1f, 1};

@@ -479,6 +479,10 @@ void ScreensBuilder::BuildScreensAndScoreManagers(vx::World& world, ManagersRefs
     refs.scoreBoardManagerVexlo = &board;
     auto& scoreUps = managers.AddComponent<ScoreUpManagerVexlo>();
     scoreUps.managersRefs = &refs;
+    scoreUps.killViewportPosition = v.killViewportPosition;
+    scoreUps.killDeltaMovement = v.killDeltaMovement;
+    scoreUps.killMovementDuration = v.killMovementDuration;
+    scoreUps.killStillDuration = v.killStillDuration;
     refs.scoreUpManagerVexlo = &scoreUps;
 }
 

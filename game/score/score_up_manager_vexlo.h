@@ -16,12 +16,12 @@ class ScoreUpManagerVexlo : public vx::Behaviour
 {
 public:
     ManagersRefs* managersRefs = nullptr;
-    /// x, y 0..1 across the screen, z the distance from the camera.
-    vx::Vector3 killViewportPosition{0.5f, 0.6f, 10};
+    /// x, y 0..1 across the screen, z the distance from the camera (the scene sets these).
+    vx::Vector3 killViewportPosition{0.5f, 0.5f, 10};
     std::string killMessage = "Kill +1";
     vx::Vector3 killDeltaMovement{0, 1, 0};
-    float killMovementDuration = 0.6f;
-    float killStillDuration = 0.4f;
+    float killMovementDuration = 0.5f;
+    float killStillDuration = 0.5f;
 
     /// "Kill +1" tinted with the victim's colour.
     void ShowKillScoreup(const vx::Color& color);
