@@ -1,6 +1,7 @@
 #include "app/desktop/font_atlas.h"
 
 #include "engine/log/log.h"
+#include "engine/storage/data_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,9 @@ FontAtlas::~FontAtlas()
 
 bool FontAtlas::Init(const std::vector<unsigned char>& fontBytes, std::string& error)
 {
-    const std::string candidates[] = {std::string(VEXLO_DATA_DIR) + "/fonts/DejaVuSans.ttf",
+    // The data directory is found at run time (beside the binary, installed, or the page's
+    // preloaded package), so no build path is needed to find the font.
+    const std::string candidates[] = {vx::DataPath("fonts/DejaVuSans.ttf"),
                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
     fontData = fontBytes;
     bool loaded = !fontData.empty();

@@ -1,0 +1,79 @@
+#pragma once
+// WebInput: the browser's input events (emscripten/html5.h) to the engine's input feed, in
+// engine screen pixels (canvas pixels, origin bottom-left). The page's counterpart of the
+// desktop's SDL translator, with the same mapping:
+//
+// | device                        | fed as                                                  |
+// |-------------------------------|---------------------------------------------------------|
+// | left button down / drag / up  | touch 0 Began / Moved / Ended                           |
+// | mouse move, button up         | mouse position (hover)                                  |
+// | right / middle button         | mouse button 1 / 2                                      |
+// | keys (by physical code)       | key codes (arrows, WASD, Space, Escape, ...) and text   |
+// | touch screen finger           | touches 1, 2, ... in the order fingers went down        |
+// | gamepad left stick            | touch 90 dragged from the joystick's anchor             |
+// | gamepad A / right trigger     | GamepadA / GamepadRightTrigger (boost, as Space)        |
+// | gamepad B / Back              | GamepadB / GamepadBack, and Escape while either is held |
+// Events the game uses are consumed (no page scroll, zoom or context menu); ReleaseAll runs
+// when the page is hidden so nothing sticks down across a pause.
+
+#include "engine/input/input.h"
+
+#include <emscripten/html5.h>
+
+#include <vector>
+
+namespace vexlo::web {
+
+class WebInput
+{
+public:
+    /// Finger id of the synthetic touch a gamepad's left stick drives.
+    static constexpr int kStickFinger = 90;
+
+    /// Registers the callbacks on `canvasSelector` (touch, mouse) and the window (keys).
+    explicit WebInput(const char* canvasSelector);
+    ~WebInput();
+    WebInput(const WebInput&) = delete;
+    WebInput& operator=(const WebInput&) = delete;
+
+    /// Canvas pixels per CSS pixel and the canvas height in pixels, for conversion.
+    void SetSurface(int canvasHeightPixels, float pixelsPerCssPixel);
+
+    /// Per-frame feed that events do not carry: gamepads.
+    void Update();
+
+    /// Ends every touch and releases every key and button held.
+    void ReleaseAll();
+
+    /// Engine key for a KeyboardEvent.code ("KeyA", "ArrowUp", "Space"), None when unknown.
+    static vx::KeyCode Translate(const char* code);
+
+    // Event handlers, public for the C callbacks that forward to them.
+    bool OnTouch(int eventType, const EmscriptenTouchEvent& e);
+    bool OnMouse(int eventType, const EmscriptenMouseEvent& e);
+    bool OnKey(int eventType, const EmscriptenKeyboardEvent& e);
+
+private:
+    struct Finger
+    {
+        long browser;
+        int id;
+        vx::Vector2 last;
+    };
+    vx::Vector2 ToScreen(double cssX, double cssY) const;
+    void FeedKey(vx::KeyCode key, bool down);
+    void SetEscapeSource(int source, bool down);
+    void UpdateStick(vx::Vector2 stick);
+
+    const char* canvas;
+    int height = 1;
+    float scale = 1;
+    bool leftHeld = false;
+    vx::Vector2 mouse;
+    std::vector<Finger> fingers;
+    bool stickActive = false;
+    unsigned escapeSources = 0; // bit 0 gamepad B, bit 1 Back
+    bool keysDown[vx::kKeyCodeCount] = {};
+};
+
+} // namespace vexlo::web
