@@ -1,0 +1,45 @@
+#pragma once
+// The simulation's transcendental functions, written with nothing but IEEE additions,
+// multiplications, divisions and square roots, so a seed gives the same game with every
+// compiler and maths library (glibc, musl in the browser, libc++ or libstdc++). The platform
+// versions differ from one another by an ulp on a fraction of a percent of arguments, which is
+// enough for two runs of the same game to part ways.
+//
+// Accuracy, measured against glibc over millions of arguments (tests/engine/math):
+//   Sin, Cos, Tan   at most 2 ulp for |x| <= 1e6, NaN for infinities; larger arguments are
+//                   reduced with less care (still the same everywhere).
+//   Atan, Atan2     at most 2 ulp; every signed zero, infinity and NaN case as in C.
+//   Asin, Acos      at most 2 ulp.
+//   Exp, Exp2, Log, Log2, Log10   at most 2 ulp.
+//   Pow             relative error about (2 + |y log x|) * 2^-53: exact enough for float
+//                   results (Mathf::Pow), not a double-precision pow.
+// Float callers (Mathf) round these double results once, which makes them correctly rounded
+// floats on all but a few arguments in ten million. Only code that draws can use std::.
+
+namespace vx {
+
+/// Double-precision elementary functions with one result on every platform. Angles in radians.
+struct PortableMath
+{
+    static double Sin(double x);
+    static double Cos(double x);
+    static double Tan(double x);
+    /// NaN outside [-1, 1].
+    static double Asin(double x);
+    /// NaN outside [-1, 1].
+    static double Acos(double x);
+    static double Atan(double x);
+    /// The angle of (x, y) in [-pi, pi], with C's rules for zeros and infinities.
+    static double Atan2(double y, double x);
+    static double Exp(double x);
+    /// 2 to the power x.
+    static double Exp2(double x);
+    /// Natural logarithm; -inf at 0, NaN below.
+    static double Log(double x);
+    static double Log2(double x);
+    static double Log10(double x);
+    /// x to the power y with C's special cases (negative x needs a whole y).
+    static double Pow(double x, double y);
+};
+
+} // namespace vx
