@@ -1,7 +1,12 @@
 #include "engine/math/portable_math.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
+
+// x87 arithmetic keeps intermediates in 80 bits, which changes results: the simulation needs
+// float and double evaluated at their own precision (SSE2, WebAssembly, ARM).
+static_assert(FLT_EVAL_METHOD == 0, "float and double must be evaluated at their own precision");
 
 // Every function here is built from +, -, *, /, sqrt and the exact helpers (fabs, floor,
 // round, fmod, frexp, ldexp, copysign), which IEEE 754 fixes to one result. The build turns
