@@ -5,16 +5,17 @@
 // versions differ from one another by an ulp on a fraction of a percent of arguments, which is
 // enough for two runs of the same game to part ways.
 //
-// Accuracy, measured against glibc over millions of arguments (tests/engine/math):
-//   Sin, Cos, Tan   at most 2 ulp for |x| <= 1e6, NaN for infinities; larger arguments are
-//                   reduced with less care (still the same everywhere).
-//   Atan, Atan2     at most 2 ulp; every signed zero, infinity and NaN case as in C.
-//   Asin, Acos      at most 2 ulp.
-//   Exp, Exp2, Log, Log2, Log10   at most 2 ulp.
-//   Pow             relative error about (2 + |y log x|) * 2^-53: exact enough for float
-//                   results (Mathf::Pow), not a double-precision pow.
-// Float callers (Mathf) round these double results once, which makes them correctly rounded
-// floats on all but a few arguments in ten million. Only code that draws can use std::.
+// Accuracy: the largest difference from glibc's and musl's double functions over millions of
+// arguments (tests/engine/math checks it in the native and the browser build):
+//   Sin, Cos             1 ulp for |x| <= 1e6 (k pi/2 is removed exactly up to about 1.6e6;
+//                        beyond that the reduction loses bits, still identically everywhere)
+//   Tan                  2 ulp
+//   Atan                 1 ulp; Atan2, Asin, Acos 2 ulp; zeros, infinities and NaNs as in C
+//   Exp, Exp2, Log       1 ulp; Log2, Log10 2 ulp
+//   Pow                  relative error about (2 + |y log x|) * 2^-53: exact enough for float
+//                        results (Mathf::Pow), not a double-precision pow
+// Float callers (Mathf) round these double results once; on every float argument tried that
+// equals the platform's double result rounded to float. Drawing code in app/ may use std::.
 
 namespace vx {
 
