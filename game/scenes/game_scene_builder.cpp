@@ -24,6 +24,7 @@
 #include "game/core/tags_vexlo.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
+#include "game/scenes/screens_builder.h"
 #include "game/scenes/snake_templates.h"
 #include "game/services/empty_purchase_delegate.h"
 #include "game/services/ombrel_manager_vexlo.h"
@@ -94,6 +95,9 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     joystick.gameObject().SetName("Joystick");
     joystick.gameObject().SetTag(TagsVexlo::Joystick);
 
+    // The registry finds the kill score-up canvas by its tag when it wakes.
+    ScreensBuilder::BuildScoreUpCanvases(world, v);
+
     GameObject& managers = world.CreateObject("ManagersRefs");
     managers.SetTag(TagsVexlo::ManagersRefs);
     auto& refs = managers.AddComponent<ManagersRefs>();
@@ -117,6 +121,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     refs.playfieldBottomLeft = point("PlayfieldBottomLeft", v.playfieldBottomLeft);
     refs.playfieldTopRight = point("PlayfieldTopRight", v.playfieldTopRight);
     refs.playfieldCenter = point("PlayfieldCenter", v.playfieldCenter);
+
+    ScreensBuilder::BuildScreensAndScoreManagers(world, refs, camera, v);
 
     EnergyDesign energy;
     energy.energyLayer = GameLayers::Energy;

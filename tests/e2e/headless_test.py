@@ -264,7 +264,8 @@ class Runs(unittest.TestCase):
         self.assertEqual(last["frame"], 3600)
         arena = last["arena"]
         self.assertGreaterEqual(len(last["snakes"]), 15)
-        self.assertEqual([s["name"] for s in first["snakes"]], [s["name"] for s in last["snakes"]])
+        # The scoreboard ranks the roster in place: the same snakes, in any order.
+        self.assertEqual(sorted(s["name"] for s in first["snakes"]), sorted(s["name"] for s in last["snakes"]))
         for state in states:
             for s in state["snakes"]:
                 if s["destroyed"]:

@@ -7,6 +7,7 @@
 #include "game/ai/simple_state_machine_zarnik.h"
 #include "game/presentation/camera_follow_zarnik.h"
 
+#include <algorithm>
 #include <set>
 
 namespace vexlo::test {
