@@ -217,7 +217,11 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
         if (finalFrame) break;
         if (!screenshot) pacer.Wait(window.vsync(), window.RefreshRate());
     }
-    session.Finish();
+    if (!session.Finish()) {
+        // The run's record (its dump) is incomplete: say where and why, and fail the run.
+        std::fprintf(stderr, "vexlo: %s\n", session.Failure().c_str());
+        status = 1;
+    }
     if (!options.quiet) {
         double wall = Seconds(Clock::now() - start);
         std::fputs(session.Summary(wall).c_str(), stderr);

@@ -10,15 +10,15 @@ import unittest
 VEXLO = sys.argv[1] if len(sys.argv) > 1 else "build/release/vexlo"
 
 
-def run_window(env_changes):
+def run_window(env_changes, extra=()):
     """Starts the windowed game for a few frames in a trimmed environment; (exit, stderr)."""
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
     env.update(env_changes)
     env["ALSOFT_DRIVERS"] = "null"
     with tempfile.TemporaryDirectory(prefix="vexlo-nodisplay-") as save:
-        p = subprocess.run([VEXLO, "--frames", "5", "--save-dir", save], env=env, capture_output=True,
-                           text=True, timeout=60)
+        p = subprocess.run([VEXLO, "--frames", "5", "--save-dir", save, *extra], env=env,
+                           capture_output=True, text=True, timeout=60)
     return p.returncode, p.stderr
 
 
@@ -42,6 +42,11 @@ class NoDisplay(unittest.TestCase):
         status, err = run_window({"SDL_VIDEODRIVER": "offscreen"})
         self.assertEqual(status, 0, err)
         self.assertNotIn("no display", err)
+
+    def test_a_window_run_whose_dump_cannot_be_written_fails(self):
+        status, err = run_window({"SDL_VIDEODRIVER": "offscreen"}, ["--dump", "/dev/full"])
+        self.assertEqual(status, 1, err)
+        self.assertIn("/dev/full", err)
 
 
 if __name__ == "__main__":
