@@ -1,7 +1,7 @@
 #include "app/web/web_app.h"
 
-#include "app/desktop/audio_backend.h"
-#include "app/desktop/renderer.h"
+#include "app/render/audio_backend.h"
+#include "app/render/renderer.h"
 #include "app/web/page_bridge.h"
 #include "app/web/web_canvas.h"
 #include "app/web/web_input.h"
@@ -128,8 +128,8 @@ private:
     app::GameSession& session;
     WebCanvas canvas;
     WebInput input;
-    desktop::Renderer renderer;
-    desktop::AudioBackend audio;
+    render::Renderer renderer;
+    render::AudioBackend audio;
     double last = 0;
     int drawn = 0;
     bool paused = false;

@@ -1,6 +1,6 @@
 #include "app/web/web_canvas.h"
 
-#include "app/desktop/gl_api.h"
+#include "app/render/gl_api.h"
 #include "app/web/page_bridge.h"
 #include "engine/input/screen.h"
 
@@ -32,8 +32,8 @@ bool WebCanvas::Open(std::string& error)
         return false;
     }
     emscripten_webgl_make_context_current(context);
-    if (!desktop::LoadGl(error)) return false;
-    const GLubyte* name = desktop::glGetString(GL_RENDERER);
+    if (!render::LoadGl(error)) return false;
+    const GLubyte* name = render::glGetString(GL_RENDERER);
     renderer = name ? reinterpret_cast<const char*>(name) : "unknown";
     Refresh();
     return true;

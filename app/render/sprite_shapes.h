@@ -11,11 +11,11 @@
 
 #include <string_view>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 enum class SpriteShape { Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, Glyph = 4, Arrow = 5, Crown = 6 };
 
 /// The shape drawn for a sprite id (case-insensitive).
 SpriteShape ShapeForSprite(std::string_view sprite);
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

@@ -1,12 +1,12 @@
-#include "app/desktop/mesh_pass.h"
+#include "app/render/mesh_pass.h"
 
-#include "app/desktop/mesh_geometry.h"
+#include "app/render/mesh_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 namespace {
 
@@ -629,4 +629,4 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
     return drawn;
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

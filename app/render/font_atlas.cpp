@@ -1,4 +1,4 @@
-#include "app/desktop/font_atlas.h"
+#include "app/render/font_atlas.h"
 
 #include "engine/log/log.h"
 #include "engine/storage/data_path.h"
@@ -25,7 +25,7 @@
 #define VEXLO_DATA_DIR "data"
 #endif
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 struct FontAtlas::FontInfo
 {
@@ -169,4 +169,4 @@ void FontAtlas::Flush()
     dirty = false;
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

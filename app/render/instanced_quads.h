@@ -3,12 +3,12 @@
 // static corner buffer and a growing stream buffer of instances. Billboards and the UI pass
 // differ only in their corners, records and shaders.
 
-#include "app/desktop/gl_api.h"
+#include "app/render/gl_api.h"
 
 #include <cstddef>
 #include <initializer_list>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 class InstancedQuads {
 public:
@@ -33,4 +33,4 @@ private:
     size_t stride = 0;
 };
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

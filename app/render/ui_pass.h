@@ -8,15 +8,15 @@
 // a clock hand sweeps from the origin (bottom, right, top, left) clockwise or not;
 // Radial90 and Radial180 sweep around the origin corner or edge centre the same way.
 
-#include "app/desktop/font_atlas.h"
-#include "app/desktop/instanced_quads.h"
-#include "app/desktop/shader.h"
+#include "app/render/font_atlas.h"
+#include "app/render/instanced_quads.h"
+#include "app/render/shader.h"
 #include "engine/ui/draw_list.h"
 
 #include <string>
 #include <vector>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 class UiPass
 {
@@ -52,4 +52,4 @@ private:
     std::vector<Quad> quads;
 };
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

@@ -1,11 +1,11 @@
-#include "app/desktop/renderer.h"
+#include "app/render/renderer.h"
 
 #include "engine/time/time.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 bool Renderer::Init(bool es, std::string& error)
 {
@@ -78,4 +78,4 @@ FrameStats Renderer::Draw(int width, int height)
     return stats;
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

@@ -1,4 +1,4 @@
-#include "app/desktop/audio_backend.h"
+#include "app/render/audio_backend.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 AudioBackend::~AudioBackend()
 {
@@ -140,4 +140,4 @@ void AudioBackend::SetSuspended(bool value)
     }
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 struct MeshVertex
 {
@@ -34,4 +34,4 @@ struct MeshGeometry
 /// The geometry of a built-in mesh kind; Named (unknown to this front end) gives a cube.
 MeshGeometry BuildMesh(vx::MeshKind kind);
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

@@ -1,8 +1,8 @@
-#include "app/desktop/mesh_geometry.h"
+#include "app/render/mesh_geometry.h"
 
 #include <cmath>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 namespace {
 
@@ -206,4 +206,4 @@ MeshGeometry BuildMesh(vx::MeshKind kind)
     return Cube();
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

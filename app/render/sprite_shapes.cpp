@@ -1,10 +1,10 @@
-#include "app/desktop/sprite_shapes.h"
+#include "app/render/sprite_shapes.h"
 
 #include <cctype>
 #include <initializer_list>
 #include <string>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 namespace {
 
@@ -31,4 +31,4 @@ SpriteShape ShapeForSprite(std::string_view sprite)
     return SpriteShape::RoundedRect;
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

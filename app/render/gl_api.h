@@ -1,14 +1,15 @@
 #pragma once
-// The GL entry points the desktop renderer uses, as function pointers loaded through SDL.
-// No GL library is linked: the same pointers serve an ES 3.0 context and a desktop GL 3.3
-// core one, since every call below exists with the same signature in both.
+// The GL entry points the renderer uses, as function pointers each front end sets: the desktop
+// loads them through SDL (no GL library is linked, and the same pointers serve an ES 3.0 and a
+// desktop GL 3.3 core context: every call below has the same signature in both); the page
+// points them at WebGL2's functions.
 
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
 #include <string>
 
-// X(type, name): every entry point, loaded by name with SDL_GL_GetProcAddress.
+// X(type, name): every entry point, set by the front end's LoadGl.
 #define VEXLO_GL_FUNCTIONS(X)                                                                                \
     X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                                                               \
     X(PFNGLATTACHSHADERPROC, glAttachShader)                                                                 \
@@ -72,14 +73,15 @@
     X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                                                   \
     X(PFNGLVIEWPORTPROC, glViewport)
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 #define VEXLO_GL_DECLARE(type, name) extern type name;
 VEXLO_GL_FUNCTIONS(VEXLO_GL_DECLARE)
 #undef VEXLO_GL_DECLARE
 
-/// Loads every entry point from the current context. False, with the first missing name in
-/// `error`, when the context lacks one; the pointers are then unusable.
+/// Loads every entry point from the current context (defined by each front end's GL loader).
+/// False, with the first missing name in `error`, when the context lacks one; the pointers are
+/// then unusable.
 bool LoadGl(std::string& error);
 
 /// Draw calls and instances of the frame being drawn; each pass adds its own, the renderer
@@ -91,4 +93,4 @@ struct DrawStats
 };
 DrawStats& FrameDrawStats();
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

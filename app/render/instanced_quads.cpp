@@ -1,6 +1,6 @@
-#include "app/desktop/instanced_quads.h"
+#include "app/render/instanced_quads.h"
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 InstancedQuads::~InstancedQuads()
 {
@@ -48,4 +48,4 @@ void InstancedQuads::Draw(const void* records, size_t count)
     glBindVertexArray(0);
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

@@ -2,11 +2,11 @@
 // Shader: one GL program built from a vertex and a fragment body written once for both
 // context kinds; Build() puts the "#version 300 es" or "#version 330 core" header in front.
 
-#include "app/desktop/gl_api.h"
+#include "app/render/gl_api.h"
 
 #include <string>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 class Shader
 {
@@ -29,4 +29,4 @@ private:
     GLuint program = 0;
 };
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

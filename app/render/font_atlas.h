@@ -3,14 +3,14 @@
 // one atlas draws text crisply at any size. Glyphs are baked when first asked for (printable
 // ASCII at start), so translated texts need no fixed list of characters.
 
-#include "app/desktop/gl_api.h"
+#include "app/render/gl_api.h"
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 /// One glyph at the atlas's base em size; scale every length by fontSize / kBaseSize.
 struct Glyph
@@ -68,4 +68,4 @@ private:
 /// Decodes the next UTF-8 code point of `text` at `i` and advances `i`; bad bytes give U+FFFD.
 uint32_t NextCodepoint(const std::string& text, size_t& i);
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

@@ -1,8 +1,8 @@
-#include "app/desktop/particle_pass.h"
+#include "app/render/particle_pass.h"
 
 #include "engine/scene/game_object.h"
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 void ParticlePass::Draw(const vx::RenderSystem& system, const CameraView& view, int layerMask)
 {
@@ -18,4 +18,4 @@ void ParticlePass::Draw(const vx::RenderSystem& system, const CameraView& view, 
     discs.Draw(items, view.viewProj, view.right, view.up, false);
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

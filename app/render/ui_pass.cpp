@@ -1,13 +1,13 @@
-#include "app/desktop/ui_pass.h"
+#include "app/render/ui_pass.h"
 
-#include "app/desktop/sprite_shapes.h"
+#include "app/render/sprite_shapes.h"
 #include "engine/ui/font.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 namespace {
 
@@ -280,4 +280,4 @@ int UiPass::Draw(int width, int height)
     return drawn;
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

@@ -2,13 +2,13 @@
 // ParticlePass: every live particle of the scene's emitters as a soft camera-facing disc of
 // its current colour and size (the size is a diameter), in one instanced call per camera.
 
-#include "app/desktop/billboards.h"
-#include "app/desktop/mesh_pass.h"
+#include "app/render/billboards.h"
+#include "app/render/mesh_pass.h"
 
 #include <string>
 #include <vector>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 class ParticlePass
 {
@@ -23,4 +23,4 @@ private:
     std::vector<Billboard> items;
 };
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

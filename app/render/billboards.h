@@ -3,15 +3,15 @@
 // meshes and the particles. Each disc fades from its centre; `soft` discs fade all the way
 // (halos, added to what is behind), others keep a solid core with a smooth rim (particles).
 
-#include "app/desktop/gl_api.h"
-#include "app/desktop/instanced_quads.h"
-#include "app/desktop/shader.h"
+#include "app/render/gl_api.h"
+#include "app/render/instanced_quads.h"
+#include "app/render/shader.h"
 #include "engine/math/math.h"
 
 #include <string>
 #include <vector>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 struct Billboard
 {
@@ -37,4 +37,4 @@ private:
     InstancedQuads quads;
 };
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

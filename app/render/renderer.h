@@ -3,14 +3,14 @@
 // ascending depth, into its viewport: clear as the camera asks, meshes, particles. The UI
 // then goes on top of everything, canvases by sort order. Nothing here keeps game state.
 
-#include "app/desktop/mesh_pass.h"
-#include "app/desktop/particle_pass.h"
-#include "app/desktop/ui_pass.h"
+#include "app/render/mesh_pass.h"
+#include "app/render/particle_pass.h"
+#include "app/render/ui_pass.h"
 
 #include <string>
 #include <vector>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 /// What one frame cost the GPU side, for the window title and the benchmark.
 struct FrameStats
@@ -38,4 +38,4 @@ private:
     std::vector<vx::Camera*> cameras;
 };
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 class AudioBackend
 {
@@ -73,4 +73,4 @@ private:
     bool suspended = false;
 };
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

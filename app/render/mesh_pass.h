@@ -14,10 +14,10 @@
 // Objects wholly outside the camera's side and near planes (with room for the impostor's
 // enlarged quad, outlines and halos) are skipped: they could not touch a pixel.
 
-#include "app/desktop/billboards.h"
-#include "app/desktop/gl_api.h"
-#include "app/desktop/mesh_geometry.h"
-#include "app/desktop/shader.h"
+#include "app/render/billboards.h"
+#include "app/render/gl_api.h"
+#include "app/render/mesh_geometry.h"
+#include "app/render/shader.h"
 #include "engine/render/render.h"
 
 #include <array>
@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 /// What MeshPass needs of a camera for one frame.
 struct CameraView
@@ -137,4 +137,4 @@ private:
     std::vector<Billboard> glowing;
 };
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

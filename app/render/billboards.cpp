@@ -1,8 +1,8 @@
-#include "app/desktop/billboards.h"
+#include "app/render/billboards.h"
 
 #include <cstddef>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 namespace {
 
@@ -73,4 +73,4 @@ void Billboards::Draw(const std::vector<Billboard>& items, const vx::Matrix4x4& 
     FrameDrawStats().instances += int(items.size());
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render

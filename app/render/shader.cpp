@@ -1,8 +1,8 @@
-#include "app/desktop/shader.h"
+#include "app/render/shader.h"
 
 #include <vector>
 
-namespace vexlo::desktop {
+namespace vexlo::render {
 
 namespace {
 
@@ -72,4 +72,4 @@ bool Shader::Build(const char* label, const char* vertexBody, const char* fragme
     return true;
 }
 
-} // namespace vexlo::desktop
+} // namespace vexlo::render
