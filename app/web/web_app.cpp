@@ -42,10 +42,18 @@ int HapticMilliseconds(vx::HapticKind kind)
 class WebApp
 {
 public:
-    explicit WebApp(app::GameSession& session) : session(session), canvas("#canvas"), input("#canvas") {}
+    // --headless in the page asks for a run as reproducible as the headless runner's: its
+    // clock, screen size, platform and fixed frame time, drawn as it goes.
+    explicit WebApp(app::GameSession& session)
+        : session(session), reproducible(session.options().headless), canvas("#canvas"),
+          input("#canvas", !reproducible && !session.options().platform)
+    {
+    }
 
     bool Open(std::string& error)
     {
+        const app::Options& options = session.options();
+        if (reproducible || options.screenGiven) canvas.FixSize(options.screenWidth, options.screenHeight);
         if (!canvas.Open(error) || !renderer.Init(true, error)) return false;
         input.SetSurface(canvas.height(), canvas.pixelsPerCss());
         audio.Open();
@@ -95,7 +103,7 @@ private:
         const app::Options& options = session.options();
         input.Update();
         const double now = emscripten_get_now();
-        if (options.dtGiven) {
+        if (options.dtGiven || reproducible) {
             do {
                 session.Frame(options.dt);
             } while (!session.Finished() && emscripten_get_now() - now < kFixedStepBudgetMs);
@@ -126,6 +134,7 @@ private:
     }
 
     app::GameSession& session;
+    const bool reproducible;
     WebCanvas canvas;
     WebInput input;
     render::Renderer renderer;

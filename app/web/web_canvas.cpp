@@ -39,13 +39,20 @@ bool WebCanvas::Open(std::string& error)
     return true;
 }
 
+void WebCanvas::FixSize(int width, int height)
+{
+    fixedWidth = std::max(1, width);
+    fixedHeight = std::max(1, height);
+}
+
 bool WebCanvas::Refresh()
 {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(target, &cssWidth, &cssHeight);
     ratio = emscripten_get_device_pixel_ratio() * RenderScale();
-    const int w = std::max(1, int(std::lround(cssWidth * ratio)));
-    const int h = std::max(1, int(std::lround(cssHeight * ratio)));
+    if (fixedHeight > 0 && cssHeight > 0) ratio = double(fixedHeight) / cssHeight;
+    const int w = fixedWidth > 0 ? fixedWidth : std::max(1, int(std::lround(cssWidth * ratio)));
+    const int h = fixedHeight > 0 ? fixedHeight : std::max(1, int(std::lround(cssHeight * ratio)));
     if (w == pixelWidth && h == pixelHeight) return false;
     const SafeInsets insets = SafeAreaInsets();
     pixelWidth = w;

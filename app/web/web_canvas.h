@@ -21,6 +21,10 @@ public:
     /// `error`, when the browser has no WebGL2.
     bool Open(std::string& error);
 
+    /// Draws at exactly `width` x `height` pixels from now on, whatever the window (the page
+    /// stretches them): a reproducible run sees the screen size it was given.
+    void FixSize(int width, int height);
+
     /// Follows the window's size, the pixel ratio and the render scale; true when the canvas
     /// was resized (the engine's screen, safe area and input then need the new numbers).
     bool Refresh();
@@ -39,6 +43,8 @@ private:
     int pixelWidth = 0;
     int pixelHeight = 0;
     double ratio = 1;
+    int fixedWidth = 0;
+    int fixedHeight = 0;
     std::string renderer;
 };
 

@@ -56,11 +56,11 @@ bool IsTypedText(const EmscriptenKeyboardEvent& e)
 
 } // namespace
 
-WebInput::WebInput(const char* canvasSelector) : canvas(canvasSelector)
+WebInput::WebInput(const char* canvasSelector, bool choosePlatform) : canvas(canvasSelector)
 {
     // A page on a touch screen is a phone to the game (touch steering, phone layout).
     const bool touchScreen = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
-    vx::Input::SetPlatform(touchScreen ? vx::Platform::WebPhone : vx::Platform::WebDesktop);
+    if (choosePlatform) vx::Input::SetPlatform(touchScreen ? vx::Platform::WebPhone : vx::Platform::WebDesktop);
     emscripten_set_touchstart_callback(canvas, this, true, TouchCallback);
     emscripten_set_touchmove_callback(canvas, this, true, TouchCallback);
     emscripten_set_touchend_callback(canvas, this, true, TouchCallback);

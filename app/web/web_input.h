@@ -30,8 +30,9 @@ public:
     /// Finger id of the synthetic touch a gamepad's left stick drives.
     static constexpr int kStickFinger = 90;
 
-    /// Registers the callbacks on `canvasSelector` (touch, mouse) and the window (keys).
-    explicit WebInput(const char* canvasSelector);
+    /// Registers the callbacks on `canvasSelector` (touch, mouse) and the window (keys). With
+    /// `choosePlatform` the game is told it runs on a phone when the page has a touch screen.
+    WebInput(const char* canvasSelector, bool choosePlatform);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;

@@ -1,9 +1,11 @@
 // The page in a real browser: Debian's chromium, driven through playwright-core, WebGL2 through
 // SwiftShader, the page served on 127.0.0.1 by scripts/serve-web. Checks that the first frame
 // comes, that a touch drag turns the player's snake, and that a save outlives a reload; prints
-// the page's size and its time to first frame. Exit 77 (skipped) where chromium is missing.
+// the page's size and its time to first frame. With --native BIN, a seeded bot game run in the
+// page (--headless there: the runner's clock, screen and fixed step) must print the same state
+// dump as BIN, the native runner. Exit 77 (skipped) where chromium is missing.
 //
-// node page_test.mjs --page DIR --server scripts/serve-web --modules DIR [--measure]
+// node page_test.mjs --page DIR --server scripts/serve-web --modules DIR [--native BIN] [--measure]
 // --measure also prints frames per second at device pixel ratio 1 and 2; --screenshot FILE
 // saves a picture of the page after two seconds of play.
 import { execFileSync, spawn } from 'node:child_process';
@@ -25,6 +27,7 @@ const pageDir = option('--page') && path.resolve(option('--page'));
 const server = option('--server');
 const modules = path.resolve(option('--modules', path.join(os.tmpdir(), 'vexlo-web-test')));
 const measure = args.includes('--measure');
+const native = option('--native') && path.resolve(option('--native'));
 const screenshot = option('--screenshot') && path.resolve(option('--screenshot'));
 const failures = [];
 const check = (ok, what) => {
@@ -154,6 +157,62 @@ async function reloadKeepsSave(browser, url) {
   await context.close();
 }
 
+// Modification time of the newest file a runner is built or run from.
+function newestSource(root) {
+  let newest = 0;
+  const walk = (p) => {
+    const info = fs.statSync(p);
+    if (info.isDirectory()) for (const f of fs.readdirSync(p)) walk(path.join(p, f));
+    else newest = Math.max(newest, info.mtimeMs);
+  };
+  for (const part of ['engine', 'game', 'app/common', 'app/headless', 'app/main.cpp', 'data'])
+    if (fs.existsSync(path.join(root, part))) walk(path.join(root, part));
+  return newest;
+}
+
+// The seeded game both runners play, in full precision with every detail.
+const sameGameArgs = ['--headless', '--autoplay', '--seed', '4', '--seconds', '45', '--screen', '360x640',
+                      '--lang', 'en', '--dump', '-',
+                      '--dump-all', '--dump-precision', 'full', '--quiet'];
+
+async function sameGameAsNative(browser, url) {
+  if (!native || !fs.existsSync(native)) {
+    console.log('note: no native runner at ' + native + ' (build the release preset): dump comparison left out');
+    return;
+  }
+  const sources = option('--sources');
+  if (sources && fs.statSync(native).mtimeMs < newestSource(sources)) {
+    console.log('note: ' + native + ' is older than the sources (rebuild the release preset): dump comparison left out');
+    return;
+  }
+  const saves = fs.mkdtempSync(path.join(os.tmpdir(), 'vexlo-native-'));
+  let started = performance.now();
+  const expected = execFileSync(native, [...sameGameArgs, '--save-dir', saves],
+    { env: { ...process.env, ALSOFT_DRIVERS: 'null', VEXLO_SAVE_DIR: '' }, maxBuffer: 1 << 28,
+      stdio: ['ignore', 'pipe', 'pipe'] })
+    .toString().split('\n').filter((l) => l.startsWith('{'));
+  const nativeMs = performance.now() - started;
+  fs.rmSync(saves, { recursive: true, force: true });
+  started = performance.now();
+  const { context, page, lines } = await openPage(browser, withArgs(url, sameGameArgs));
+  await page.waitForFunction(() => Module.vexlo.ended !== null, null, { timeout: 120000 });
+  const pageMs = performance.now() - started;
+  const got = lines.filter((l) => l.startsWith('{'));
+  let first = 0;
+  while (first < Math.min(got.length, expected.length) && got[first] === expected[first]) ++first;
+  console.log('45 simulated s: native ' + (nativeMs / 1000).toFixed(1) + ' s, page ' + (pageMs / 1000).toFixed(1) +
+              ' s (drawing as it goes)');
+  check(got.length === expected.length && first === got.length,
+        'the page plays the same seeded game as the native runner (' + got.length + ' state lines, ' +
+        (first === got.length ? 'all equal' : 'first difference in line ' + (first + 1)) + ')');
+  if (first < got.length && first < expected.length) {
+    const a = JSON.parse(expected[first]), b = JSON.parse(got[first]);
+    const keys = Object.keys(a).filter((k) => JSON.stringify(a[k]) !== JSON.stringify(b[k]));
+    console.log('  fields that differ: ' + keys.join(', '));
+  }
+  await context.close();
+}
+
 async function framesPerSecond(browser, url, scale) {
   const { context, page } = await openPage(browser, url, scale);
   await page.waitForTimeout(1000);
@@ -199,6 +258,7 @@ async function main() {
     browser = await driver.launch({ executablePath: chromium, headless: true, args: flags });
     await firstFrameAndDrag(browser, url);
     await reloadKeepsSave(browser, url);
+    await sameGameAsNative(browser, url);
     if (screenshot) {
       const { context, page } = await openPage(browser, url, 2);
       await page.waitForTimeout(2500);
