@@ -7,6 +7,8 @@
 // EM_ASM names its arguments $0, $1, ...
 #pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 
+// The EM_ASM bodies are JavaScript, kept on one line each.
+// clang-format off
 namespace vexlo::web {
 
 double RenderScale()
@@ -41,3 +43,4 @@ void Vibrate(int milliseconds)
 }
 
 } // namespace vexlo::web
+// clang-format on

@@ -128,7 +128,8 @@ private:
             std::fprintf(stderr, "vexlo: %s\n", session.Failure().c_str());
             status = 1;
         }
-        if (!session.options().quiet) std::fputs(session.Summary(emscripten_get_now() / 1000.0).c_str(), stderr);
+        if (!session.options().quiet)
+            std::fputs(session.Summary(emscripten_get_now() / 1000.0).c_str(), stderr);
         emscripten_cancel_main_loop();
         NotifyRunEnded(status);
     }

@@ -36,12 +36,23 @@ struct CodeKey
 };
 using K = vx::KeyCode;
 constexpr CodeKey kNamedKeys[] = {
-    {"ArrowUp", K::UpArrow},       {"ArrowDown", K::DownArrow},     {"ArrowLeft", K::LeftArrow},
-    {"ArrowRight", K::RightArrow}, {"Space", K::Space},             {"Escape", K::Escape},
-    {"Enter", K::Return},          {"NumpadEnter", K::Return},      {"Backspace", K::Backspace},
-    {"Tab", K::Tab},               {"Delete", K::Delete},           {"ShiftLeft", K::LeftShift},
-    {"ShiftRight", K::RightShift}, {"ControlLeft", K::LeftControl}, {"ControlRight", K::RightControl},
-    {"AltLeft", K::LeftAlt},       {"AltRight", K::RightAlt},
+    {"ArrowUp", K::UpArrow},
+    {"ArrowDown", K::DownArrow},
+    {"ArrowLeft", K::LeftArrow},
+    {"ArrowRight", K::RightArrow},
+    {"Space", K::Space},
+    {"Escape", K::Escape},
+    {"Enter", K::Return},
+    {"NumpadEnter", K::Return},
+    {"Backspace", K::Backspace},
+    {"Tab", K::Tab},
+    {"Delete", K::Delete},
+    {"ShiftLeft", K::LeftShift},
+    {"ShiftRight", K::RightShift},
+    {"ControlLeft", K::LeftControl},
+    {"ControlRight", K::RightControl},
+    {"AltLeft", K::LeftAlt},
+    {"AltRight", K::RightAlt},
 };
 
 // True for a text the key produces by itself: one printable character, no shortcut held.
@@ -60,7 +71,8 @@ WebInput::WebInput(const char* canvasSelector, bool choosePlatform) : canvas(can
 {
     // A page on a touch screen is a phone to the game (touch steering, phone layout).
     const bool touchScreen = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
-    if (choosePlatform) vx::Input::SetPlatform(touchScreen ? vx::Platform::WebPhone : vx::Platform::WebDesktop);
+    if (choosePlatform)
+        vx::Input::SetPlatform(touchScreen ? vx::Platform::WebPhone : vx::Platform::WebDesktop);
     emscripten_set_touchstart_callback(canvas, this, true, TouchCallback);
     emscripten_set_touchmove_callback(canvas, this, true, TouchCallback);
     emscripten_set_touchend_callback(canvas, this, true, TouchCallback);
@@ -218,7 +230,8 @@ void WebInput::Update()
         const int count = emscripten_get_num_gamepads();
         for (int i = 0; i < count; ++i) {
             EmscriptenGamepadEvent pad;
-            if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected) continue;
+            if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected)
+                continue;
             if (pad.numAxes >= 2) {
                 const vx::Vector2 s{float(pad.axis[0]), -float(pad.axis[1])};
                 if (s.sqrMagnitude() > stick.sqrMagnitude()) stick = s;
