@@ -1,7 +1,5 @@
 #include "app/web/web_input.h"
 
-#include "app/common/script_input.h"
-
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -11,7 +9,6 @@ namespace vexlo::web {
 
 namespace {
 
-constexpr float kStickDeadZone = 0.22f;
 constexpr float kTriggerThreshold = 0.35f;
 // The browser's standard gamepad mapping.
 constexpr int kButtonA = 0, kButtonB = 1, kButtonBack = 8, kButtonRightTrigger = 7;
@@ -117,66 +114,32 @@ vx::KeyCode WebInput::Translate(const char* code)
     return K::None;
 }
 
-void WebInput::FeedKey(vx::KeyCode key, bool down)
-{
-    if (key == vx::KeyCode::None || keysDown[int(key)] == down) return;
-    keysDown[int(key)] = down;
-    vx::Input::FeedKey(key, down);
-}
-
-void WebInput::SetEscapeSource(int source, bool down)
-{
-    const unsigned before = escapeSources;
-    if (down)
-        escapeSources |= 1u << source;
-    else
-        escapeSources &= ~(1u << source);
-    if ((before != 0) != (escapeSources != 0)) FeedKey(vx::KeyCode::Escape, escapeSources != 0);
-}
-
 bool WebInput::OnTouch(int type, const EmscriptenTouchEvent& e)
 {
     for (int i = 0; i < e.numTouches; ++i) {
         const EmscriptenTouchPoint& t = e.touches[i];
         if (!t.isChanged) continue;
         const vx::Vector2 p = ToScreen(double(t.targetX), double(t.targetY));
-        auto it = std::find_if(fingers.begin(), fingers.end(),
-                               [&](const Finger& f) { return f.browser == t.identifier; });
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (it != fingers.end()) continue;
-            int id = 1;
-            while (std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.id == id; }))
-                ++id;
-            fingers.push_back({t.identifier, id, p});
-            vx::Input::FeedTouch(id, p, vx::TouchPhase::Began);
-        } else if (it != fingers.end()) {
-            it->last = p;
-            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                vx::Input::FeedTouch(it->id, p, vx::TouchPhase::Moved);
-            } else {
-                vx::Input::FeedTouch(it->id, p, vx::TouchPhase::Ended);
-                fingers.erase(it);
-            }
-        }
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+            feed.FingerDown(int64_t(t.identifier), p);
+        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+            feed.FingerMove(int64_t(t.identifier), p);
+        else
+            feed.FingerUp(int64_t(t.identifier), p);
     }
     return true; // consumed: no scrolling, zooming or emulated mouse events
 }
 
 bool WebInput::OnMouse(int type, const EmscriptenMouseEvent& e)
 {
-    mouse = ToScreen(double(e.targetX), double(e.targetY));
+    const vx::Vector2 mouse = ToScreen(double(e.targetX), double(e.targetY));
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        if (leftHeld)
-            vx::Input::FeedTouch(0, mouse, vx::TouchPhase::Moved);
-        else
-            vx::Input::FeedMouseMove(mouse);
+        feed.PointerMove(mouse);
         return false;
     }
     const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
     if (e.button == 0) {
-        if (down == leftHeld) return true;
-        leftHeld = down;
-        vx::Input::FeedTouch(0, mouse, down ? vx::TouchPhase::Began : vx::TouchPhase::Ended);
+        feed.PrimaryButton(mouse, down);
     } else if (e.button == 2) {
         vx::Input::FeedMouseMove(mouse);
         vx::Input::FeedMouseButton(1, down);
@@ -195,31 +158,10 @@ bool WebInput::OnKey(int type, const EmscriptenKeyboardEvent& e)
         if (key == K::Return) vx::Input::FeedText("\n");
         if (IsTypedText(e)) vx::Input::FeedText(e.key);
     }
-    if (!e.repeat) FeedKey(key, down);
+    if (!e.repeat) feed.Key(key, down);
     // The browser keeps its own shortcuts (reload, developer tools, fullscreen); keys the game
     // reads are consumed so that Space and the arrows do not scroll the page.
     return key != K::None && !e.ctrlKey && !e.metaKey && !(key >= K::F1 && key <= K::F12);
-}
-
-void WebInput::UpdateStick(vx::Vector2 stick)
-{
-    float ax = 0, ay = 0, radius = 0;
-    const float length = stick.magnitude();
-    if (length < kStickDeadZone) {
-        if (stickActive) {
-            app::ScriptInput::JoystickAnchor(ax, ay, radius);
-            vx::Input::FeedTouch(kStickFinger, {ax, ay}, vx::TouchPhase::Ended);
-            stickActive = false;
-        }
-        return;
-    }
-    if (length > 1) stick = stick / length;
-    app::ScriptInput::JoystickAnchor(ax, ay, radius);
-    if (!stickActive) {
-        vx::Input::FeedTouch(kStickFinger, {ax, ay}, vx::TouchPhase::Began);
-        stickActive = true;
-    }
-    vx::Input::FeedTouch(kStickFinger, {ax + stick.x * radius, ay + stick.y * radius}, vx::TouchPhase::Moved);
 }
 
 void WebInput::Update()
@@ -243,28 +185,18 @@ void WebInput::Update()
                                   pad.analogButton[kButtonRightTrigger] > kTriggerThreshold);
         }
     }
-    FeedKey(K::GamepadA, a);
-    FeedKey(K::GamepadB, b);
-    SetEscapeSource(0, b);
-    FeedKey(K::GamepadBack, back);
-    SetEscapeSource(1, back);
-    FeedKey(K::GamepadRightTrigger, trigger);
-    UpdateStick(stick);
+    feed.Key(K::GamepadA, a);
+    feed.Key(K::GamepadB, b);
+    feed.EscapeHeld(app::InputFeed::ControllerB, b);
+    feed.Key(K::GamepadBack, back);
+    feed.EscapeHeld(app::InputFeed::ControllerBack, back);
+    feed.Key(K::GamepadRightTrigger, trigger);
+    feed.Stick(stick);
 }
 
 void WebInput::ReleaseAll()
 {
-    if (leftHeld) vx::Input::FeedTouch(0, mouse, vx::TouchPhase::Ended);
-    leftHeld = false;
-    vx::Input::FeedMouseButton(1, false);
-    vx::Input::FeedMouseButton(2, false);
-    for (const Finger& f : fingers)
-        vx::Input::FeedTouch(f.id, f.last, vx::TouchPhase::Ended);
-    fingers.clear();
-    UpdateStick({});
-    escapeSources = 0;
-    for (int k = 1; k < vx::kKeyCodeCount; ++k)
-        FeedKey(vx::KeyCode(k), false);
+    feed.ReleaseAll();
 }
 
 } // namespace vexlo::web

@@ -1,7 +1,7 @@
 #pragma once
-// WebInput: the browser's input events (emscripten/html5.h) to the engine's input feed, in
-// engine screen pixels (canvas pixels, origin bottom-left). The page's counterpart of the
-// desktop's SDL translator, with the same mapping:
+// WebInput: the browser's input events (emscripten/html5.h) to the shared input core
+// (app/common/input_feed.h), in engine screen pixels (canvas pixels, origin bottom-left). The
+// page's counterpart of the desktop's SDL translator, with the same mapping:
 //
 // | device                        | fed as                                                  |
 // |-------------------------------|---------------------------------------------------------|
@@ -16,11 +16,10 @@
 // Events the game uses are consumed (no page scroll, zoom or context menu); ReleaseAll runs
 // when the page is hidden so nothing sticks down across a pause.
 
+#include "app/common/input_feed.h"
 #include "engine/input/input.h"
 
 #include <emscripten/html5.h>
-
-#include <vector>
 
 namespace vexlo::web {
 
@@ -28,7 +27,7 @@ class WebInput
 {
 public:
     /// Finger id of the synthetic touch a gamepad's left stick drives.
-    static constexpr int kStickFinger = 90;
+    static constexpr int kStickFinger = app::InputFeed::kStickFinger;
 
     /// Registers the callbacks on `canvasSelector` (touch, mouse) and the window (keys). With
     /// `choosePlatform` the game is told it runs on a phone when the page has a touch screen.
@@ -55,26 +54,12 @@ public:
     bool OnKey(int eventType, const EmscriptenKeyboardEvent& e);
 
 private:
-    struct Finger
-    {
-        long browser;
-        int id;
-        vx::Vector2 last;
-    };
     vx::Vector2 ToScreen(double cssX, double cssY) const;
-    void FeedKey(vx::KeyCode key, bool down);
-    void SetEscapeSource(int source, bool down);
-    void UpdateStick(vx::Vector2 stick);
 
     const char* canvas;
     int height = 1;
     float scale = 1;
-    bool leftHeld = false;
-    vx::Vector2 mouse;
-    std::vector<Finger> fingers;
-    bool stickActive = false;
-    unsigned escapeSources = 0; // bit 0 gamepad B, bit 1 Back
-    bool keysDown[vx::kKeyCodeCount] = {};
+    app::InputFeed feed;
 };
 
 } // namespace vexlo::web
