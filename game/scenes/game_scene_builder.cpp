@@ -1,8 +1,10 @@
 #include "game/scenes/game_scene_builder.h"
 
+#include "game/score/ol_score_manager.h"
+
 #include "game/snake/snake_destroyer_module.h"
 
-#include "game/core/arena_bounds.h"
+#include "game/core/playfield_bounds.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/presentation/camera_manager_vexlo.h"
 
@@ -26,6 +28,12 @@
 #include "game/scenes/game_layers.h"
 #include "game/scenes/screens_builder.h"
 #include "game/scenes/snake_templates.h"
+#include "game/services/empty_purchase_delegate.h"
+#include "game/services/ombrel_manager_vexlo.h"
+#include "game/services/rv_in_game_speed_manager.h"
+#include "game/services/rv_in_game_speed_module.h"
+#include "game/shop/save_manager_vexlo.h"
+#include "game/util/timey_tracker_referencor.h"
 #include "game/pickups/pickups_scene.h"
 #include "game/snake/snake_arena_parts.h"
 #include "game/snake/snake_assembly.h"
@@ -81,7 +89,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     auto& cameraManager = cameraObject.AddComponent<CameraManagerVexlo>();
     cameraManager.cameraFollowZarnik = &follow;
 
-    BuildArena(runtime, v);
+    PlayfieldBounds& bounds = BuildArena(runtime, v);
 
     // The joystick floats: it appears where the finger (or mouse) goes down.
     GameObject& canvasObject = vx::UI::CreateCanvas(world, "JoystickCanvas", v.joystickCanvasSortingOrder);
@@ -105,6 +113,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     refs.instantiationManager = &instantiation;
     refs.visibleJoystickModule = &visibleJoystick;
     refs.joystick = &joystick;
+    refs.playfieldBounds = &bounds;
 
     const auto point = [&world](const char* name, const Vector3& p) {
         GameObject& g = world.CreateObject(name);
@@ -139,6 +148,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
         BuildSnake(runtime, v, t, false, name, start, heading);
     }
 
+    BuildServices(world, refs);
+
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.
     GameObject& gameManagerObject = world.CreateObject("GameManager");
@@ -152,18 +163,42 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     SnakeDestroyerModule::playButtonWasPressed = v.testAutoStartGame;
 }
 
-void GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)
+void GameSceneBuilder::BuildServices(vx::World& world, ManagersRefs& refs)
+{
+    // Woken after the snakes: the save manager's first load needs the local player.
+    // Its own object: the delegate is kept across scene loads, the scene's services are not.
+    GameObject& purchaseObject = world.CreateObject("EmptyPurchaseDelegate");
+    purchaseObject.AddComponent<EmptyPurchaseDelegate>().note = "Registers with the SDK after the SDK's own start-up";
+    GameObject& services = world.CreateObject("Services");
+    refs.ombrelManagerVexlo = &services.AddComponent<OmbrelManagerVexlo>();
+    auto& save = services.AddComponent<SaveManagerVexlo>();
+    save.managersRefs = &refs;
+    refs.saveManagerVexlo = &save;
+    // Save-all writes the score keeper's points (high score first) before the player's data.
+    save.savePointsData = [] {
+        if (OLScoreManager::instance) OLScoreManager::instance->SaveAllData();
+    };
+    services.AddComponent<TimeyTrackerReferencor>().timeTracker = &GameData::Get().timeyTracker;
+    auto& speedModule = services.AddComponent<RVInGame_SpeedModule>();
+    speedModule.managersRefs = &refs;
+    refs.rvInGame_speedModule = &speedModule;
+    auto& speedManager = services.AddComponent<RVInGame_SpeedManager>();
+    speedManager.managersRefs = &refs;
+    refs.rvInGame_speedManager = &speedManager;
+}
+
+PlayfieldBounds& GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)
 {
     vx::World& world = runtime.world();
     const float radius = 0.5f * (v.playfieldTopRight.x - v.playfieldBottomLeft.x);
     const Vector3 center(v.playfieldBottomLeft.x + radius, 0,
                          v.playfieldBottomLeft.z + 0.5f * (v.playfieldTopRight.z - v.playfieldBottomLeft.z));
 
-    // Heads stay a little inside the wall ring.
-    ArenaBounds::Set(center, radius - v.arenaHeadMargin);
-
     // Unit meshes: the disc is 1 across in the x-z plane, the cube 1 on each side.
     GameObject& ground = world.CreateObject("Ground");
+    // Heads stay a little inside the wall ring.
+    auto& bounds = ground.AddComponent<PlayfieldBounds>();
+    bounds.SetDisc(center, radius - v.arenaHeadMargin);
     ground.transform().SetPosition(center);
     ground.transform().SetLocalScale(Vector3(2 * radius, 1, 2 * radius));
     ground.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, vx::Material::Create("Ground", v.groundColor));
@@ -185,6 +220,7 @@ void GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v
         wall.AddComponent<vx::BoxCollider>();
         wall.AddComponent<vx::MeshRenderer>(vx::MeshKind::Cube, wallMaterial);
     }
+    return bounds;
 }
 
 GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneValues& v, const SnakeTemplates& t,
@@ -208,6 +244,9 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
     assembly.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
     assembly.arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
     assembly.arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
+    // The head's front reach, a body's radius and one boosted step.
+    assembly.arena.respawnClearance =
+        v.headContactOffset + v.headContactRadius + v.bodyRadius + v.respawnClearanceStep;
     SnakeRefsCore& core = AssembleSnake(world, assembly);
     GameObject& root = core.gameObject();
 

@@ -2,12 +2,12 @@
 
 #include "game/snake/snake_arena_parts.h"
 
-#include "game/core/arena_bounds.h"
 #include "game/presentation/camera_follow_zarnik.h"
 
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/save_game.h"
+#include "engine/storage/stored_settings.h"
 #include "game/core/environment_refs.h"
 #include "game/core/game_events_zarnik.h"
 #include "game/core/game_manager_vexlo.h"
@@ -23,7 +23,10 @@
 #include "game/gui/gui_statics.h"
 #include "game/score/score_statics.h"
 #include "game/snake/snake_body_part.h"
+#include "game/services/services_static_state.h"
+#include "game/shop/save_manager_vexlo.h"
 #include "game/snake/visible_joystick_module.h"
+#include "game/util/time_tracking_static_state.h"
 
 #include <memory>
 
@@ -71,8 +74,19 @@ bool LoadGameSceneForTest(vx::Runtime& runtime)
 
 void SaveAllOnExit()
 {
-    // SaveManagerVexlo::SaveAllData runs here once persistence exists.
+    // Whatever the game stored since its last save moment goes out before the process ends.
     vx::SaveGame::Flush();
+    vx::StoredSettings::Save();
+}
+
+void OnApplicationPaused()
+{
+    ManagersRefs* refs = ManagersRefs::instance;
+    if (refs && refs->saveManagerVexlo) {
+        refs->saveManagerVexlo->OnApplicationPause(true);
+        return;
+    }
+    SaveAllOnExit();
 }
 
 void ResetStaticGameState()
@@ -81,7 +95,6 @@ void ResetStaticGameState()
     SnakeEvents::ClearAll();
     SceneManagerEventsZarnik::ClearAll();
     ManagersRefs::instance = nullptr;
-    ArenaBounds::Clear();
     CameraFollowZarnik::instance = nullptr;
     GameStateManagerZarnik::instance = nullptr;
     EnvironmentRefs::instance = nullptr;
@@ -93,6 +106,9 @@ void ResetStaticGameState()
     ResetArenaStaticState();
     ResetScoreStatics();
     ResetGuiStatics();
+    SaveManagerVexlo::isDataLoaded = false;
+    ResetServicesStaticState();
+    ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
 }
 
 } // namespace vexlo

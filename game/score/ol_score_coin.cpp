@@ -29,7 +29,7 @@ void OLScoreCoinBase::OnDestroy()
     resetListener = 0;
 }
 
-void OLScoreCoinBase::OnTriggerEnter(vx::Collider& other)
+void OLScoreCoinBase::OnTriggerEnter(vx::Collider&, vx::Collider& other)
 {
     TryCollect(other.gameObject().tag());
 }

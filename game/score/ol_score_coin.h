@@ -31,7 +31,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void OnTriggerEnter(vx::Collider& other) override;
+    void OnTriggerEnter(vx::Collider& mine, vx::Collider& other) override;
     /// Collects when not yet collected and `tag` is targetTag; the points gained, 0 otherwise.
     int64_t TryCollect(const std::string& tag);
 

@@ -9,12 +9,17 @@
 #include "game/util/string_formatter_zarnik.h"
 
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/energy_spawn_manager.h"
+#include "game/services/rv_in_game_speed_module.h"
+#include "game/shop/save_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
+#include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_kill_module.h"
 #include "game/snake/snake_module.h"
@@ -91,6 +96,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     }
     if (snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate(kParkedPosition);
     if (controller) controller->PauseSnake();
+    // The arrow would stay where the snake died, in the middle of the stopped camera's view.
+    if (SnakeArrowController* arrow = snakeRefsCore->snakeArrowController) arrow->SetVisible(false);
 
     // The levels mode updates the loss screen here (ArcadeLevelsLevelingModule.TryUpdateLossScreen)
     // and the game end is reported to analytics (AnalyticsManagerVexlo.LogGameEndOurs) once they
@@ -107,9 +114,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     LostGUIAndActions(killCountString, progressRatio, progressString, playerName, bestProgressRatio,
                       bestProgressString);
 
-    // All data is saved here (SaveManagerVexlo.SaveAllData) once persistence exists; until then
-    // the score keeper saves the high score itself.
-    if (OLScoreManager::instance) OLScoreManager::instance->SaveAllData();
+    if (ManagersRefs* refs = snakeRefsCore->managersRefs)
+        if (refs->saveManagerVexlo) refs->saveManagerVexlo->SaveAllData();
     RefreshScoreBoardIfCrowned();
 }
 
@@ -151,9 +157,11 @@ void SnakeDestroyerModule::LostGUIAndActions([[maybe_unused]] const std::string&
         vx::Log::Error("This SHOULD ONLY BE CALLED FROM LOCAL PLAYER !!!");
         vx::Log::Break();
     }
+    ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    if (refs && refs->rvInGame_speedModule) refs->rvInGame_speedModule->TryCancelSpeedBoost();
     // Open call sites, run here in this order once they exist: hide the visible joystick
-    // (VisibleJoystickModule); cancel the rewarded speed boost (RVInGame_SpeedModule.
-    // TryCancelSpeedBoost) and fever mode (FeverModeModule.CancelFeverMode); title = translation
+    // (VisibleJoystickModule), which comes just before the boost's cancel above; cancel fever
+    // mode (FeverModeModule.CancelFeverMode); title = translation
     // of "UI_Loss_NeverGiveUp", or "New Highscore!" after a new high score in this scene
     // (OLScoreManager.isNewHighscoreInScene, cleared); tap text = translation of
     // "UI_Loss_TapToRestart"; with hideHudGUIOnLossScreen hide the HUD; show the loss screen
@@ -168,7 +176,6 @@ void SnakeDestroyerModule::LostGUIAndActions([[maybe_unused]] const std::string&
 
     if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
         snakeRefsCore->snakeSizeModule->ResetSnakeSizeAndAllParamsAndPoints();
-    ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
     if (refs && refs->localPlayer)
         if (IOPlayerData* local = refs->localPlayer->ioPlayerData) local->SetPoints(0);
     if (refs && refs->progressAndScoreManager) refs->progressAndScoreManager->UpdatePlayerScore(0);
@@ -253,12 +260,23 @@ vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCoun
         if (ai) {
             const bool playerNear = local && local->snakeModule && !local->snakeModule->bodyParts.empty() &&
                                     (local->snakeModule->GetHead()->position() - p).sqrMagnitude() < r2;
-            if (!playerNear) return p;
+            if (!playerNear && ClearOfOtherSnakes(p)) return p;
         }
         p = arena ? arena->GetRandomPosition() : vx::Vector3{};
         if (checks <= 1) return p;
         --checks;
     }
+}
+
+bool SnakeDestroyerModule::ClearOfOtherSnakes(const vx::Vector3& p)
+{
+    const int found = vx::Physics::OverlapSphereNonAlloc(p, respawnClearance, colliders.data(),
+                                                         int(colliders.size()), snakesLayerMask);
+    if (found <= 0) return true;
+    const vx::Transform* root = snakeRefsCore ? &snakeRefsCore->transform() : nullptr;
+    for (int i = 0; i < found; ++i)
+        if (!root || !colliders[size_t(i)]->transform().IsChildOf(*root)) return false;
+    return found < int(colliders.size());
 }
 
 void SnakeDestroyerModule::MoveSnakeOutOfBounds_timeline__timeline__timeline__timeline_()
