@@ -241,6 +241,8 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
     assembly.beginSize = v.beginSize;
     assembly.minDistanceToHead = v.minDistanceToHead;
     assembly.movementType = localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
+    // The arena lives behind the main menu; the player joins at the play press.
+    assembly.controllerAwakeDisabled = localPlayer;
     assembly.arena.snakesLayerMask =
         GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
     assembly.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
