@@ -106,6 +106,11 @@ void MainMenuGUIVexlo::CheckRewardedAdUpdate()
 {
     ManagersRefs* refs = Refs();
     if (!refs || !startLongerButton) return;
+    // A player who waits on the menu past the 120 s sees the button then, not only on the next
+    // visit (the record is created, and saved, when the menu is enabled).
+    if (!startLongerEnoughTimePassed && TimeyTracker::instance)
+        startLongerEnoughTimePassed =
+            TimeyTracker::instance->HasTimePassed(START_LONGER_AFTER_ID, START_LONGER_ONLY_SHOW_AFTER_SECONDS);
     OmbrelManagerVexlo* ombrel = refs->ombrelManagerVexlo;
     const bool show = ombrel && ombrel->IsRewardedAdAvailable() && startLongerEnoughTimePassed;
     if (startLongerButton->activeSelf() != show) startLongerButton->SetActive(show);

@@ -36,6 +36,9 @@ void SnakeController::OnDestroy()
 
 void SnakeController::Update()
 {
+    // A frozen frame (the pause) steers nothing: look-at turns are instant and the brains draw
+    // random numbers, so the snakes would drift while nothing else moves.
+    if (vx::Time::deltaTime() <= 0) return;
     if (updateMethodType == UpdateMethodEnum::update) Steer();
 }
 
