@@ -67,7 +67,8 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
 {
     nlohmann::ordered_json s;
     s["frame"] = vx::Time::frameCount();
-    s["time"] = std::round(double(vx::Time::State().time) * 1000.0) / 1000.0;
+    const double time = double(vx::Time::State().time);
+    s["time"] = detail.fullPrecision ? time : std::round(time * 1000.0) / 1000.0;
     CollectGameState(s, detail);
     CollectHudState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;

@@ -1,6 +1,7 @@
 #include "game/presentation/camera_scale_up_to_fit_horizontally_zarnik.h"
 
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 
@@ -12,7 +13,7 @@ float CameraScaleUpToFitHorizontallyZarnik::VisibleWidthAtTen(const vx::Camera& 
 {
     if (camera.orthographic) return 2.0f * camera.orthographicSize * camera.aspect();
     const float halfFov = camera.fieldOfView * 0.5f * 0.017453292f;
-    return 2.0f * 10.0f * std::tan(halfFov) * camera.aspect();
+    return 2.0f * 10.0f * vx::Mathf::Tan(halfFov) * camera.aspect();
 }
 
 void CameraScaleUpToFitHorizontallyZarnik::Start()

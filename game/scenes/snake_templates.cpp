@@ -136,7 +136,8 @@ vx::Prefab SnakeTemplates::MakeHead(const GameSceneValues& v, const vx::Color& c
                           const float probeAhead = ahead + 2.0f;
                           const float side = v.sideProbeAngle;
                           const float rad = side * 0.017453292f;
-                          const Vector3 sideOffset(probeAhead * std::sin(rad), 0, probeAhead * std::cos(rad));
+                          const Vector3 sideOffset(probeAhead * vx::Mathf::Sin(rad), 0,
+                                                   probeAhead * vx::Mathf::Cos(rad));
                           module.checkCapsuleOrigin =
                               &Child(world, head, "CheckCapsuleOrigin", {0, 0, probeAhead}).transform();
                           module.checkCapsuleOriginRight =

@@ -3,14 +3,19 @@
 #include "engine/audio/audio_source.h"
 #include "engine/haptics/haptics.h"
 #include "engine/storage/save_game.h"
+#include "game/core/managers_refs.h"
 #include "game/gui/one_method_gui_top_notification.h"
 #include "game/score/ol_score_events.h"
+#include "game/shop/save_manager_vexlo.h"
 
 namespace vexlo {
 
 void OLScoreManager::Awake()
 {
     if (isSingleton) instance = this;
+    // Save-all (at the player's death, on pause, at a level's end) writes the high score too.
+    if (ManagersRefs* refs = ManagersRefs::instance)
+        if (refs->saveManagerVexlo) refs->saveManagerVexlo->savePointsData = [this] { SaveAllData(); };
     LoadAllData(true);
     okToShowNewHighscoreFX = _highscore > 0 && _score < _highscore;
 }
@@ -18,6 +23,8 @@ void OLScoreManager::Awake()
 void OLScoreManager::OnDestroy()
 {
     if (instance == this) instance = nullptr;
+    if (ManagersRefs* refs = ManagersRefs::instance)
+        if (refs->saveManagerVexlo) refs->saveManagerVexlo->savePointsData = {};
 }
 
 void OLScoreManager::Start()

@@ -131,6 +131,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
                           bestProgressString);
     }
 
+    // Save-all writes the score keeper's high score through its hook.
     if (ManagersRefs* refs = snakeRefsCore->managersRefs)
         if (refs->saveManagerVexlo) refs->saveManagerVexlo->SaveAllData();
     RefreshScoreBoardIfCrowned();
