@@ -292,5 +292,38 @@ class Runs(unittest.TestCase):
         self.assertGreater(abs(((after["heading"] - before["heading"]) + 180) % 360 - 180), 45)
 
 
+class GameLoop(unittest.TestCase):
+    def test_ten_minutes_of_autoplay_close_the_loop_game_after_game(self):
+        dump = os.path.join(TMP, "loop.jsonl")
+        _, err = run("--seconds", "600", "--seed", "11", "--autoplay", "--dump", dump, "--dump-every", "30")
+        with open(dump) as f:
+            states = [json.loads(l) for l in f if l.strip()]
+        self.assertNotIn("error", err.lower())
+        self.assertEqual([st["time"] for st in states if st["errors"]], [])
+        # Walk the run: each game starts at the SDK's game-started call and ends on the loss screen
+        # after at most one revive; the menu comes back before the next game starts.
+        games, revives, phase, returned = [], 0, "menu", 0
+        for st in states:
+            screens = {s["name"] for s in st["screens"]}
+            for call in st["sdk"]:
+                name = call.get("name") if call["call"] == "TrackCustomEvent" else call["call"]
+                if name == "GameStarted":
+                    self.assertEqual(phase, "menu", f"a game started from {phase} at t={st['time']}")
+                    phase, revives = "play", 0
+                elif name == "SChanceCompleted":
+                    revives += 1
+            if phase == "play" and "LossScreenCanvas" in screens:
+                self.assertLessEqual(revives, 1, f"more than one revive in a game, t={st['time']}")
+                games.append(revives)
+                phase = "loss"
+            elif phase == "loss" and "MainMenuCanvas" in screens:
+                phase, returned = "menu", returned + 1
+        self.assertGreaterEqual(len(games), 5, games)
+        # The menu came back after every loss (the run may stop on the last loss screen).
+        self.assertGreaterEqual(returned, len(games) - 1)
+        texts = [t for st in states for s in st["screens"] if s["name"] == "LossScreenCanvas" for t in s["texts"]]
+        self.assertIn("Tap to restart", texts)
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])
