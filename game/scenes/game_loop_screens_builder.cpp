@@ -236,6 +236,7 @@ void BuildSpeedButton(vx::World& world, ManagersRefs& refs, const GameSceneValue
     b.canvas = canvas->GetComponent<vx::Canvas>();
     b.buttonImage = button.gameObject().GetComponent<vx::Image>();
     b.button = &button;
+    b.buttonLabel = Caption(button);
     // The same 120-second rule as the longer start (the menu works it out when it is shown).
     b.startLongerEnoughTimePassed = [] {
         return MainMenuGUIVexlo::instance && MainMenuGUIVexlo::instance->startLongerEnoughTimePassed;
