@@ -9,7 +9,9 @@
 #include "game/gui/om_gui_vexlo_lumaro_settings_panel.h"
 #include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/gui/om_gui_vexlo_second_chance.h"
+#include "game/gui/om_gui_loss_screen_tap_to_restart.h"
 #include "game/gui/pause_manager_vexlo.h"
+#include "game/gui/three_windows_gui_manager.h"
 #include "game/gui/second_chance_manager.h"
 #include "game/gui/om_gui_credits.h"
 #include "game/gui/om_gui_ok_window.h"
@@ -51,6 +53,10 @@ void ResetGuiStatics()
     OMGUI_Vexlo_GUIRenderDelayBugSolver::instance = nullptr;
     OMGUI_Vexlo_LumaroSettingsPanel::instance = nullptr;
     PauseManagerVexlo::instance = nullptr;
+    OMGuiLossScreenTapToRestart::instance = nullptr;
+    ThreeWindowsGUIManager::instance = nullptr;
+    ThreeWindowsGUIManager::didShowSecondChanceScreen = false;
+    ThreeWindowsEvents::ShowedLossWindow.Clear();
     GUIHudManager::includeLevelProgressBar = false;
     GUIHudManager::includeInGameScoreboard = true;
     SecondChanceManager::respawnToSafePosition = false;

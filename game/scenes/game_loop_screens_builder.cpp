@@ -16,6 +16,7 @@
 #include "game/gui/longer_start_manager.h"
 #include "game/gui/main_menu_gui_vexlo.h"
 #include "game/gui/om_gui_credits.h"
+#include "game/gui/om_gui_loss_screen_tap_to_restart.h"
 #include "game/gui/om_gui_vexlo_banner_ad_black_bar.h"
 #include "game/gui/om_gui_vexlo_countdown.h"
 #include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
@@ -34,6 +35,7 @@
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_manager.h"
 #include "game/shop/saved_list_string.h"
+#include "game/snake/do_something_at_tap_x.h"
 
 namespace vexlo {
 
@@ -264,6 +266,38 @@ void BuildSettings(vx::World& world, const GameSceneValues& v)
     close.onClick.Add([&s] { s.HideGUI(); });
 }
 
+void BuildTutorial(vx::World& world, ManagersRefs& refs, GameObject& managers, const GameSceneValues& v)
+{
+    GameObject* canvas = nullptr;
+    vx::Transform& panel = CanvasWithSafePanel(world, "TutorialCanvas", v.scoreUpSortingOrder, canvas);
+    PlacedLabel(panel, "Hint", "Drag to steer, double tap to boost", 44, vx::TextAnchor::MiddleCenter,
+                v.hudTextColor, kBottom, {1000, 80}, {0, 520});
+    canvas->SetActive(false);
+    // The hint goes after a few taps: by then the player has found the controls.
+    auto& taps = managers.AddComponent<DoSomethingAtTapX>();
+    taps.targetTap = v.tutorialHideAfterTaps;
+    taps.onTargetReached.push_back([canvas] { canvas->SetActive(false); });
+    taps.SetEnabled(false);
+    refs.tutorialCanvas = canvas;
+    refs.disableTutorialAtTapX = &taps;
+}
+
+void BuildGenericLossScreen(vx::World& world, const GameSceneValues& v)
+{
+    GameObject* canvas = nullptr;
+    vx::Transform& panel = CanvasWithSafePanel(world, "GenericLossScreenCanvas", v.windowSortingOrder, canvas);
+    auto& l = canvas->AddComponent<OMGuiLossScreenTapToRestart>();
+    vx::Image& area = Blocker(canvas->transform(), vx::Color(0.03f, 0.05f, 0.09f, 0.8f));
+    area.gameObject().SetName("GenericTapToRestartButton");
+    l.tapToRestartButton = &area.gameObject().AddComponent<vx::Button>();
+    l.progressLabel = &PlacedLabel(panel, "Progress", "", 70, vx::TextAnchor::MiddleCenter, v.hudTextColor, kCenter,
+                                   {900, 100}, {0, 200});
+    l.tapToRestartLabel = &PlacedLabel(panel, "TapToRestart", "", 60, vx::TextAnchor::MiddleCenter, v.hudTextColor,
+                                       kBottom, {1000, 100}, {0, 360});
+    l.showGUIFor = &AddShowGUIFor(*canvas, &panel, nullptr, nullptr);
+    l.tapToRestartButton->onClick.Add([&l] { l.HideGUI(); });
+}
+
 void BuildBannerBar(vx::World& world, const GameSceneValues& v)
 {
     GameObject& canvas = vx::UI::CreateCanvas(world, "BannerBlackBarCanvas", v.indicatorSortingOrder);
@@ -296,12 +330,14 @@ void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const G
     tutorial.oneMethodGUIScoreUp = OneMethodGUIScoreUpCanvas::instance;
     refs.tutorialManager = &tutorial;
 
+    BuildTutorial(world, refs, managers, v);
     BuildSpeedButton(world, refs, v);
     BuildPause(world, refs, hud, v);
     BuildBannerBar(world, v);
     BuildCountdown(world, v);
     BuildSecondChance(world, v);
     refs.omGUIVexloLossScreen = &BuildLossScreen(world, v);
+    BuildGenericLossScreen(world, v);
     BuildSettings(world, v);
     if (OMGuiCredits::instance) OMGuiCredits::instance->gameObject().AddComponent<CreditsGUIManagerVexlo>();
     BuildMainMenu(world, refs, v);

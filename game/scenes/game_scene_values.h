@@ -117,6 +117,8 @@ struct GameSceneValues {
     /// The "Ready?" countdown over the first game of a run, in seconds.
     float countdownDuration = 3;
     bool hideTutorialOnCountdownEnd = false;
+    /// The steering hint at the start of a game leaves after this many taps.
+    int tutorialHideAfterTaps = 3;
     int menuSortingOrder = 60;
     int pauseSortingOrder = 85;
     /// The black bar behind the banner advert at the bottom of the screen.

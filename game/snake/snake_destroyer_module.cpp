@@ -258,6 +258,8 @@ void SnakeDestroyerModule::ShowMainMenuActions(const std::string& bestProgressSt
 {
     ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
     if (refs && refs->guiHudManager) refs->guiHudManager->HideHudGUI();
+    // The in-game steering hint leaves with the game.
+    if (refs && refs->tutorialCanvas) refs->tutorialCanvas->SetActive(false);
     OMGuiVexloMainMenu* menu =
         refs && refs->oMGuiVexloMainMenu ? refs->oMGuiVexloMainMenu : OMGuiVexloMainMenu::instance;
     if (menu) menu->ShowGUI(bestProgressString, playerName, bestProgressRatio, {});
