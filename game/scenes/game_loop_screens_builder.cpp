@@ -85,6 +85,9 @@ MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const Game
     // Light enough to see the arena move behind, and it keeps taps off the joystick.
     Blocker(canvas->transform(), vx::Color(0, 0, 0, 0.25f));
     auto& menu = canvas->AddComponent<OMGuiVexloMainMenu>();
+    // One game scene holds menu and play: a copy kept across a load would act on the unloaded
+    // scene's registry and snakes. The same holds for the countdown and the loss screen.
+    menu.dontDestroyOnLoad = false;
     ShowGUIFor& show = AddShowGUIFor(*canvas, &panel, nullptr, nullptr);
     // Up from the start unless play starts by itself.
     show.autoDisableGameObject = v.testAutoStartGame;
@@ -148,6 +151,7 @@ void BuildCountdown(vx::World& world, const GameSceneValues& v)
     vx::Text& number = PlacedLabel(panel, "Number", "", 200, vx::TextAnchor::MiddleCenter, v.buttonColor, kCenter,
                                    {400, 240}, {0, 150});
     auto& c = canvas->AddComponent<OMGUI_Vexlo_Countdown>();
+    c.dontDestroyOnLoad = false;
     c.showGUIFor = &AddShowGUIFor(*canvas, &panel, &number, &Pulse(number.transform().parent()->gameObject()));
     c.titleLabel = &PlacedLabel(panel, "Title", "", 90, vx::TextAnchor::MiddleCenter, v.hudTextColor, kCenter,
                                 {900, 130}, {0, 360});
@@ -180,6 +184,7 @@ OMGUI_Vexlo_LossScreenTapToRestart& BuildLossScreen(vx::World& world, const Game
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "LossScreenCanvas", v.windowSortingOrder, canvas);
     auto& l = canvas->AddComponent<OMGUI_Vexlo_LossScreenTapToRestart>();
+    l.dontDestroyOnLoad = false;
     // The whole screen is the tap target.
     vx::Image& area = Blocker(canvas->transform(), vx::Color(0.03f, 0.05f, 0.09f, 0.8f));
     area.gameObject().SetName("TapToRestartButton");
@@ -287,6 +292,7 @@ void BuildGenericLossScreen(vx::World& world, const GameSceneValues& v)
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "GenericLossScreenCanvas", v.windowSortingOrder, canvas);
     auto& l = canvas->AddComponent<OMGuiLossScreenTapToRestart>();
+    l.dontDestroyOnLoad = false;
     vx::Image& area = Blocker(canvas->transform(), vx::Color(0.03f, 0.05f, 0.09f, 0.8f));
     area.gameObject().SetName("GenericTapToRestartButton");
     l.tapToRestartButton = &area.gameObject().AddComponent<vx::Button>();
