@@ -1,5 +1,6 @@
 #include "game/scenes/game_loop_screens_builder.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -315,6 +316,18 @@ void BuildBannerBar(vx::World& world, const GameSceneValues& v)
     b.canvasGO = &canvas;
 }
 
+// An extra camera for the very first frame only; its solver switches it off at the first update.
+void BuildRenderDelaySolver(vx::World& world, vx::Camera& mainCamera)
+{
+    GameObject& solverObject = world.CreateObject("GUIRenderDelayBugSolver");
+    auto& solver = solverObject.AddComponent<OMGUI_Vexlo_GUIRenderDelayBugSolver>();
+    GameObject& cameraObject = world.CreateObject("GUIRenderDelayCamera", &mainCamera.transform());
+    auto& camera = cameraObject.AddComponent<vx::Camera>();
+    camera.fieldOfView = mainCamera.fieldOfView;
+    camera.backgroundColor = mainCamera.backgroundColor;
+    solver.cameraGameObject = &cameraObject;
+}
+
 } // namespace
 
 void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneValues& v)
@@ -347,6 +360,7 @@ void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const G
     BuildSettings(world, v);
     if (OMGuiCredits::instance) OMGuiCredits::instance->gameObject().AddComponent<CreditsGUIManagerVexlo>();
     BuildMainMenu(world, refs, v);
+    if (vx::Camera* mainCamera = world.FindObjectOfType<vx::Camera>()) BuildRenderDelaySolver(world, *mainCamera);
 
     // The tips start after the menu exists: their first tip goes into its label.
     GameObject& tipsObject = world.CreateObject("TipsManager");
