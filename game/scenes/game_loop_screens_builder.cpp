@@ -168,8 +168,12 @@ void BuildSecondChance(vx::World& world, const GameSceneValues& v)
                                    v.hudTextColor, kTop, {800, 110}, {0, -90});
     PlacedLabel(window.transform(), "Question", "Continue where you fell?", 44, vx::TextAnchor::MiddleCenter,
                 v.hudTextColor, kTop, {800, 80}, {0, -190});
+    // The heart empties like a clock over the countdown, showing the dim heart behind it.
+    Box(window.transform(), "HeartBack", kCenter, {300, 300}, {0, 60}, v.progressBackColor, "heart_circle");
     s.heartImage = &Box(window.transform(), "Heart", kCenter, {300, 300}, {0, 60}, v.heartColor, "heart_circle");
+    s.heartImage->type = vx::ImageType::Filled;
     s.heartImage->fillMethod = vx::FillMethod::Radial360;
+    s.heartImage->fillOrigin = vx::Origin360Top; // like a clock
     vx::Text& countdown = PlacedLabel(window.transform(), "CountDown", "", 110, vx::TextAnchor::MiddleCenter,
                                       v.hudTextColor, kCenter, {300, 300}, {0, 60});
     s.watchAdButton = &MakeButton(window.transform(), "WatchAdButton", "Revive (video)", kBottom, {620, 130},
