@@ -66,6 +66,10 @@ public:
     /// Shows the longer-start button exactly while a video is available and enough time passed.
     void CheckRewardedAdUpdate();
 
+    /// Write-only: reading gives "noGetter"; writing only records that it was set.
+    std::string AICustomDimension() const { return "noGetter"; }
+    void SetAICustomDimension(const std::string&) { isCustomDimensionSet = true; }
+
     std::string HolidayMessage() const;
     /// "." clears the label.
     void SetHolidayMessage(const std::string& message);

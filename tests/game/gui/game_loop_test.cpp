@@ -302,6 +302,22 @@ TEST_F(GameLoop, TheLongerStartWaitsTwoMinutesFromTheFirstMenuThenGrowsTheSnake)
     EXPECT_EQ(Tracked("BonusRVCompleted"), 1);
 }
 
+TEST_F(GameLoop, TheTwoMinutesCountFromTheFirstMenuOnThisDeviceAcrossRestarts)
+{
+    ConfigureSdk();
+    Open();
+    UnifiedDateTime::Advance(100);
+    vx::SaveGame::Flush();
+    runtime.reset();
+    ResetStaticGameState();
+    Open();
+    Step(7);
+    EXPECT_FALSE(MainMenuGUIVexlo::instance->startLongerButton->activeSelf());
+    UnifiedDateTime::Advance(21);
+    Step(7);
+    EXPECT_TRUE(MainMenuGUIVexlo::instance->startLongerButton->activeSelf()) << "100 s before the restart count";
+}
+
 TEST_F(GameLoop, ACancelledLongerStartStartsANormalGame)
 {
     ConfigureSdk(true, vx::RewardedOutcome::ClosedEarly);

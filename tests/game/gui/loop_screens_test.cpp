@@ -61,6 +61,11 @@ TEST_F(LoopScreens, TheSettingsPanelSwitchesVibrationAndStoresTheChoice)
     ASSERT_TRUE(vx::EventSystem::ClickButtonByName("SettingsCloseButton"));
     Step();
     EXPECT_FALSE(TextShown("Vibration: Off"));
+
+    runtime.reset();
+    ResetStaticGameState();
+    Open();
+    EXPECT_FALSE(ZarnikSettings::isVibrationOn) << "the next start applies the stored choice";
 }
 
 TEST_F(LoopScreens, TheGenericLossScreenRunsTheTapOfItsLatestShow)
