@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -17,7 +18,11 @@ void BM_GameFrameDefaultScene(benchmark::State& state)
 {
     vx::Random::InitState(1);
     vx::Runtime runtime;
-    if (!vexlo::LoadGameSceneForTest(runtime)) {
+    // The scene opens on the menu; these frames are of play.
+    vexlo::GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    if (!vexlo::LoadGameSceneForTest(runtime, values, error)) {
         state.SkipWithError("game scene did not load");
         return;
     }

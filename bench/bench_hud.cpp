@@ -78,7 +78,11 @@ void BM_GameFrameDefaultSceneWithHudDrawList(benchmark::State& state)
 {
     vx::Random::InitState(1);
     vx::Runtime runtime;
-    if (!vexlo::LoadGameSceneForTest(runtime)) {
+    // The scene opens on the menu; these frames are of play.
+    vexlo::GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    if (!vexlo::LoadGameSceneForTest(runtime, values, error)) {
         state.SkipWithError("game scene did not load");
         return;
     }

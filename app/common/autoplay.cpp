@@ -1,16 +1,24 @@
 #include "app/common/autoplay.h"
 
 #include "app/common/game_state_probe.h"
-#include "app/common/play_again_prompt.h"
 #include "app/common/script_input.h"
 #include "engine/math/math.h"
+#include "engine/sdk/sdk.h"
+#include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
+#include "game/gui/om_gui_vexlo_main_menu.h"
+#include "game/gui/om_gui_vexlo_second_chance.h"
+#include "game/gui/pause_manager_vexlo.h"
 
 namespace vexlo::app {
 namespace {
 
 constexpr int kBotFinger = 9;
 constexpr double kDecisionInterval = 0.25;
-constexpr double kRestartDelay = 1.0;
+/// How long the bot looks at a screen before pressing, like a person reading it.
+constexpr double kMenuDelay = 1.0;
+constexpr double kSecondChanceDelay = 1.2;
+constexpr double kLossDelay = 1.5;
+constexpr double kPauseDelay = 0.5;
 
 // The direction the bot wants in the ground plane: toward the nearest orb, away from other
 // snakes' bodies close ahead, and back toward the middle when near the wall.
@@ -44,32 +52,77 @@ vx::Vector2 ChooseDirection(const ArenaView& v)
 
 } // namespace
 
+Autoplay::Screen Autoplay::CurrentScreen()
+{
+    if (vx::Sdk::IsAdvertShowing()) return Screen::Advert;
+    if (PauseManagerVexlo::instance && PauseManagerVexlo::instance->IsPaused()) return Screen::Pause;
+    if (OMGUI_Vexlo_SecondChance::instance && OMGUI_Vexlo_SecondChance::instance->IsShown())
+        return Screen::SecondChance;
+    if (OMGUI_Vexlo_LossScreenTapToRestart::instance && OMGUI_Vexlo_LossScreenTapToRestart::instance->IsShown())
+        return Screen::Loss;
+    if (OMGuiVexloMainMenu::instance && OMGuiVexloMainMenu::instance->IsShown()) return Screen::Menu;
+    const ArenaView v = LookAtArena(0);
+    if (v.hasPlayer && v.playing && !v.playerDead) return Screen::Play;
+    return Screen::None;
+}
+
+bool Autoplay::WatchSecondChance(int offer) const
+{
+    // A small integer hash of (seed, offer): no floating point, the same everywhere.
+    uint32_t h = seed * 0x9E3779B1u + uint32_t(offer) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return ((h >> 16) & 1u) != 0;
+}
+
+void Autoplay::LiftFinger()
+{
+    if (!steering) return;
+    ScriptInput::TouchUp(kBotFinger);
+    steering = false;
+}
+
 void Autoplay::Step(double time, double)
 {
-    // The player's state every frame; the arena around it only when a decision is due.
-    ArenaView v = LookAtArena(0);
-    if (!v.hasPlayer) return;
-
-    if (v.playerDead || !v.playing) {
-        if (steering) {
-            ScriptInput::TouchUp(kBotFinger);
-            steering = false;
-        }
-        // Whatever screen is up after a death, the bot taps through it.
-        if (deadSince < 0) deadSince = time;
-        if (time - deadSince >= kRestartDelay) {
-            if (v.playerDead)
-                ScriptInput::PressButton(PlayAgainPrompt::kButtonName);
-            else
-                PlayAgainPrompt::PressPlay();
-            deadSince = -1;
+    const Screen now = CurrentScreen();
+    if (now != screen) {
+        screen = now;
+        screenSince = time;
+        pressed = false;
+    }
+    if (now != Screen::Play) LiftFinger();
+    const double shown = time - screenSince;
+    switch (now) {
+    case Screen::Play:
+        Steer(time);
+        return;
+    case Screen::Menu:
+        if (!pressed && shown >= kMenuDelay) pressed = ScriptInput::PressButton("PlayButton");
+        return;
+    case Screen::SecondChance:
+        if (!pressed && shown >= kSecondChanceDelay) {
+            pressed = ScriptInput::PressButton(WatchSecondChance(offers) ? "WatchAdButton" : "SkipButton");
+            ++offers;
         }
         return;
+    case Screen::Loss:
+        if (!pressed && shown >= kLossDelay) pressed = ScriptInput::PressButton("TapToRestartButton");
+        return;
+    case Screen::Pause:
+        if (!pressed && shown >= kPauseDelay) pressed = ScriptInput::PressButton("ResumeButton");
+        return;
+    case Screen::Advert:
+    case Screen::None:
+        return;
     }
-    deadSince = -1;
+}
+
+void Autoplay::Steer(double time)
+{
     if (time < nextDecision && steering) return;
     nextDecision = time + kDecisionInterval;
-    v = LookAtArena(25);
+    const ArenaView v = LookAtArena(25);
 
     float ax = 0, ay = 0, radius = 0;
     ScriptInput::JoystickAnchor(ax, ay, radius);

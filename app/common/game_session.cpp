@@ -3,7 +3,6 @@
 #include "app/common/autoplay.h"
 #include "app/common/dump_events.h"
 #include "app/common/input_script.h"
-#include "app/common/play_again_prompt.h"
 #include "app/common/state_dump.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
@@ -52,8 +51,7 @@ bool GameSession::Start(std::string& error)
         dump = std::make_unique<StateDump>();
         if (!dump->Open(opts.dumpPath, opts.dumpDetail, error)) return false;
     }
-    if (opts.autoplay) bot = std::make_unique<Autoplay>();
-    prompt = std::make_unique<PlayAgainPrompt>();
+    if (opts.autoplay) bot = std::make_unique<Autoplay>(opts.seed);
 
     rt = std::make_unique<vx::Runtime>();
     if (opts.platform) vx::Input::SetPlatform(*opts.platform);
@@ -83,7 +81,6 @@ void GameSession::Frame(double realDeltaSeconds)
 {
     bool dumpNow = false;
     if (script) script->Step(frames, simulated, realDeltaSeconds, dumpNow);
-    prompt->Step(simulated);
     if (bot) bot->Step(simulated, realDeltaSeconds);
     rt->Frame(realDeltaSeconds);
     vexlo::UnifiedDateTime::Advance(realDeltaSeconds);

@@ -15,7 +15,6 @@ namespace vexlo::app {
 class InputScript;
 class Autoplay;
 class StateDump;
-class PlayAgainPrompt;
 class DumpEvents;
 
 class GameSession {
@@ -43,7 +42,8 @@ public:
     /// Why the run stopped early (the state dump could not be written), else empty.
     const std::string& Failure() const { return failure; }
 
-    /// The app lost focus or was minimised: progress is saved, as on a phone.
+    /// The app lost focus or was minimised: a game being played pauses and progress is saved,
+    /// as on a phone.
     void OnApplicationPause();
 
     /// Frames, simulated seconds, wall time and the scoreboard.
@@ -62,7 +62,6 @@ private:
     std::unique_ptr<InputScript> script;
     std::unique_ptr<Autoplay> bot;
     std::unique_ptr<StateDump> dump;
-    std::unique_ptr<PlayAgainPrompt> prompt;
     std::unique_ptr<DumpEvents> events; // after rt: stops listening before the hubs go
     std::string failure;
     int frames = 0;

@@ -61,7 +61,11 @@ void Runtime::Frame(double realDeltaSeconds)
     double unscaled = std::min(real, double(t.maximumDeltaTime));
     t.unscaledDeltaTime = float(unscaled);
     t.deltaTime = float(unscaled * t.timeScale);
-    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
+    // Frozen frames neither move anything through the average nor drag it toward zero, so play
+    // resumes at the pace it was paused at.
+    if (t.deltaTime > 0 || t.frameCount == 1)
+        t.smoothedDelta = t.frameCount == 1 ? t.deltaTime : t.smoothedDelta + (t.deltaTime - t.smoothedDelta) * 0.2f;
+    t.smoothDeltaTime = t.deltaTime > 0 ? t.smoothedDelta : 0;
     t.time += double(t.deltaTime);
     t.unscaledTime += unscaled;
 

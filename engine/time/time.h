@@ -14,7 +14,8 @@ struct TimeState {
     double levelLoadTime = 0;      // `time` when the active scene finished loading
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
-    float smoothDeltaTime = 0;
+    float smoothDeltaTime = 0;     // 0 while time is frozen (time scale 0)
+    float smoothedDelta = 0;       // the running average, kept through frozen frames
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f; // caps one frame's step so a hitch cannot explode

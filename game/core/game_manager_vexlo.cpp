@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "game/core/game_events_zarnik.h"
 #include "game/core/managers_refs.h"
+#include "game/gui/om_gui_vexlo_banner_ad_black_bar.h"
 
 namespace vexlo {
 
@@ -29,9 +30,7 @@ void GameManagerVexlo::Start()
     // A moved collider must be seen by triggers and queries at once.
     vx::Physics::SetAutoSyncTransforms(true);
 
-    if (vx::Sdk::IsPremium()) {
-        // The banner-advert black bar screen is hidden here once the menu screens exist.
-    }
+    if (vx::Sdk::IsPremium() && OMGUI_Vexlo_BannerAdBlackBar::instance) OMGUI_Vexlo_BannerAdBlackBar::instance->HideGUI();
 
     // The crown arrow projects with the main camera (the speed item's arrow joins it here once
     // power-up items exist).

@@ -1,6 +1,7 @@
 #include "game/scenes/game_data.h"
 
 #include "engine/storage/data_path.h"
+#include "game/gui/tips_manager_vexlo.h"
 
 namespace vexlo {
 
@@ -16,7 +17,12 @@ bool GameData::Load(std::string& error)
     if (!sizes.Load(vx::DataPath("snake_sizes.json"), error)) return false;
     NameFromListGeneratorZarnik names;
     if (!NameFromListGeneratorZarnik::LoadFromFile(vx::DataPath("names.json"), names, error)) return false;
+    std::string tipsUniqueID;
+    std::vector<std::string> tipKeys;
+    if (!TipsManagerVexlo::LoadFromFile(vx::DataPath("tips.json"), tipsUniqueID, tipKeys, error)) return false;
     Get().snakeSizes = std::move(sizes);
+    Get().tipsUniqueID = std::move(tipsUniqueID);
+    Get().tipKeys = std::move(tipKeys);
     Get().names = std::move(names);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "game/util/timey_tracker.h"
 
 #include <string>
+#include <vector>
 
 namespace vexlo {
 
@@ -14,6 +15,9 @@ class GameData {
 public:
     SnakeSizeListSO snakeSizes;
     NameFromListGeneratorZarnik names;
+    /// The main menu's tips: localization terms shown in turn, and the save key of the turn.
+    std::string tipsUniqueID;
+    std::vector<std::string> tipKeys;
     /// Not loaded from a file: its records live in the save game and last the whole process.
     TimeyTracker timeyTracker;
 

@@ -1,5 +1,7 @@
 #include "game/scenes/game_scene_builder.h"
 
+#include "game/score/ol_score_manager.h"
+
 #include "game/snake/snake_destroyer_module.h"
 
 #include "game/core/playfield_bounds.h"
@@ -24,6 +26,7 @@
 #include "game/core/tags_vexlo.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
+#include "game/scenes/game_loop_screens_builder.h"
 #include "game/scenes/screens_builder.h"
 #include "game/scenes/snake_templates.h"
 #include "game/services/empty_purchase_delegate.h"
@@ -148,6 +151,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     }
 
     BuildServices(world, refs);
+    GameLoopScreensBuilder::Build(world, refs, v);
 
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.
@@ -173,6 +177,10 @@ void GameSceneBuilder::BuildServices(vx::World& world, ManagersRefs& refs)
     auto& save = services.AddComponent<SaveManagerVexlo>();
     save.managersRefs = &refs;
     refs.saveManagerVexlo = &save;
+    // Save-all writes the score keeper's points (high score first) before the player's data.
+    save.savePointsData = [] {
+        if (OLScoreManager::instance) OLScoreManager::instance->SaveAllData();
+    };
     services.AddComponent<TimeyTrackerReferencor>().timeTracker = &GameData::Get().timeyTracker;
     auto& speedModule = services.AddComponent<RVInGame_SpeedModule>();
     speedModule.managersRefs = &refs;
@@ -234,6 +242,8 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
     assembly.beginSize = v.beginSize;
     assembly.minDistanceToHead = v.minDistanceToHead;
     assembly.movementType = localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
+    // The arena lives behind the main menu; the player joins at the play press.
+    assembly.controllerAwakeDisabled = localPlayer;
     assembly.arena.snakesLayerMask =
         GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
     assembly.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);

@@ -48,8 +48,8 @@ struct GameSceneValues {
     /// The sea around the arena, also the camera's clear colour.
     vx::Color waterColor{0.05f, 0.22f, 0.36f, 1};
 
-    // Game flow. Until the main menu's start action exists, play starts at once.
-    bool testAutoStartGame = true;
+    // Game flow. The scene starts in the main menu; an automatic start (tests) skips it.
+    bool testAutoStartGame = false;
     bool editorImmediateStartGamePlay = true;
 
     // Snake looks until skins exist.
@@ -113,6 +113,19 @@ struct GameSceneValues {
     float crownHeight = 1.5f;
     vx::Color goldColor{1, 0.84f, 0.1f, 1};
     vx::Color silverColor{0.78f, 0.8f, 0.86f, 1};
+    // Game loop screens.
+    /// The "Ready?" countdown over the first game of a run, in seconds.
+    float countdownDuration = 3;
+    bool hideTutorialOnCountdownEnd = false;
+    /// The steering hint at the start of a game leaves after this many taps.
+    int tutorialHideAfterTaps = 3;
+    int menuSortingOrder = 60;
+    int pauseSortingOrder = 85;
+    /// The black bar behind the banner advert at the bottom of the screen.
+    float bannerBarHeight = 150;
+    vx::Color bannerBarColor{0, 0, 0, 1};
+    vx::Color heartColor{0.92f, 0.22f, 0.3f, 1};
+    const char* gameTitle = "VEXLO";
     /// The crown arrow's distance from the screen edges, in pixels.
     float indicatorPadding = 70;
 };

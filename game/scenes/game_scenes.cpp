@@ -21,6 +21,7 @@
 #include "game/scenes/game_scene_builder.h"
 #include "game/scenes/snake_templates.h"
 #include "game/gui/gui_statics.h"
+#include "game/gui/pause_manager_vexlo.h"
 #include "game/score/score_statics.h"
 #include "game/snake/snake_body_part.h"
 #include "game/services/services_static_state.h"
@@ -81,6 +82,8 @@ void SaveAllOnExit()
 
 void OnApplicationPaused()
 {
+    // A game in progress waits on the pause screen for the player's return.
+    if (PauseManagerVexlo::instance) PauseManagerVexlo::instance->PauseGame();
     ManagersRefs* refs = ManagersRefs::instance;
     if (refs && refs->saveManagerVexlo) {
         refs->saveManagerVexlo->OnApplicationPause(true);

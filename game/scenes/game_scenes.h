@@ -28,8 +28,9 @@ bool LoadGameSceneForTest(vx::Runtime& runtime);
 /// Writes whatever the game stored in memory (save game and preferences) before the process exits.
 void SaveAllOnExit();
 
-/// The application went to the background or lost focus: the save manager's pause save (or,
-/// without a game scene, SaveAllOnExit).
+/// The application went to the background or lost focus: a game being played pauses (the pause
+/// screen waits for the player), then the save manager's pause save (or, without a game scene,
+/// SaveAllOnExit).
 void OnApplicationPaused();
 
 /// Forgets the static state of the game: event listeners, singleton instances, the pending

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/managers_refs.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
@@ -19,6 +20,7 @@ void RVInGame_SpeedButton::OnEnable()
 {
     EnableCanvas(false);
     if (buttonImage) buttonImage->SetEnabled(false);
+    if (buttonLabel) buttonLabel->SetEnabled(false);
     if (button) button->interactable = false;
     vx::Timer::Cancel(timer);
     timer = vx::Timer::Register(
@@ -52,6 +54,7 @@ void RVInGame_SpeedButton::TryEnableButton(bool on)
 {
     if (!buttonImage || buttonImage->enabled() == on) return;
     buttonImage->SetEnabled(on);
+    if (buttonLabel) buttonLabel->SetEnabled(on);
     if (button) button->interactable = on;
     if (on) TryLogAnalytics();
 }

@@ -10,6 +10,7 @@ namespace vx {
 class Button;
 class Canvas;
 class Image;
+class Text;
 } // namespace vx
 
 namespace vexlo {
@@ -30,6 +31,8 @@ public:
     vx::Canvas* canvas = nullptr;
     vx::Image* buttonImage = nullptr;
     vx::Button* button = nullptr;
+    /// The button's caption (optional): shown exactly while the image is.
+    vx::Text* buttonLabel = nullptr;
     vx::TimerHandle timer;
     /// The main menu's start-longer flag (120 s of wall-clock time since the menu was first shown
     /// on this device); unset reads as false.

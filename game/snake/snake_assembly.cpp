@@ -45,6 +45,7 @@ SnakeRefsCore& AssembleSnake(vx::World& world, const SnakeAssembly& assembly)
     auto& controller = root.AddComponent<SnakeController>();
     controller.snakeRefsCore = &core;
     controller.movementType = assembly.movementType;
+    controller.awakeDisabled = assembly.controllerAwakeDisabled;
     refsPlayer.snakeController = &controller;
 
     // Local children: the head's spawn point and the turning guide start on the root's pose,

@@ -33,6 +33,9 @@ struct SnakeAssembly
     int beginSize = 6;
     float minDistanceToHead = 0.25f;
     MovementTypeEnum movementType = MovementTypeEnum::AI;
+    /// The controller waits for StartGamePlay (the player's); computer snakes move from the
+    /// start, behind the main menu.
+    bool controllerAwakeDisabled = true;
     ArenaSnakeDesign arena;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/touch_stick.h"
 #include "game/core/game_events_zarnik.h"
 #include "game/core/managers_refs.h"
+#include "game/gui/tutorial_manager.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
@@ -35,6 +36,9 @@ void SnakeController::OnDestroy()
 
 void SnakeController::Update()
 {
+    // A frozen frame (the pause) steers nothing: look-at turns are instant and the brains draw
+    // random numbers, so the snakes would drift while nothing else moves.
+    if (vx::Time::deltaTime() <= 0) return;
     if (updateMethodType == UpdateMethodEnum::update) Steer();
 }
 
@@ -104,7 +108,8 @@ void SnakeController::MoveLookAtVirtualJoystick()
     const vx::Vector2 v = GetVirtualJoystickVector();
     UpdateBoostInput();
     if (snakeRefsCore->IsLocalPlayer() && doubleSpeedActive) {
-        // TutorialManager::RegisterSnakeSpeedUp is told of the boost here once the tutorial exists.
+        ManagersRefs* refs = snakeRefsCore->managersRefs;
+        if (refs && refs->tutorialManager) refs->tutorialManager->RegisterSnakeSpeedUp();
     }
     SnakeModule* module = snakeRefsCore->snakeModule;
     if (v.magnitude() < joystickMagnitudeThreshold)

@@ -8,7 +8,18 @@
 #include "game/score/score_board_manager_vexlo.h"
 #include "game/util/string_formatter_zarnik.h"
 
+#include "engine/localization/localization.h"
 #include "engine/log/log.h"
+#include "game/gui/gui_hud_manager.h"
+#include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
+#include "game/gui/om_gui_vexlo_main_menu.h"
+#include "game/gui/om_gui_vexlo_second_chance.h"
+#include "game/gui/screen_top_notifier.h"
+#include "game/gui/second_chance_manager.h"
+#include "game/gui/tips_manager_vexlo.h"
+#include "game/services/advert_placements.h"
+#include "game/services/ombrel_manager_vexlo.h"
+#include "game/snake/visible_joystick_module.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/game_object.h"
@@ -108,11 +119,17 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     const std::string bestProgressString = StringFormatterZarnik::GetPercentage_DD_FF(bestProgressRatio);
     const std::string playerName = data ? data->playerName : std::string();
 
-    // The second chance (SecondChanceManager.IsSecondChanceAvailable and its screen) is offered
-    // here once it exists; without it no second chance is available.
-    vx::Log::Info("no second chance is available");
-    LostGUIAndActions(killCountString, progressRatio, progressString, playerName, bestProgressRatio,
-                      bestProgressString);
+    SecondChanceManager* secondChance = refs ? refs->secondChanceManager : nullptr;
+    const bool offer = !leavingForMainMenu && secondChance && OMGUI_Vexlo_SecondChance::instance &&
+                       secondChance->IsSecondChanceAvailable();
+    if (offer) {
+        OfferSecondChance(killCountString, progressRatio, progressString, playerName, bestProgressRatio,
+                          bestProgressString);
+    } else {
+        if (!leavingForMainMenu) vx::Log::Info("no second chance is available");
+        LostGUIAndActions(killCountString, progressRatio, progressString, playerName, bestProgressRatio,
+                          bestProgressString);
+    }
 
     // Save-all writes the score keeper's high score through its hook.
     if (ManagersRefs* refs = snakeRefsCore->managersRefs)
@@ -147,41 +164,124 @@ void SnakeDestroyerModule::RespawnAI()
     if (controller) controller->UnPauseSnake();
 }
 
-void SnakeDestroyerModule::LostGUIAndActions([[maybe_unused]] const std::string& killCountString,
-                                             [[maybe_unused]] float progressRatio,
-                                             [[maybe_unused]] const std::string& progressString,
-                                             [[maybe_unused]] const std::string& playerName,
-                                             [[maybe_unused]] float bestProgressRatio,
-                                             [[maybe_unused]] const std::string& bestProgressString)
+void SnakeDestroyerModule::OfferSecondChance(const std::string& killCountString, float progressRatio,
+                                             const std::string& progressString, const std::string& playerName,
+                                             float bestProgressRatio, const std::string& bestProgressString)
+{
+    ManagersRefs* refs = snakeRefsCore->managersRefs;
+    AdvertPlacements::SecondChanceOffered();
+    if (refs->visibleJoystickModule) refs->visibleJoystickModule->TryShowJoystick(false);
+    const auto lost = [this, killCountString, progressRatio, progressString, playerName, bestProgressRatio,
+                       bestProgressString] {
+        LostGUIAndActions(killCountString, progressRatio, progressString, playerName, bestProgressRatio,
+                          bestProgressString);
+    };
+    const auto watch = [this, lost] {
+        ManagersRefs* r = snakeRefsCore->managersRefs;
+        if (r->visibleJoystickModule) r->visibleJoystickModule->TryShowJoystick(true);
+        OmbrelManagerVexlo* ombrel = r->ombrelManagerVexlo ? r->ombrelManagerVexlo : OmbrelManagerVexlo::instance;
+        if (!ombrel) {
+            lost();
+            return;
+        }
+        AdvertPlacements::SecondChance(
+            *ombrel, r->rvInGame_speedModule, ScreenTopNotifier(),
+            [r] {
+                if (r->secondChanceManager) r->secondChanceManager->RewardedAdWatchedActions();
+            },
+            lost);
+    };
+    OMGUI_Vexlo_SecondChance::instance->ShowGUI(kSecondChanceSeconds, kSecondChanceSeconds, watch, lost, lost,
+                                                true, true, true);
+}
+
+void SnakeDestroyerModule::LostGUIAndActions(const std::string& killCountString, float progressRatio,
+                                             const std::string& progressString, const std::string& playerName,
+                                             float bestProgressRatio, const std::string& bestProgressString)
 {
     if (!snakeRefsCore || !snakeRefsCore->IsLocalPlayer()) {
         vx::Log::Error("This SHOULD ONLY BE CALLED FROM LOCAL PLAYER !!!");
         vx::Log::Break();
     }
     ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    if (refs && refs->visibleJoystickModule) refs->visibleJoystickModule->TryShowJoystick(false);
     if (refs && refs->rvInGame_speedModule) refs->rvInGame_speedModule->TryCancelSpeedBoost();
-    // Open call sites, run here in this order once they exist: hide the visible joystick
-    // (VisibleJoystickModule), which comes just before the boost's cancel above; cancel fever
-    // mode (FeverModeModule.CancelFeverMode); title = translation
-    // of "UI_Loss_NeverGiveUp", or "New Highscore!" after a new high score in this scene
-    // (OLScoreManager.isNewHighscoreInScene, cleared); tap text = translation of
-    // "UI_Loss_TapToRestart"; with hideHudGUIOnLossScreen hide the HUD; show the loss screen
-    // (OMGUI_Vexlo_LossScreenTapToRestart.ShowGUI(title, progressString, tap text, progressRatio,
-    // tap action, killCountString)), whose tap shows an interstitial and returns to the main menu
-    // with bestProgressString, playerName and bestProgressRatio.
+    // Fever mode is cancelled here (FeverModeModule.CancelFeverMode) once it exists.
 
-    // The title of the loss screen reads "New Highscore!" after a best beaten in this game; the
-    // flag is cleared here so the next game may celebrate again.
-    if (OLScoreManager::instance && OLScoreManager::instance->isNewHighscoreInScene)
-        OLScoreManager::instance->isNewHighscoreInScene = false;
+    // "New Highscore!" only after a best beaten in this game; the flag is cleared so the next
+    // game may celebrate again.
+    OLScoreManager* keeper = OLScoreManager::instance;
+    const bool newHighscore = keeper && keeper->isNewHighscoreInScene;
+    if (keeper) keeper->isNewHighscoreInScene = false;
+
+    if (leavingForMainMenu) {
+        leavingForMainMenu = false;
+    } else {
+        const std::string title = newHighscore ? kNewHighscoreTitle : vx::Localization::Translate("UI_Loss_NeverGiveUp");
+        const std::string tapText = vx::Localization::Translate("UI_Loss_TapToRestart");
+        if (hideHudGUIOnLossScreen && refs && refs->guiHudManager) refs->guiHudManager->HideHudGUI();
+        OMGUI_Vexlo_LossScreenTapToRestart* loss =
+            refs && refs->omGUIVexloLossScreen ? refs->omGUIVexloLossScreen : OMGUI_Vexlo_LossScreenTapToRestart::instance;
+        if (loss)
+            loss->ShowGUI(title, progressString, tapText, progressRatio,
+                          [this, playerName, bestProgressRatio, bestProgressString] {
+                              LossScreenTapped(bestProgressString, playerName, bestProgressRatio);
+                          },
+                          killCountString);
+    }
 
     if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
         snakeRefsCore->snakeSizeModule->ResetSnakeSizeAndAllParamsAndPoints();
     if (refs && refs->localPlayer)
         if (IOPlayerData* local = refs->localPlayer->ioPlayerData) local->SetPoints(0);
     if (refs && refs->progressAndScoreManager) refs->progressAndScoreManager->UpdatePlayerScore(0);
-    // The SDK hears that the game finished (OmbrelManagerVexlo.OnGameFinished with progressRatio
-    // x 10000) here once the adapter exists.
+    OmbrelManagerVexlo::OnGameFinished(progressRatio * 10000.0f);
+}
+
+void SnakeDestroyerModule::LossScreenTapped(const std::string& bestProgressString, const std::string& playerName,
+                                            float bestProgressRatio)
+{
+    // The levels mode's loss actions (ArcadeLevelsLevelingModule) run first here once it exists.
+    ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    OmbrelManagerVexlo* ombrel = refs && refs->ombrelManagerVexlo ? refs->ombrelManagerVexlo : OmbrelManagerVexlo::instance;
+    const auto menu = [this, bestProgressString, playerName, bestProgressRatio] {
+        ShowMainMenuActions(bestProgressString, playerName, bestProgressRatio);
+    };
+    if (ombrel)
+        AdvertPlacements::InterstitialAfterLoss(*ombrel, menu);
+    else
+        menu();
+}
+
+void SnakeDestroyerModule::ShowMainMenuActions(const std::string& bestProgressString, const std::string& playerName,
+                                               float bestProgressRatio)
+{
+    ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    if (refs && refs->guiHudManager) refs->guiHudManager->HideHudGUI();
+    // The in-game steering hint leaves with the game.
+    if (refs && refs->tutorialCanvas) refs->tutorialCanvas->SetActive(false);
+    OMGuiVexloMainMenu* menu =
+        refs && refs->oMGuiVexloMainMenu ? refs->oMGuiVexloMainMenu : OMGuiVexloMainMenu::instance;
+    if (menu) menu->ShowGUI(bestProgressString, playerName, bestProgressRatio, {});
+    if (refs && refs->tipsManagerVexlo) refs->tipsManagerVexlo->ShowNextLabel();
+    // The menu snake comes back here (MenuSnakeManager.ShowMenuSnakeActions) once the showcase exists.
+}
+
+void SnakeDestroyerModule::LeaveGameForMainMenu()
+{
+    if (!snakeRefsCore || !snakeRefsCore->IsLocalPlayer() || isDestroyed) return;
+    ManagersRefs* refs = snakeRefsCore->managersRefs;
+    ProgressAndScoreManagerVexlo* progress = refs ? refs->progressAndScoreManager : nullptr;
+    CancelInvinsible();
+    const bool wasLosing = losingEnabled;
+    losingEnabled = true;
+    leavingForMainMenu = true;
+    DestroySnakeAndRespawnPlayerActions(false, nullptr);
+    losingEnabled = wasLosing;
+    leavingForMainMenu = false;
+    const float best = progress ? progress->GetBestRatio() : 0;
+    const std::string name = snakeRefsCore->ioPlayerData ? snakeRefsCore->ioPlayerData->playerName : std::string();
+    ShowMainMenuActions(StringFormatterZarnik::GetPercentage_DD_FF(best), name, best);
 }
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
@@ -202,8 +302,8 @@ void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
     MoveSnakeToNewPosition();
     if (follow) follow->ResetOffsetAndReposition();
     if (snakeRefsCore && snakeRefsCore->snakeController) snakeRefsCore->snakeController->UnPauseSnake();
-    // The second chance is allowed again here (SecondChanceManager.ResetSecondChanceUsedThisRun)
-    // once it exists.
+    ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    if (refs && refs->secondChanceManager) refs->secondChanceManager->ResetSecondChanceUsedThisRun();
 }
 
 bool SnakeDestroyerModule::DiedThisStep() const

@@ -63,6 +63,15 @@ public:
     void LostGUIAndActions(const std::string& killCountString, float progressRatio,
                            const std::string& progressString, const std::string& playerName,
                            float bestProgressRatio, const std::string& bestProgressString);
+    /// The loss screen's tap: an interstitial (when the SDK shows one), then the main menu.
+    void LossScreenTapped(const std::string& bestProgressString, const std::string& playerName,
+                          float bestProgressRatio);
+    /// Back to the menu: HUD off, the menu with the best progress and the name, the next tip.
+    void ShowMainMenuActions(const std::string& bestProgressString, const std::string& playerName,
+                             float bestProgressRatio);
+    /// The pause screen's Menu: the game ends as a death would (its progress saved and reported),
+    /// without a second chance or loss screen, and the main menu comes back.
+    void LeaveGameForMainMenu();
     /// Prepares the local player when play is pressed: from the second press on it is moved to a
     /// safe spot and unpaused; the first press of the run leaves it where the scene put it.
     void LocalPlayerPlayButtonActions();
@@ -88,11 +97,21 @@ public:
     /// respawn are still being delivered; they must not kill it again or be credited to it.
     bool DiedThisStep() const;
 
+    /// The second-chance screen stays this long, counting down from the same number.
+    static constexpr float kSecondChanceSeconds = 5;
+    static constexpr const char* kNewHighscoreTitle = "New Highscore!";
+
     /// Where the local player is parked while dead.
     static constexpr vx::Vector3 kParkedPosition{10000, 10000, 10000};
 
 private:
     void RespawnAI();
+    /// Shows the second-chance screen: watch -> the video (revive or loss screen), skip or the
+    /// countdown's end -> the loss screen.
+    void OfferSecondChance(const std::string& killCountString, float progressRatio,
+                           const std::string& progressString, const std::string& playerName,
+                           float bestProgressRatio, const std::string& bestProgressString);
+    bool leavingForMainMenu = false;
     /// No collider of another snake within respawnClearance of `p` (a result buffer filled by
     /// this snake's own colliders counts as not clear: the rest went uncounted).
     bool ClearOfOtherSnakes(const vx::Vector3& p);

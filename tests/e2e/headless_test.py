@@ -27,6 +27,10 @@ def lines(stdout):
     return [json.loads(l) for l in stdout.splitlines() if l.strip()]
 
 
+# The game opens on the main menu: a script that plays presses its play button first.
+PLAY = "0.1 button PlayButton\n"
+
+
 def script(text):
     path = os.path.join(TMP, f"script{abs(hash(text))}.txt")
     with open(path, "w") as f:
@@ -198,7 +202,8 @@ class DumpDetail(unittest.TestCase):
         self.assertGreater(longer, 0, "the full dump held no more digits than the short one")
 
     def test_events_tell_deaths_kills_respawns_pickups_and_flow(self):
-        out, _ = run("--seconds", "60", "--seed", "3", "--dump", "-", "--dump-events", "--dump-every", "600")
+        out, _ = run("--seconds", "60", "--seed", "3", "--script", script(PLAY), "--dump", "-", "--dump-events",
+                     "--dump-every", "600")
         states = lines(out)
         events = [e for st in states for e in st["events"]]
         kinds = {e["type"] for e in events}
@@ -223,9 +228,9 @@ class Platforms(unittest.TestCase):
         return next(s for s in state["snakes"] if s["type"] == "LocalPlayer")
 
     def test_double_tap_boosts_on_phones_until_the_finger_lifts(self):
-        taps = ("1.0 touch down 0 540 600\n1.05 touch up 0 540 600\n1.1 touch down 0 540 600\n1.3 dump\n"
+        taps = (PLAY + "1.0 touch down 0 540 600\n1.05 touch up 0 540 600\n1.1 touch down 0 540 600\n1.3 dump\n"
                 "1.6 touch up 0 540 600\n1.8 dump\n")
-        slow = ("1.0 touch down 0 540 600\n1.05 touch up 0 540 600\n1.6 touch down 0 540 600\n1.8 dump\n")
+        slow = (PLAY + "1.0 touch down 0 540 600\n1.05 touch up 0 540 600\n1.6 touch down 0 540 600\n1.8 dump\n")
         for platform, text, wanted in [("android", taps, [True, False]), ("ios", taps, [True, False]),
                                        ("desktop", taps, [False, False]), ("android", slow, [False])]:
             with self.subTest(platform=platform, script=text):
@@ -234,8 +239,8 @@ class Platforms(unittest.TestCase):
                 self.assertEqual([self.player(s)["boost"] for s in lines(out)[:-1]], wanted)
 
     def test_steering_choice_decides_what_turns_the_snake(self):
-        for steering, text in [("arrows", "0.5 key down left\n1.5 dump\n"),
-                               ("mouse", "0.5 mouse move 1000 1800\n1.5 dump\n")]:
+        for steering, text in [("arrows", PLAY + "0.5 key down left\n1.5 dump\n"),
+                               ("mouse", PLAY + "0.5 mouse move 1000 1800\n1.5 dump\n")]:
             with self.subTest(steering=steering):
                 path = script(text)
                 chosen, _ = run("--seconds", "2", "--steering", steering, "--script", path, "--dump", "-",
@@ -256,7 +261,7 @@ class Runs(unittest.TestCase):
         self.assertTrue(a != c, "a different seed gave the same dump")
 
     def test_one_minute_every_snake_moves_inside_the_arena(self):
-        out, _ = run("--seconds", "60", "--seed", "7", "--dump", "-")
+        out, _ = run("--seconds", "60", "--seed", "7", "--script", script(PLAY), "--dump", "-")
         states = lines(out)
         self.assertGreaterEqual(len(states), 60)
         first, last = states[0], states[-1]
@@ -278,13 +283,46 @@ class Runs(unittest.TestCase):
             self.assertGreater(moved, 1.0, f"{s['name']} did not move")
 
     def test_script_steers_the_player_and_dumps_on_demand(self):
-        path = script("0.2 dump\n0.5 joystick 1 0 1.5\n2.2 dump\n")
+        path = script(PLAY + "0.2 dump\n0.5 joystick 1 0 1.5\n2.2 dump\n")
         out, _ = run("--seconds", "2.5", "--script", path, "--dump", "-", "--dump-every", "100000")
         states = lines(out)
         self.assertEqual(len(states), 3)  # two dump commands and the final line
         before = next(s for s in states[0]["snakes"] if s["type"] == "LocalPlayer")
         after = next(s for s in states[1]["snakes"] if s["type"] == "LocalPlayer")
         self.assertGreater(abs(((after["heading"] - before["heading"]) + 180) % 360 - 180), 45)
+
+
+class GameLoop(unittest.TestCase):
+    def test_ten_minutes_of_autoplay_close_the_loop_game_after_game(self):
+        dump = os.path.join(TMP, "loop.jsonl")
+        _, err = run("--seconds", "600", "--seed", "11", "--autoplay", "--dump", dump, "--dump-every", "30")
+        with open(dump) as f:
+            states = [json.loads(l) for l in f if l.strip()]
+        self.assertNotIn("error", err.lower())
+        self.assertEqual([st["time"] for st in states if st["errors"]], [])
+        # Walk the run: each game starts at the SDK's game-started call and ends on the loss screen
+        # after at most one revive; the menu comes back before the next game starts.
+        games, revives, phase, returned = [], 0, "menu", 0
+        for st in states:
+            screens = {s["name"] for s in st["screens"]}
+            for call in st["sdk"]:
+                name = call.get("name") if call["call"] == "TrackCustomEvent" else call["call"]
+                if name == "GameStarted":
+                    self.assertEqual(phase, "menu", f"a game started from {phase} at t={st['time']}")
+                    phase, revives = "play", 0
+                elif name == "SChanceCompleted":
+                    revives += 1
+            if phase == "play" and "LossScreenCanvas" in screens:
+                self.assertLessEqual(revives, 1, f"more than one revive in a game, t={st['time']}")
+                games.append(revives)
+                phase = "loss"
+            elif phase == "loss" and "MainMenuCanvas" in screens:
+                phase, returned = "menu", returned + 1
+        self.assertGreaterEqual(len(games), 5, games)
+        # The menu came back after every loss (the run may stop on the last loss screen).
+        self.assertGreaterEqual(returned, len(games) - 1)
+        texts = [t for st in states for s in st["screens"] if s["name"] == "LossScreenCanvas" for t in s["texts"]]
+        self.assertIn("Tap to restart", texts)
 
 
 if __name__ == "__main__":

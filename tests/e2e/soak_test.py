@@ -17,7 +17,9 @@ SANITIZED = "--sanitized" in sys.argv
 VEXLO = ARGS[0]
 SECONDS = float(ARGS[1]) if len(ARGS) > 1 else 1800.0
 AI_RESPAWN_DELAY = 2.5      # a computer snake killed by the player waits this long
-BOT_RESTART_DELAY = 1.0     # the bot presses play this long after the player died
+# From the player's death to the next game: the bot's look at the second-chance screen (1.2 s),
+# a video (3 s), the loss screen (1.5 s), an interstitial (3 s) and the menu (1 s).
+BOT_RESTART_DELAY = 1.2 + 3 + 1.5 + 3 + 1
 SLACK = 1.5                 # dump granularity and frame rounding
 MARGIN = 5.0
 WARM_UP = max(SECONDS * 0.25, 120.0)  # the pools reach their working size in about two minutes

@@ -30,7 +30,10 @@ TEST(ArenaSceneTest, TheGameSceneRunsTheArena)
         }
     } cleanup;
     vx::Runtime runtime;
-    ASSERT_TRUE(LoadGameSceneForTest(runtime));
+    GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    ASSERT_TRUE(LoadGameSceneForTest(runtime, values, error)) << error;
     runtime.RunFrames(1);
     ManagersRefs* refs = ManagersRefs::instance;
     ASSERT_NE(refs, nullptr);

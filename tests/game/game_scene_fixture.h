@@ -7,6 +7,8 @@
 #include "engine/math/random.h"
 #include "engine/scene/scene.h"
 #include "game/core/managers_refs.h"
+#include "game/gui/main_menu_gui_vexlo.h"
+#include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/scenes/game_scenes.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_controller.h"
@@ -45,6 +47,14 @@ protected:
         v.testAutoStartGame = false;
         v.computerSnakeCount = computers;
         Load(v);
+    }
+
+    /// What the main menu's play button does: the menu goes, the game starts.
+    void PressPlay()
+    {
+        if (OMGuiVexloMainMenu::instance) OMGuiVexloMainMenu::instance->HideGUI();
+        ASSERT_NE(MainMenuGUIVexlo::instance, nullptr);
+        MainMenuGUIVexlo::instance->StartButtonActions();
     }
 
     void Step(int frames = 1, double dt = 1.0 / 60.0) { runtime->RunFrames(frames, dt); }

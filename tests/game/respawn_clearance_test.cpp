@@ -24,7 +24,10 @@ TEST(RespawnClearance, NoSnakeOfASeededFourMinuteGameDiesWithinFiveFramesOfItsRe
         }
     } cleanup;
     vx::Runtime runtime;
-    ASSERT_TRUE(LoadGameSceneForTest(runtime));
+    GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    ASSERT_TRUE(LoadGameSceneForTest(runtime, values, error)) << error;
     runtime.RunFrames(1);
     // A copy: the scoreboard re-ranks the roster itself once a second.
     const std::vector<SnakeRefsCore*> snakes = ManagersRefs::instance->snakesList;

@@ -3,6 +3,7 @@
 // button, every rewarded placement's flow, the interstitial taps, the generic ads facade and the
 // stored vibration switch.
 #include "game_scene_fixture.h"
+#include "game/gui/second_chance_manager.h"
 
 #include "engine/scene/scene_manager.h"
 #include "engine/sdk/sdk.h"
@@ -157,6 +158,8 @@ TEST_F(ServicesTest, ASecondBoostIsRefusedAndASecondChanceVideoPausesTheRunningO
 TEST_F(ServicesTest, TheLossCancelsTheBoostAndLeavesTheDeadPlayersCameraAlone)
 {
     StartPlaying();
+    // No second chance: the death goes straight to the loss screen.
+    refs().secondChanceManager->secondChanceEnabled = false;
     boost().TryRVCompletedActions();
     StepSeconds(3);
     destroyer().CancelInvinsible();

@@ -6,9 +6,11 @@
 #include "game/core/game_state_manager_zarnik.h"
 #include "game/core/scene_manager_events_zarnik.h"
 #include "game/core/tags_vexlo.h"
+#include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/snake/snake_head_module.h"
 
 #include "engine/physics/physics.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_factory.h"
 
@@ -21,7 +23,7 @@ namespace {
 
 using vx::Vector3;
 
-TEST_F(GameScene, DefaultSceneWakesWithFullRosterAndStartsPlayAtOnce)
+TEST_F(GameScene, DefaultSceneWakesWithFullRosterAndOpensOnTheMenuOverAMovingArena)
 {
     Load(GameSceneValues{});
     // Woken, not yet started: the roster is complete, the player first, nothing moves yet.
@@ -37,18 +39,27 @@ TEST_F(GameScene, DefaultSceneWakesWithFullRosterAndStartsPlayAtOnce)
     EXPECT_FALSE(refs().snakesList[0]->snakeController->enabled());
 
     Step();
-    EXPECT_EQ(GameStateManagerZarnik::instance->gameState, GameStateEnumZarnik::playing);
+    // The main menu is up; the computer snakes play behind it, the player waits for play.
+    EXPECT_EQ(GameStateManagerZarnik::instance->gameState, GameStateEnumZarnik::waitingForFirstInput);
+    ASSERT_NE(OMGuiVexloMainMenu::instance, nullptr);
+    EXPECT_TRUE(OMGuiVexloMainMenu::instance->IsShown());
     EXPECT_EQ(vx::Time::targetFrameRate(), 60);
     EXPECT_TRUE(vx::Physics::autoSyncTransforms());
     for (SnakeRefsCore* snake : refs().snakesList) {
-        EXPECT_TRUE(snake->snakeController->enabled());
+        EXPECT_EQ(snake->snakeController->enabled(), snake->IsAI());
         EXPECT_EQ(snake->snakeModule->bodyParts.size(), 7u) << "head plus beginSize";
         EXPECT_EQ(snake->snakeHeadModule->snakeRefsCore, snake);
     }
+    const Vector3 waiting = playerHead().position();
+    StepSeconds(2);
+    EXPECT_EQ(playerHead().position(), waiting);
 
-    // Everyone moves; the computer snakes stay in the arena (the player, without input, heads
-    // straight on).
-    // (The scoreboard re-ranks the roster in place, so the snakes are kept in a copy.)
+    // Play: everyone moves; the computer snakes stay in the arena (the player, without input,
+    // heads straight on). (The scoreboard re-ranks the roster in place, so the snakes are kept in
+    // a copy.)
+    ASSERT_TRUE(vx::EventSystem::ClickButtonByName("PlayButton"));
+    EXPECT_EQ(GameStateManagerZarnik::instance->gameState, GameStateEnumZarnik::playing);
+    EXPECT_FALSE(OMGuiVexloMainMenu::instance->IsShown());
     const std::vector<SnakeRefsCore*> snakes = refs().snakesList;
     std::vector<Vector3> before;
     for (SnakeRefsCore* snake : snakes) before.push_back(snake->snakeModule->GetHead()->position());
@@ -67,7 +78,9 @@ TEST_F(GameScene, StartUpRunsAfterEverySnakeHasItsBodyAndName)
 {
     // The automatic start raises StartGamePlay from the start-up sequence; by then every snake
     // must have built its head and body and a computer snake its name.
-    Load(GameSceneValues{});
+    GameSceneValues v;
+    v.testAutoStartGame = true;
+    Load(v);
     size_t withBodies = 0, named = 0, raised = 0;
     GameEventsZarnik::StartGamePlay.Add([&] {
         ++raised;
@@ -88,9 +101,13 @@ TEST_F(GameScene, WithoutAutomaticStartPlayWaitsForTheStartAction)
     StepSeconds(1);
     EXPECT_EQ(GameStateManagerZarnik::instance->gameState, GameStateEnumZarnik::waitingForFirstInput);
     const Vector3 start = playerHead().position();
+    SnakeModule& computer = *refs().snakesList[1]->snakeModule;
+    const Vector3 computerStart = computer.GetHead()->position();
     StepSeconds(1);
     EXPECT_EQ(playerHead().position(), start);
     EXPECT_FALSE(player().snakeController->enabled());
+    EXPECT_GT(Vector3::Distance(computer.GetHead()->position(), computerStart), 1.0f)
+        << "the arena moves behind the menu";
 
     refs().gameManagerVexlo->LaunchStartGamePlay();
     EXPECT_EQ(GameStateManagerZarnik::instance->gameState, GameStateEnumZarnik::playing);

@@ -22,7 +22,7 @@ protected:
     {
         LoadWaiting(1);
         Step();
-        GameEventsZarnik::LaunchStartGamePlay();
+        PressPlay();
     }
     /// Presses the floating joystick at `at` and drags it by `offset` pixels.
     void Drag(Vector2 at, Vector2 offset)
@@ -152,8 +152,7 @@ TEST_F(Steering, ArrowShowsOnlyForThePlayerAndStretchesWithTheStick)
     Step();
     EXPECT_FALSE(arrow.arrowParent->gameObject().activeInHierarchy());
     SnakeDestroyerModule::playButtonWasPressed = true; // this game began with a play press
-    player().SnakeDestroyerModule->LocalPlayerPlayButtonActions();
-    GameEventsZarnik::LaunchStartGamePlay();
+    PressPlay();
     Step();
     EXPECT_TRUE(arrow.arrowParent->gameObject().activeInHierarchy());
 }

@@ -21,6 +21,8 @@ protected:
         HudScene::SetUp();
         LoadWaiting(7); // the player and seven computer snakes
         Step(2);
+        // The menu switches the arrow off while it is up; these cases are about the board in play.
+        board().enableOffscreenIndicator = true;
         snakes = refs().snakesList;
         for (SnakeRefsCore* s : snakes)
             if (!s->IsLocalPlayer()) ai.push_back(s);

@@ -1,0 +1,220 @@
+#include "game/gui/main_menu_gui_vexlo.h"
+
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/sdk/sdk.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/game_manager_vexlo.h"
+#include "game/core/managers_refs.h"
+#include "game/gui/gui_hud_manager.h"
+#include "game/gui/longer_start_manager.h"
+#include "game/gui/om_gui_credits.h"
+#include "game/gui/om_gui_vexlo_countdown.h"
+#include "game/gui/om_gui_vexlo_lumaro_settings_panel.h"
+#include "game/gui/om_gui_vexlo_banner_ad_black_bar.h"
+#include "game/gui/om_gui_vexlo_main_menu.h"
+#include "game/gui/one_method_gui_loading_canvas.h"
+#include "game/gui/screen_top_notifier.h"
+#include "game/score/off_screen_indicator_zarnik.h"
+#include "game/score/ol_score_manager.h"
+#include "game/score/progress_and_score_manager_vexlo.h"
+#include "game/score/score_board_manager_vexlo.h"
+#include "game/services/advert_placements.h"
+#include "game/services/ombrel_manager_vexlo.h"
+#include "game/snake/do_something_at_tap_x.h"
+#include "game/snake/io_player_data.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "game/snake/snake_refs_core.h"
+#include "game/util/string_formatter_zarnik.h"
+#include "game/util/timey_tracker.h"
+
+namespace vexlo {
+
+ManagersRefs* MainMenuGUIVexlo::Refs() const { return managersRefs ? managersRefs : ManagersRefs::instance; }
+
+void MainMenuGUIVexlo::Awake()
+{
+    if (isSimpleSingleton) instance = this;
+}
+
+void MainMenuGUIVexlo::OnDestroy()
+{
+    if (instance == this) instance = nullptr;
+}
+
+void MainMenuGUIVexlo::Start()
+{
+    if (OneMethodGUILoadingCanvas::instance) OneMethodGUILoadingCanvas::instance->HideGUI();
+    if (OLScoreManager::instance) OLScoreManager::instance->LoadAllData(true);
+    ManagersRefs* refs = Refs();
+    OMGuiVexloMainMenu* menu = OMGuiVexloMainMenu::instance;
+    if (refs && menu) {
+        const float best = refs->progressAndScoreManager ? refs->progressAndScoreManager->GetBestRatio() : 0;
+        if (menu->bestProgressValueLabel)
+            menu->bestProgressValueLabel->text = StringFormatterZarnik::GetPercentage_DD_FF(best);
+        if (menu->progressSlider) menu->progressSlider->SetValueWithoutNotify(best);
+        if (menu->playerNameInputField && refs->localPlayer && refs->localPlayer->ioPlayerData)
+            menu->playerNameInputField->SetTextWithoutNotify(refs->localPlayer->ioPlayerData->playerName);
+    }
+    CheckRewardedAdUpdate();
+    vx::Sdk::ShowCrossPromo();
+    OmbrelManagerVexlo::ShowBanner();
+    startWasCalled = true;
+}
+
+void MainMenuGUIVexlo::OnEnable()
+{
+    if (OneMethodGUILoadingCanvas::instance) OneMethodGUILoadingCanvas::instance->HideGUI();
+    if (ManagersRefs* refs = Refs()) {
+        if (refs->scoreBoardManagerVexlo) refs->scoreBoardManagerVexlo->enableOffscreenIndicator = false;
+        if (refs->crownOffscreenIndicator) refs->crownOffscreenIndicator->Hide();
+        // The speed item's arrow canvas is switched off here once power-up items exist.
+    }
+    vx::Timer::Cancel(checkRewardedAdUpdateTimer);
+    checkRewardedAdUpdateTimer = vx::Timer::Register(
+        startLongerCheckInterval, [this] { CheckRewardedAdUpdate(); }, {}, true, true, this);
+
+    if (TimeyTracker* tracker = TimeyTracker::instance) {
+        startLongerEnoughTimePassed =
+            tracker->HasTimePassed(START_LONGER_AFTER_ID, START_LONGER_ONLY_SHOW_AFTER_SECONDS);
+        // The menu skin offer reads the same flag (MenuSkinRVManager.startLongerEnoughTimePassed)
+        // once the shop exists.
+        if (!startLongerEnoughTimePassed) vx::Log::Info("Hiding start longer - not enough time passed");
+        tracker->SaveAllData();
+    } else {
+        startLongerEnoughTimePassed = true;
+    }
+
+    if (startWasCalled) {
+        vx::Sdk::ShowCrossPromo();
+        OmbrelManagerVexlo::ShowBanner();
+        if (vx::Sdk::IsPremium() && OMGUI_Vexlo_BannerAdBlackBar::instance)
+            OMGUI_Vexlo_BannerAdBlackBar::instance->HideGUI();
+    }
+}
+
+void MainMenuGUIVexlo::OnDisable()
+{
+    vx::Timer::Cancel(checkRewardedAdUpdateTimer);
+    checkRewardedAdUpdateTimer = {};
+    vx::Sdk::HideCrossPromo();
+}
+
+void MainMenuGUIVexlo::CheckRewardedAdUpdate()
+{
+    ManagersRefs* refs = Refs();
+    if (!refs || !startLongerButton) return;
+    // A player who waits on the menu past the 120 s sees the button then, not only on the next
+    // visit (the record is created, and saved, when the menu is enabled).
+    if (!startLongerEnoughTimePassed && TimeyTracker::instance)
+        startLongerEnoughTimePassed =
+            TimeyTracker::instance->HasTimePassed(START_LONGER_AFTER_ID, START_LONGER_ONLY_SHOW_AFTER_SECONDS);
+    OmbrelManagerVexlo* ombrel = refs->ombrelManagerVexlo;
+    const bool show = ombrel && ombrel->IsRewardedAdAvailable() && startLongerEnoughTimePassed;
+    if (startLongerButton->activeSelf() != show) startLongerButton->SetActive(show);
+}
+
+void MainMenuGUIVexlo::StartButtonActions()
+{
+    ManagersRefs* refs = Refs();
+    // The levels mode's start actions (ArcadeLevelsStartButtonActions) and the reset of the menu
+    // skin offer (MenuSkinRVManager.ResetRVSkinWasShown) run first here once they exist.
+    if (refs && refs->scoreBoardManagerVexlo) refs->scoreBoardManagerVexlo->enableOffscreenIndicator = true;
+    if (refs && refs->disableTutorialAtTapX) refs->disableTutorialAtTapX->ResetTapCountAndEnable();
+    if (refs && refs->tutorialCanvas) refs->tutorialCanvas->SetActive(true);
+    if (refs && refs->guiHudManager) refs->guiHudManager->ShowHudGUI();
+    // The menu snake hides here (MenuSnakeManager.HideMenuSnakeActions) once the showcase exists;
+    // the game-start analytics event (AnalyticsManagerVexlo) joins the SDK's call below.
+    OmbrelManagerVexlo::OnGameStarted();
+
+    if (!startWasPressed) {
+        if (refs && refs->disableTutorialAtTapX) refs->disableTutorialAtTapX->SetEnabled(false);
+        if (OMGUI_Vexlo_Countdown::instance) OMGUI_Vexlo_Countdown::instance->ShowGUI(countdownDuration, kCountdownTitle);
+        vx::Timer::Cancel(countdownTimer);
+        countdownTimer = vx::Timer::Register(
+            countdownDuration, [this] { CountdownEnded(); }, {}, false, true, this);
+    }
+    if (refs && refs->localPlayer && refs->localPlayer->SnakeDestroyerModule)
+        refs->localPlayer->SnakeDestroyerModule->LocalPlayerPlayButtonActions();
+    if (refs && refs->gameManagerVexlo) refs->gameManagerVexlo->LaunchStartGamePlay();
+    startWasPressed = true;
+    // The longer-start button's analytics module forgets that it logged here once it exists.
+    StartButtonWasPressed.Raise();
+}
+
+void MainMenuGUIVexlo::CountdownEnded()
+{
+    countdownTimer = {};
+    ManagersRefs* refs = Refs();
+    if (!refs) return;
+    if (hideTutorialOnCountdownEnd) {
+        if (refs->tutorialCanvas) refs->tutorialCanvas->SetActive(false);
+    } else if (refs->disableTutorialAtTapX) {
+        refs->disableTutorialAtTapX->SetEnabled(true);
+    }
+}
+
+void MainMenuGUIVexlo::StartLongerButtonActions()
+{
+    if (oMGuiVexloMainMenu) oMGuiVexloMainMenu->HideGUI();
+    ManagersRefs* refs = Refs();
+    OmbrelManagerVexlo* ombrel = refs ? refs->ombrelManagerVexlo : nullptr;
+    if (!ombrel) {
+        StartButtonActions();
+        return;
+    }
+    AdvertPlacements::StartLonger(
+        *ombrel, ScreenTopNotifier(), [this] { StartButtonActions(); },
+        [this] {
+            ManagersRefs* r = Refs();
+            if (r && r->longerStartManager) r->longerStartManager->StartLongerActoins();
+        });
+    // The levels mode's longer start (ArcadeStartLongerActions) joins the watched path once it exists.
+}
+
+void MainMenuGUIVexlo::ShowShopButtonActions()
+{
+    // The shop screen (OMGUI_ShopItems) and the menu snake's shop pose come with the shop; until
+    // then the menu stays up so the button never leaves the player on an empty screen.
+    vx::Log::Info("The shop is not open yet");
+}
+
+void MainMenuGUIVexlo::ShowCredits()
+{
+    if (OMGuiCredits::instance) OMGuiCredits::instance->ShowGUI();
+}
+
+void MainMenuGUIVexlo::ShowLumaroSettingsPanel()
+{
+    if (OMGUI_Vexlo_LumaroSettingsPanel::instance) OMGUI_Vexlo_LumaroSettingsPanel::instance->ShowGUI();
+}
+
+void MainMenuGUIVexlo::SetPlayerName(const std::string& newName)
+{
+    ManagersRefs* refs = Refs();
+    if (refs && refs->localPlayer && refs->localPlayer->ioPlayerData) refs->localPlayer->ioPlayerData->playerName = newName;
+}
+
+void MainMenuGUIVexlo::OnShowedAchievementGUI()
+{
+    if (oMGuiVexloMainMenu && oMGuiVexloMainMenu->tipsLabel) oMGuiVexloMainMenu->tipsLabel->gameObject().SetActive(false);
+}
+
+void MainMenuGUIVexlo::OnHidedAchievementGUI()
+{
+    if (oMGuiVexloMainMenu && oMGuiVexloMainMenu->tipsLabel) oMGuiVexloMainMenu->tipsLabel->gameObject().SetActive(true);
+}
+
+std::string MainMenuGUIVexlo::HolidayMessage() const
+{
+    return holidayMessageLabel ? holidayMessageLabel->text : std::string();
+}
+
+void MainMenuGUIVexlo::SetHolidayMessage(const std::string& message)
+{
+    if (holidayMessageLabel) holidayMessageLabel->text = message == "." ? std::string() : message;
+}
+
+} // namespace vexlo
