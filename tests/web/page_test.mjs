@@ -104,7 +104,8 @@ function playerStates(lines) {
     try {
       const state = JSON.parse(line);
       const me = (state.snakes || []).find((s) => s.type === 'LocalPlayer');
-      if (me) states.push({ frame: state.frame, heading: me.heading, destroyed: me.destroyed });
+      if (me) states.push({ frame: state.frame, heading: me.heading, destroyed: me.destroyed, gameState: state.gameState,
+                            screens: (state.screens || []).map((x) => x.name) });
     } catch (e) { /* not a state line */ }
   }
   return states;
@@ -115,14 +116,29 @@ async function firstFrameAndDrag(browser, url) {
   const ms = await page.evaluate(() => Module.vexlo.firstFrameMs);
   console.log('time to first frame: ' + ms.toFixed(0) + ' ms after navigation');
   check(lines.every((l) => !l.startsWith('page error')), 'the page runs without script errors');
-  await page.waitForTimeout(300);
-  const before = playerStates(lines).filter((s) => !s.destroyed);
-  check(before.length > 0 && Math.abs(before[before.length - 1].heading) < 1,
-        'the player starts straight ahead (heading ' + (before.length ? before[before.length - 1].heading : '?') + ')');
-  // One finger from the middle of the screen to the right, held there.
+  // One finger: a tap on the menu's play button, then, once the countdown is over, a drag from
+  // the middle of the screen to the right, held there.
   const cdp = await context.newCDPSession(page);
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
     { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+  const latest = () => playerStates(lines).at(-1);
+  const waitForState = async (what, test, ms) => {
+    for (const end = Date.now() + ms; Date.now() < end; await page.waitForTimeout(50))
+      if (latest() && test(latest())) return true;
+    console.log('  waited ' + ms + ' ms for ' + what + '; last state: ' + JSON.stringify(latest()));
+    return false;
+  };
+  check(await waitForState('the main menu', (s) => s.screens.includes('MainMenuCanvas'), 10000),
+        'the page opens on the main menu');
+  await touch('touchStart', 180, 333);
+  await page.waitForTimeout(50);
+  await touch('touchEnd', 180, 333);
+  const playing = await waitForState('play after the countdown', (s) => s.gameState === 'playing' &&
+                                     !s.screens.includes('ReadyCountdownCanvas') && !s.destroyed, 15000);
+  check(playing, 'a tap on Play starts a game');
+  const before = latest();
+  check(before && Math.abs(before.heading - 90) > 30,
+        'the player is not already heading right (heading ' + (before ? before.heading : '?') + ')');
   await touch('touchStart', 180, 320);
   for (let i = 1; i <= 10; ++i) {
     await touch('touchMove', 180 + 12 * i, 320);
@@ -130,8 +146,7 @@ async function firstFrameAndDrag(browser, url) {
   }
   await page.waitForTimeout(700);
   await touch('touchEnd', 300, 320);
-  const after = playerStates(lines);
-  const last = after[after.length - 1];
+  const last = latest();
   check(last && !last.destroyed && Math.abs(last.heading - 90) < 20,
         'a touch drag to the right turns the player to the right (heading ' + (last ? last.heading : '?') + ')');
   await context.close();
