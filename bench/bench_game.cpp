@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
+
 namespace {
 
 // One frame (1/60 s) of the default scene in play: every snake steers, moves and chases.
@@ -22,7 +24,10 @@ void BM_GameFrameDefaultScene(benchmark::State& state)
         return;
     }
     runtime.RunFrames(120);
+    const long long before = bench_support::allocations;
     for (auto _ : state) runtime.Frame(1.0 / 60.0);
+    state.counters["allocs_per_frame"] =
+        double(bench_support::allocations - before) / double(state.iterations());
     vexlo::ResetStaticGameState();
 }
 BENCHMARK(BM_GameFrameDefaultScene)->Unit(benchmark::kMicrosecond);

@@ -46,6 +46,9 @@ void PhysicsWorld::AddCollider(Collider& c)
         freeProxies.pop_back();
     } else {
         p = uint32_t(serials.size());
+        // Every id may come back to the free list: room for all of them now, so removals in
+        // play never grow it.
+        if (freeProxies.capacity() < serials.size() + 1) freeProxies.reserve(2 * (serials.size() + 1));
         bounds.emplace_back();
         shapes.emplace_back();
         flags.push_back(0);

@@ -26,6 +26,8 @@ public:
     Transform& GetChild(int index) const { return *children[size_t(index)]; }
     const std::vector<Transform*>& Children() const { return children; }
     Transform* Find(const std::string& childName) const;
+    /// Makes room for `count` children, so adding them later does not allocate.
+    void ReserveChildren(size_t count) { children.reserve(count); }
     Transform& root();
     bool IsChildOf(const Transform& other) const;
     int GetSiblingIndex() const;

@@ -124,6 +124,8 @@ private:
     int iterating = 0;
     bool needsCompaction = false;
     std::vector<Component*> startQueue;
+    std::vector<Component*> startBatch; // the queue being flushed
+    int startFlushDepth = 0;
     std::vector<GameObject*> pendingActivation;
     int batchDepth = 0;
     std::vector<GameObject*> destroyQueue;

@@ -1,5 +1,7 @@
 #include "game/pickups/energy_spawn_manager.h"
 
+#include <algorithm>
+
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
@@ -97,6 +99,9 @@ void EnergySpawnManager::SpawnEnergyRandomizePosition(bool doubleEnergy,
             break;
         }
     if (!job) job = &dropJobs.emplace_back();
+    // A job is reused for bodies of any length: room for a body at the length cap up front.
+    if (job->positions.capacity() < positions.size())
+        job->positions.reserve(std::max(positions.size(), size_t(512)));
     job->positions.assign(positions.begin(), positions.end());
     job->next = 0;
     job->doubleEnergy = doubleEnergy;
