@@ -3,9 +3,11 @@ JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 # A run that finds no tests is a broken build, not a pass.
 CTEST = ctest -j $(CTEST_JOBS) --no-tests=error $(CTEST_ARGS)
-FUZZ_SECONDS ?= 20
+# `make fuzz` runs each target for FUZZ_RUNS inputs; `make fuzz-smoke` for FUZZ_SMOKE_SECONDS.
+FUZZ_RUNS ?= 1000000
+FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: deps build play test bench soak fuzz asan wasm clean
+.PHONY: deps build play test bench soak fuzz fuzz-smoke fuzz-build asan wasm clean
 
 deps:
 	@scripts/install-deps
@@ -38,22 +40,31 @@ wasm: deps
 	@cmake --build --preset wasm -j $(JOBS)
 	$(CTEST) --preset wasm
 
-# Each target fuzzes for FUZZ_SECONDS; new inputs go to build/fuzz/corpus/<name> (never into
-# the source tree), seeded from tests/fuzz/corpus/<name>, else from tests/fuzz/corpus.
-fuzz: deps
+fuzz-build: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
-	@set -e; found=0; for f in build/fuzz/tests/fuzz/fuzz_*; do \
+
+# Each target runs from its checked-in seeds (tests/fuzz/corpus/<name>); new inputs go to
+# build/fuzz/corpus/<name>, never into the source tree. A crash stops the run and leaves its
+# input in build/fuzz/. Each line ends with the target's runs per second.
+FUZZ_EACH = set -e; found=0; for f in build/fuzz/tests/fuzz/fuzz_*; do \
 	    [ -x "$$f" ] || continue; found=1; name=$$(basename $$f); \
-	    mkdir -p build/fuzz/corpus/$$name; seeds=; \
-	    if [ -d tests/fuzz/corpus/$$name ]; then seeds=tests/fuzz/corpus/$$name; \
-	    elif [ -d tests/fuzz/corpus ]; then seeds=tests/fuzz/corpus; fi; \
-	    echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	    $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
-	        build/fuzz/corpus/$$name $$seeds >build/fuzz/$$name.log 2>&1 \
+	    mkdir -p build/fuzz/corpus/$$name; \
+	    echo "== $$name ($(1))"; \
+	    $$f $(2) -rss_limit_mb=2048 -artifact_prefix=build/fuzz/$$name- \
+	        build/fuzz/corpus/$$name tests/fuzz/corpus/$$name >build/fuzz/$$name.log 2>&1 \
 	        || { tail -40 build/fuzz/$$name.log; exit 1; }; \
-	    tail -1 build/fuzz/$$name.log; done; \
+	    grep '^Done' build/fuzz/$$name.log | \
+	        awk '{ printf "   %s runs in %s s: %d runs/s\n", $$2, $$5, $$2 / ($$5 > 0 ? $$5 : 1) }'; \
+	    done; \
 	    [ $$found = 1 ] || { echo "no fuzz targets built (tests/fuzz/CMakeLists.txt)"; exit 1; }
+
+fuzz: fuzz-build
+	@$(call FUZZ_EACH,$(FUZZ_RUNS) inputs,-runs=$(FUZZ_RUNS))
+
+# A few seconds per target from the seed corpus: what CI runs.
+fuzz-smoke: fuzz-build
+	@$(call FUZZ_EACH,$(FUZZ_SMOKE_SECONDS) s,-max_total_time=$(FUZZ_SMOKE_SECONDS))
 
 clean:
 	rm -rf build

@@ -3,6 +3,7 @@
 #include "app/common/options.h"
 #include "app/headless/headless.h"
 #include "engine/log/log.h"
+#include "engine/storage/printable_text.h"
 
 #ifdef VEXLO_HAS_DESKTOP
 #include "app/desktop/desktop.h"
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
     vexlo::app::Options options;
     std::string error;
     if (!vexlo::app::ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "vexlo: %s\n", error.c_str());
+        // Arguments are echoed in the message: keep terminal control bytes out of it.
+        std::fprintf(stderr, "vexlo: %s\n", vx::PrintableText(error).c_str());
         return 2;
     }
     if (options.help) {

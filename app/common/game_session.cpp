@@ -1,10 +1,12 @@
 #include "app/common/game_session.h"
 
 #include "app/common/autoplay.h"
+#include "app/common/dump_events.h"
 #include "app/common/input_script.h"
 #include "app/common/play_again_prompt.h"
 #include "app/common/state_dump.h"
 #include "engine/haptics/haptics.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/localization/localization.h"
 #include "engine/log/log.h"
@@ -12,7 +14,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sdk/sdk.h"
 #include "engine/storage/storage.h"
+#include "game/core/managers_refs.h"
 #include "game/scenes/game_scenes.h"
+#include "game/snake/snake_controller.h"
+#include "game/snake/snake_refs_core.h"
 
 #include <sstream>
 
@@ -36,16 +41,33 @@ bool GameSession::Start(std::string& error)
     }
     if (!opts.dumpPath.empty()) {
         dump = std::make_unique<StateDump>();
-        if (!dump->Open(opts.dumpPath, error)) return false;
+        if (!dump->Open(opts.dumpPath, opts.dumpDetail, error)) return false;
     }
     if (opts.autoplay) bot = std::make_unique<Autoplay>();
     prompt = std::make_unique<PlayAgainPrompt>();
 
     rt = std::make_unique<vx::Runtime>();
+    if (opts.platform) vx::Input::SetPlatform(*opts.platform);
     vx::Sdk::Configure(opts.sdk);
     if (!vexlo::RegisterScenes(rt->scenes(), error)) return false;
+    if (dump && opts.dumpDetail.events) {
+        events = std::make_unique<DumpEvents>();
+        events->Listen(rt->scenes());
+    }
+    if (opts.steering)
+        rt->scenes().sceneLoaded.Add([this](vx::Scene, vx::LoadSceneMode) { ApplySteering(); });
     rt->scenes().LoadSceneNow(0);
     return true;
+}
+
+void GameSession::ApplySteering()
+{
+    ManagersRefs* refs = ManagersRefs::instance;
+    if (!opts.steering || !refs || !refs->localPlayer || !refs->localPlayer->snakeController) return;
+    MovementTypeEnum type = MovementTypeEnum::virtualJoystick;
+    if (*opts.steering == PlayerSteering::Mouse) type = MovementTypeEnum::mouseRaycast;
+    if (*opts.steering == PlayerSteering::Arrows) type = MovementTypeEnum::arrows;
+    refs->localPlayer->snakeController->movementType = type;
 }
 
 void GameSession::Frame(double realDeltaSeconds)
@@ -57,20 +79,24 @@ void GameSession::Frame(double realDeltaSeconds)
     rt->Frame(realDeltaSeconds);
     ++frames;
     simulated += realDeltaSeconds;
-    if (dump && (dumpNow || frames % opts.dumpEvery == 0) && !Finished()) dump->Write();
+    if (events) events->Observe(frames);
+    if (dump && (dumpNow || frames % opts.dumpEvery == 0) && !Finished() && !dump->Write(events.get()))
+        failure = dump->Error();
 }
 
 bool GameSession::Finished() const
 {
+    if (!failure.empty()) return true;
     if (opts.frames) return frames >= *opts.frames;
     if (opts.seconds) return simulated + 1e-9 >= *opts.seconds;
     return false;
 }
 
-void GameSession::Finish()
+bool GameSession::Finish()
 {
-    if (dump) dump->Write();
+    if (dump && failure.empty() && !(dump->Write(events.get()) && dump->Close())) failure = dump->Error();
     vexlo::SaveAllOnExit();
+    return failure.empty();
 }
 
 void GameSession::OnApplicationPause() { vexlo::SaveAllOnExit(); }

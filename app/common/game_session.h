@@ -16,6 +16,7 @@ class InputScript;
 class Autoplay;
 class StateDump;
 class PlayAgainPrompt;
+class DumpEvents;
 
 class GameSession {
 public:
@@ -32,11 +33,15 @@ public:
     /// then a state line when one is due.
     void Frame(double realDeltaSeconds);
 
-    /// True once the run length from --frames / --seconds is reached.
+    /// True once the run length from --frames / --seconds is reached, or the run failed.
     bool Finished() const;
 
-    /// Writes the last state line and saves, as the game does when the app closes.
-    void Finish();
+    /// Writes the last state line and saves, as the game does when the app closes. False when
+    /// the run failed (see Failure).
+    bool Finish();
+
+    /// Why the run stopped early (the state dump could not be written), else empty.
+    const std::string& Failure() const { return failure; }
 
     /// The app lost focus or was minimised: progress is saved, as on a phone.
     void OnApplicationPause();
@@ -49,12 +54,17 @@ public:
     int framesRun() const { return frames; }
 
 private:
+    /// Gives the player's snake the --steering movement type once a scene has built it.
+    void ApplySteering();
+
     Options opts;
     std::unique_ptr<vx::Runtime> rt;
     std::unique_ptr<InputScript> script;
     std::unique_ptr<Autoplay> bot;
     std::unique_ptr<StateDump> dump;
     std::unique_ptr<PlayAgainPrompt> prompt;
+    std::unique_ptr<DumpEvents> events; // after rt: stops listening before the hubs go
+    std::string failure;
     int frames = 0;
     double simulated = 0;
 };

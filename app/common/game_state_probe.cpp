@@ -4,16 +4,23 @@
 #include "engine/storage/save_game.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
+#include "game/ai/collect_energy_state.h"
+#include "game/ai/move_forward_state.h"
+#include "game/ai/simple_state_machine_zarnik.h"
+#include "game/ai/snake_ai_module.h"
+#include "game/ai/wander_state.h"
 #include "game/core/game_state_manager_zarnik.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/energy_module.h"
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/snake/io_player_data.h"
+#include "game/snake/snake_controller.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace vexlo::app {
 namespace {
@@ -31,7 +38,24 @@ const char* StateName(GameStateEnumZarnik s)
     return "?";
 }
 
-nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s)
+nlohmann::ordered_json Point(const vx::Vector3& p)
+{
+    return {R3(p.x), R3(p.y), R3(p.z)};
+}
+
+// The brain's current state by the state objects it owns; "none" before its first state.
+const char* BrainStateName(const SnakeAIModule& ai)
+{
+    const ISimpleStateZarnik* current =
+        ai.simpleStateMachineZarnik ? ai.simpleStateMachineZarnik->currentState : nullptr;
+    if (!current) return "none";
+    if (current == static_cast<const ISimpleStateZarnik*>(ai.collectEnergyState)) return "CollectEnergy";
+    if (current == static_cast<const ISimpleStateZarnik*>(ai.wanderState)) return "Wander";
+    if (current == static_cast<const ISimpleStateZarnik*>(ai.moveForwardState)) return "MoveForward";
+    return "other";
+}
+
+nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s, const DumpDetail& detail)
 {
     nlohmann::ordered_json j;
     const IOPlayerData* data = s.ioPlayerData;
@@ -60,12 +84,28 @@ nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s)
     j["deaths"] = destroyer ? destroyer->deathCount : 0;
     j["kills"] = data ? data->KillCount() : 0;
     j["sizeLevel"] = data ? data->SizeLevel() : 0;
+    j["boost"] = s.snakeController ? s.snakeController->doubleSpeedActive : false;
+    if (detail.bodies) {
+        nlohmann::ordered_json body = nlohmann::ordered_json::array();
+        if (module)
+            for (const vx::Transform* part : module->bodyParts)
+                body.push_back(Point(part->position()));
+        j["body"] = body;
+    }
+    if (detail.ai && !s.IsLocalPlayer()) {
+        const SnakeAIModule* ai = s.snakeAIModule;
+        j["brain"] =
+            ai ? nlohmann::ordered_json{{"state", BrainStateName(*ai)},
+                                        {"enabled", ai->isActiveAndEnabled()},
+                                        {"turnRate", R3(module ? module->GetTouchRotationSpeed() : 0)}}
+               : nlohmann::ordered_json(nullptr);
+    }
     return j;
 }
 
 } // namespace
 
-void CollectGameState(nlohmann::ordered_json& s)
+void CollectGameState(nlohmann::ordered_json& s, const DumpDetail& detail)
 {
     GameStateManagerZarnik* state = GameStateManagerZarnik::instance;
     s["gameState"] = state ? StateName(state->gameState) : nullptr;
@@ -76,7 +116,7 @@ void CollectGameState(nlohmann::ordered_json& s)
     if (refs) {
         for (SnakeRefsCore* snake : refs->snakesList) {
             if (!snake) continue;
-            snakes.push_back(SnakeLine(*snake));
+            snakes.push_back(SnakeLine(*snake, detail));
             if (snake->IsLocalPlayer() && !player) player = snake;
         }
         if (refs->localPlayer) player = refs->localPlayer;
@@ -97,6 +137,16 @@ void CollectGameState(nlohmann::ordered_json& s)
     }
     EnergySpawnManager* spawner = refs ? refs->EnergySpawnManager : nullptr;
     s["orbs"] = {{"free", spawner ? spawner->EnergyCount() : 0}, {"total", total}};
+    if (detail.orbs && vx::Runtime::HasCurrent()) {
+        std::vector<EnergyModule*> orbs;
+        vx::CurrentWorld().FindObjectsOfType<EnergyModule>(orbs);
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const EnergyModule* orb : orbs)
+            list.push_back({{"at", Point(orb->transform().position())},
+                            {"level", orb->energyLevel},
+                            {"free", orb->affectsTotalCount}});
+        s["orbs"]["list"] = list;
+    }
 
     nlohmann::ordered_json screens = nlohmann::ordered_json::array();
     std::vector<vx::Canvas*> canvases;
@@ -115,7 +165,7 @@ void CollectGameState(nlohmann::ordered_json& s)
     s["screens"] = screens;
 
     s["score"] = player && player->ioPlayerData ? player->ioPlayerData->GetPoints() : 0;
-    s["highScore"] = vx::SaveGame::LoadLong("OLHighScore", 0);
+    s["highScore"] = vx::SaveGame::LoadLong("OLHighScore", 0, 0, INT64_MAX);
 }
 
 ArenaView LookAtArena(float radius)

@@ -3,14 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/common/options.h"
 #include "engine/math/math.h"
 
 #include <vector>
 
 namespace vexlo::app {
 
-/// Adds gameState, snakes, orbs, screens, score and highScore to a state line.
-void CollectGameState(nlohmann::ordered_json& state);
+/// Adds gameState, snakes, orbs, screens, score and highScore to a state line, with the
+/// optional body, orb and brain detail `detail` asks for.
+void CollectGameState(nlohmann::ordered_json& state, const DumpDetail& detail = {});
 
 /// What the bot needs to see of the arena.
 struct ArenaView {

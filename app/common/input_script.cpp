@@ -2,19 +2,44 @@
 
 #include "app/common/script_input.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace vexlo::app {
 namespace {
 
+// Script numbers are finite and of a size a screen or a run can have: "nan", "inf" or 1e300
+// would stall the schedule or reach the game as positions that overflow a float.
 bool ToNumber(const std::string& w, double& out)
 {
+    if (w.empty()) return false;
     char* end = nullptr;
     out = std::strtod(w.c_str(), &end);
-    return !w.empty() && *end == '\0';
+    return *end == '\0' && std::isfinite(out) && std::fabs(out) <= 1e9;
 }
+
+// A whole number in [min, max], digits only (no sign, exponent or fraction).
+bool ToWhole(const std::string& w, long long min, long long max, long long& out)
+{
+    if (w.empty() || w.size() > 18) return false;
+    for (char c : w)
+        if (c < '0' || c > '9') return false;
+    out = std::strtoll(w.c_str(), nullptr, 10);
+    return out >= min && out <= max;
+}
+
+// Times beyond this are refused: a float frame clock cannot tell them apart from their
+// neighbours, and no run lasts that long.
+constexpr double kMaxScriptSeconds = 1e7;
+constexpr long long kMaxScriptFrame = 100000000;
+constexpr long long kMaxFinger = 63;
 
 struct VerbShape {
     const char* verb;
@@ -32,9 +57,20 @@ constexpr VerbShape kShapes[] = {
 
 bool InputScript::Load(const std::string& path, std::string& error)
 {
+    // Only a regular file: a directory reads as empty and a FIFO blocks the run before it starts.
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) {
+        error = "cannot read input script '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "input script '" + path + "' is " +
+                (S_ISDIR(info.st_mode) ? "a directory" : "not a regular file");
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read input script '" + path + "'";
+        error = "cannot read input script '" + path + "': " + std::strerror(errno);
         return false;
     }
     std::stringstream ss;
@@ -65,14 +101,16 @@ bool InputScript::Parse(const std::string& text, const std::string& name, std::s
         ScriptCommand c;
         c.line = number;
         if (w[0][0] == 'f') {
-            double f = 0;
-            if (!ToNumber(w[0].substr(1), f) || f < 0) return fail("bad frame number '" + w[0] + "'");
+            long long f = 0;
+            if (!ToWhole(w[0].substr(1), 0, kMaxScriptFrame, f))
+                return fail("bad frame number '" + w[0] + "' (a whole number from 0 to " +
+                            std::to_string(kMaxScriptFrame) + " after the f)");
             c.frame = int(f);
             if (c.frame < lastFrame) return fail("frames must not go backwards");
             lastFrame = c.frame;
         } else {
-            if (!ToNumber(w[0], c.time) || c.time < 0)
-                return fail("expected a time in seconds or fN for a frame, got '" + w[0] + "'");
+            if (!ToNumber(w[0], c.time) || c.time < 0 || c.time > kMaxScriptSeconds)
+                return fail("expected a time in seconds (0 to 1e7) or fN for a frame, got '" + w[0] + "'");
             if (c.time < lastTime) return fail("times must not go backwards");
             lastTime = c.time;
         }
@@ -96,7 +134,7 @@ bool InputScript::Parse(const std::string& text, const std::string& name, std::s
         for (size_t i = firstNumeric; i < c.words.size(); ++i) {
             if (c.verb == "key") break;
             double v = 0;
-            if (!ToNumber(c.words[i], v)) return fail("expected a number, got '" + c.words[i] + "'");
+            if (!ToNumber(c.words[i], v)) return fail("expected a finite number, got '" + c.words[i] + "'");
             c.numbers.push_back(v);
         }
         if (c.verb == "touch" && c.words[0] != "down" && c.words[0] != "move" && c.words[0] != "up")
@@ -105,6 +143,15 @@ bool InputScript::Parse(const std::string& text, const std::string& name, std::s
             return fail("mouse takes down, up or move");
         if (c.verb == "mouse" && c.words[0] == "move" && c.words.size() != 3) return fail("mouse move takes x y");
         if (c.verb == "mouse" && c.words[0] != "move" && c.words.size() != 2) return fail("mouse down/up take a button");
+        long long whole = 0;
+        if (c.verb == "mouse" && c.words[0] != "move" && !ToWhole(c.words[1], 0, 2, whole))
+            return fail("mouse button must be 0 (left), 1 (right) or 2 (middle), got '" + c.words[1] + "'");
+        if (c.verb == "touch" && !ToWhole(c.words[1], 0, kMaxFinger, whole))
+            return fail("finger id must be a whole number from 0 to " + std::to_string(kMaxFinger) +
+                        ", got '" + c.words[1] + "'");
+        if (c.verb == "drag" && c.words.size() == 6 && !ToWhole(c.words[5], 0, kMaxFinger, whole))
+            return fail("finger id must be a whole number from 0 to " + std::to_string(kMaxFinger) +
+                        ", got '" + c.words[5] + "'");
         if (c.verb == "key") {
             if (c.words[0] != "down" && c.words[0] != "up" && c.words[0] != "press")
                 return fail("key takes down, up or press");

@@ -1,5 +1,7 @@
 #include "app/common/options.h"
 
+#include "game/core/constants_remote_settings_vexlo.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -42,13 +44,13 @@ bool ParseSize(const std::string& text, int& w, int& h)
 
 // "--ads" takes a comma list: rewarded=watched|closed|fails|unavailable, interstitial=shown|skipped,
 // seconds=S, instant.
-bool ParseAds(const std::string& spec, vx::SdkConfig& sdk, std::string& error)
+bool ParseAds(const std::string& list, vx::SdkConfig& sdk, std::string& error)
 {
     size_t start = 0;
-    while (start <= spec.size()) {
-        size_t comma = spec.find(',', start);
-        std::string item = spec.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        start = comma == std::string::npos ? spec.size() + 1 : comma + 1;
+    while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? list.size() + 1 : comma + 1;
         if (item.empty()) continue;
         auto eq = item.find('=');
         std::string key = item.substr(0, eq);
@@ -96,6 +98,34 @@ bool ParseAds(const std::string& spec, vx::SdkConfig& sdk, std::string& error)
         }
     }
     return true;
+}
+
+// A language code is letters in dash-separated groups ("en", "pt-BR", "es-419" after the
+// first group): never a path, so it cannot name a file outside the translation tables.
+bool IsLanguageCode(const std::string& code)
+{
+    if (code.empty() || code.size() > 35) return false;
+    size_t group = 0;
+    bool first = true;
+    for (char c : code) {
+        if (c == '-') {
+            if (group == 0) return false;
+            group = 0;
+            first = false;
+            continue;
+        }
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        bool digit = c >= '0' && c <= '9';
+        if (!letter && !(digit && !first)) return false;
+        ++group;
+    }
+    return group > 0;
+}
+
+bool IsKnownRemoteKey(const std::string& key)
+{
+    return key == vexlo::ConstantsRemoteSettings_Vexlo::AddRigidbody ||
+           key == vexlo::ConstantsRemoteSettings_Vexlo::HolidayMessage;
 }
 
 } // namespace
@@ -162,6 +192,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.fullscreen = true;
         } else if (arg == "--screenshot") {
             if (!need("a PNG file name")) return false;
+            if (value.empty()) return bad("a PNG file name");
             o.screenshotPath = value;
         } else if (arg == "--cohort") {
             if (!need("a cohort name")) return false;
@@ -177,21 +208,60 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             std::string key = value.substr(0, eq);
             std::string v = eq == std::string::npos ? "" : value.substr(eq + 1);
             if (key.empty() || (v != "true" && v != "false")) return bad("KEY=true or KEY=false");
+            if (!IsKnownRemoteKey(key)) {
+                error = "--remote: unknown setting '" + key +
+                        "' (known: " + vexlo::ConstantsRemoteSettings_Vexlo::AddRigidbody + ", " +
+                        vexlo::ConstantsRemoteSettings_Vexlo::HolidayMessage + ")";
+                return false;
+            }
             o.remote.emplace_back(key, v == "true");
         } else if (arg == "--save-dir") {
             if (!need("a directory")) return false;
             o.saveDir = value;
         } else if (arg == "--lang") {
             if (!need("a language code")) return false;
+            if (!IsLanguageCode(value)) return bad("a language code of letters and dashes, e.g. en or pt-BR");
             o.language = value;
         } else if (arg == "--script") {
             if (!need("a script file")) return false;
+            if (value.empty()) return bad("a script file name");
             o.scriptPath = value;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--dump") {
             if (!need("a file name or -")) return false;
+            if (value.empty()) return bad("a file name or - for standard output");
             o.dumpPath = value;
+        } else if (arg == "--dump-bodies") {
+            o.dumpDetail.bodies = true;
+        } else if (arg == "--dump-orbs") {
+            o.dumpDetail.orbs = true;
+        } else if (arg == "--dump-ai") {
+            o.dumpDetail.ai = true;
+        } else if (arg == "--dump-events") {
+            o.dumpDetail.events = true;
+        } else if (arg == "--dump-all") {
+            o.dumpDetail = DumpDetail{true, true, true, true};
+        } else if (arg == "--platform") {
+            if (!need("desktop, android or ios")) return false;
+            if (value == "desktop")
+                o.platform = vx::Platform::Desktop;
+            else if (value == "android")
+                o.platform = vx::Platform::Android;
+            else if (value == "ios")
+                o.platform = vx::Platform::IPhone;
+            else
+                return bad("desktop, android or ios");
+        } else if (arg == "--steering") {
+            if (!need("joystick, mouse or arrows")) return false;
+            if (value == "joystick")
+                o.steering = PlayerSteering::Joystick;
+            else if (value == "mouse")
+                o.steering = PlayerSteering::Mouse;
+            else if (value == "arrows")
+                o.steering = PlayerSteering::Arrows;
+            else
+                return bad("joystick, mouse or arrows");
         } else if (arg == "--dump-every") {
             if (!need("a frame count")) return false;
             if (!ParseInt(value, 1, 100000000, n)) return bad("a whole number of frames from 1");
@@ -205,6 +275,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
     }
     if (o.frames && o.seconds) {
         error = "--frames and --seconds cannot be used together";
+        return false;
+    }
+    if (o.headless && !o.screenshotPath.empty()) {
+        error = "--screenshot needs the window; it cannot be used with --headless";
         return false;
     }
     return true;
@@ -223,11 +297,14 @@ Run length
   --dt S                 fixed frame time in seconds (headless default 1/60)
   --seed N               random seed (headless default 1)
   --screen WxH           screen size the game lays out for (headless default 1080x1920)
+  --platform KIND        desktop, android or ios: phones boost by double tap and hold
+                         (default: desktop, boost with the right mouse button)
+  --steering KIND        how the player steers: joystick (default), mouse or arrows
 
 Publisher SDK (simulated) and settings
   --cohort NAME          experiment cohort the SDK reports
   --premium              the player owns the no-ads purchase
-  --ads SPEC             advert behaviour, a comma list of:
+  --ads LIST             advert behaviour, a comma list of:
                            rewarded=watched|closed|fails|unavailable
                            interstitial=shown|skipped
                            seconds=S   (length of a simulated advert)
@@ -241,6 +318,12 @@ Scripted play
   --autoplay             a bot plays the player's side through every screen
   --dump FILE|-          write the game state as JSON lines (- is standard output)
   --dump-every N         frames between state lines (default 60; one line always at the end)
+  --dump-bodies          add every body part's position to each snake
+  --dump-orbs            add every orb: position, level, free or dropped
+  --dump-ai              add each computer snake's brain state and turn rate
+  --dump-events          add the events since the previous line (deaths, kills, respawns,
+                         pickups, game flow, scene loads)
+  --dump-all             all four of the above
 
 Window
   --window WxH           window size (default 540x960)
@@ -248,6 +331,11 @@ Window
   --screenshot FILE      render the run's frames, then write the last one as a PNG and exit
   --quiet                no summary at the end
   --help                 this text
+
+Environment
+  VEXLO_DATA_DIR         where the game's data is (default: data/ beside the binary, then
+                         ../share/vexlo from it, then the source tree)
+  VEXLO_SAVE_DIR         where saves live when --save-dir is not given
 )";
 }
 

@@ -2,6 +2,7 @@
 // Command-line options of the `vexlo` binary, shared by the window and the headless runner.
 // A wrong option or value is reported with what was wrong; the caller exits with status 2.
 
+#include "engine/input/platform.h"
 #include "engine/sdk/sdk.h"
 
 #include <optional>
@@ -10,6 +11,18 @@
 #include <vector>
 
 namespace vexlo::app {
+
+/// How the player's snake is steered when --steering is given.
+enum class PlayerSteering { Joystick, Mouse, Arrows };
+
+/// Extra fields of each state line, all off by default so plain dumps stay small.
+struct DumpDetail
+{
+    bool bodies = false; // every body part's position
+    bool orbs = false;   // every orb: position, level, free or dropped
+    bool ai = false;     // each computer snake's brain state and turn rate
+    bool events = false; // what happened since the previous line
+};
 
 struct Options {
     bool headless = false;
@@ -25,6 +38,9 @@ struct Options {
     int screenWidth = 1080;
     int screenHeight = 1920;
     bool screenGiven = false;
+    /// The device kind the game believes it runs on (touch paths run headless on phones).
+    std::optional<vx::Platform> platform;
+    std::optional<PlayerSteering> steering;
 
     // The simulated publisher SDK and settings.
     vx::SdkConfig sdk;
@@ -37,6 +53,7 @@ struct Options {
     bool autoplay = false;
     std::string dumpPath; // "-" is standard output
     int dumpEvery = 60;
+    DumpDetail dumpDetail;
 
     // Window front end.
     int windowWidth = 540;

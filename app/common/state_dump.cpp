@@ -1,25 +1,35 @@
 #include "app/common/state_dump.h"
 
+#include "app/common/dump_events.h"
 #include "app/common/game_state_probe.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdk/sdk.h"
+#include "engine/storage/printable_text.h"
 #include "engine/time/time.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace vexlo::app {
 
-bool StateDump::Open(const std::string& path, std::string& error)
+bool StateDump::Open(const std::string& where, const DumpDetail& wanted, std::string& message)
 {
+    path = where;
+    detail = wanted;
     if (path == "-") {
         out = stdout;
         return true;
     }
+    if (path.empty()) {
+        message = "cannot write the state dump to '': no file name";
+        return false;
+    }
     out = std::fopen(path.c_str(), "wb");
     if (!out) {
-        error = "cannot write the state dump to '" + path + "'";
+        message = "cannot write the state dump to '" + vx::PrintableText(path) + "': " + std::strerror(errno);
         return false;
     }
     ownsFile = true;
@@ -28,15 +38,36 @@ bool StateDump::Open(const std::string& path, std::string& error)
 
 StateDump::~StateDump()
 {
-    if (ownsFile && out) std::fclose(out);
+    Close();
 }
 
-nlohmann::ordered_json StateDump::Collect()
+bool StateDump::Fail()
+{
+    if (error.empty())
+        error = "cannot write the state dump to '" +
+                (path == "-" ? std::string("standard output") : vx::PrintableText(path)) +
+                "': " + std::strerror(errno != 0 ? errno : EIO);
+    return false;
+}
+
+bool StateDump::Close()
+{
+    if (!out) return error.empty();
+    errno = 0;
+    bool flushed = std::fflush(out) == 0 && !std::ferror(out);
+    if (!flushed) Fail();
+    if (ownsFile && std::fclose(out) != 0 && flushed) Fail();
+    out = nullptr;
+    ownsFile = false;
+    return error.empty();
+}
+
+nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
 {
     nlohmann::ordered_json s;
     s["frame"] = vx::Time::frameCount();
     s["time"] = std::round(double(vx::Time::State().time) * 1000.0) / 1000.0;
-    CollectGameState(s);
+    CollectGameState(s, detail);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
     for (const auto& call : vx::Sdk::TakeCalls()) sdk.push_back(nlohmann::ordered_json::parse(call.dump()));
@@ -48,13 +79,18 @@ nlohmann::ordered_json StateDump::Collect()
     return s;
 }
 
-void StateDump::Write()
+bool StateDump::Write(DumpEvents* events)
 {
-    if (!out) return;
-    std::string line = Collect().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!error.empty()) return false;
+    if (!out) return true;
+    nlohmann::ordered_json state = Collect(detail);
+    if (events) state["events"] = events->Take();
+    std::string line = state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fflush(out);
+    errno = 0;
+    // The flush after each line makes a full disk show at this line, not at exit.
+    if (std::fwrite(line.data(), 1, line.size(), out) != line.size() || std::fflush(out) != 0) return Fail();
+    return true;
 }
 
 } // namespace vexlo::app

@@ -1,6 +1,7 @@
 #include "app/headless/headless.h"
 
 #include "app/common/game_session.h"
+#include "engine/storage/printable_text.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,12 +16,16 @@ int RunHeadless(const Options& options)
     GameSession session(o);
     std::string error;
     if (!session.Start(error)) {
-        std::fprintf(stderr, "vexlo: %s\n", error.c_str());
+        std::fprintf(stderr, "vexlo: %s\n", vx::PrintableText(error).c_str());
         return 2;
     }
     auto start = std::chrono::steady_clock::now();
     while (!session.Finished()) session.Frame(o.dt);
-    session.Finish();
+    if (!session.Finish()) {
+        // The run's record is incomplete: say where and why, and fail the run.
+        std::fprintf(stderr, "vexlo: %s\n", session.Failure().c_str());
+        return 1;
+    }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!o.quiet) std::fputs(session.Summary(wall).c_str(), stderr);
     return 0;

@@ -137,20 +137,20 @@ private:
         design.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
         design.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
         for (int i = 0; i < setup.snakes; ++i) {
-            SnakeAssembly spec;
-            spec.name = std::to_string(i);
-            spec.localPlayer = i == 0;
-            spec.headTemplate = &head;
-            spec.bodyTemplate = &body;
-            spec.sizes = &sizes;
+            SnakeAssembly assembly;
+            assembly.name = std::to_string(i);
+            assembly.localPlayer = i == 0;
+            assembly.headTemplate = &head;
+            assembly.bodyTemplate = &body;
+            assembly.sizes = &sizes;
             const vx::Vector2 u = vx::Random::InsideUnitCircle();
-            spec.position = {u.x * setup.radius * 0.9f, 0, u.y * setup.radius * 0.9f};
-            spec.heading = 360 * vx::Random::Value();
-            spec.beginSize = setup.parts - 1;
-            spec.minDistanceToHead = values.minDistanceToHead;
-            spec.movementType = MovementTypeEnum::none; // the driver steers
-            spec.arena = design;
-            SnakeRefsCore& core = AssembleSnake(world, spec);
+            assembly.position = {u.x * setup.radius * 0.9f, 0, u.y * setup.radius * 0.9f};
+            assembly.heading = 360 * vx::Random::Value();
+            assembly.beginSize = setup.parts - 1;
+            assembly.minDistanceToHead = values.minDistanceToHead;
+            assembly.movementType = MovementTypeEnum::none; // the driver steers
+            assembly.arena = design;
+            SnakeRefsCore& core = AssembleSnake(world, assembly);
             if (!setup.deaths) {
                 // Shielded and at their length and thickness caps, the snakes keep the workload's size.
                 core.SnakeDestroyerModule->isInvincible = true;

@@ -1,5 +1,5 @@
 #pragma once
-// Linear RGBA colour with float channels, usually in [0, 1]; Unity's Color semantics.
+// Linear RGBA colour with float channels, usually in [0, 1]; alpha is a channel like the others.
 
 #include <iosfwd>
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace vx {
 
-/// An RGBA colour; arithmetic is per channel including alpha, as Unity does.
+/// An RGBA colour; arithmetic is per channel, alpha included.
 struct Color
 {
     float r = 0.0f;
@@ -26,7 +26,7 @@ struct Color
     static constexpr Color red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     static constexpr Color blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
-    /// Unity's yellow: (1, 235/255, 4/255).
+    /// A warm yellow: (1, 235/255, 4/255), the game's designed yellow.
     static constexpr Color yellow() { return {1.0f, 0.921568632f, 0.0156862754f, 1.0f}; }
     static constexpr Color cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color magenta() { return {1.0f, 0.0f, 1.0f, 1.0f}; }

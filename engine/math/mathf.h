@@ -1,6 +1,6 @@
 #pragma once
-// Scalar helpers with the semantics game code written against Unity's Mathf expects:
-// angles in degrees, t clamped where the name does not say Unclamped, banker's rounding.
+// Scalar helpers for game code: angles in degrees, t clamped where the name does not say
+// Unclamped, banker's rounding.
 
 #include <cmath>
 #include <concepts>

@@ -18,7 +18,7 @@
 
 namespace vx {
 
-/// Affine or projective transform; the default value is the zero matrix, as in Unity.
+/// Affine or projective transform; the default value is the zero matrix (identity() is explicit).
 struct Matrix4x4
 {
     float m[16] = {};

@@ -1,5 +1,5 @@
 #pragma once
-// Rotation quaternion with Unity's Quaternion semantics in the left-handed, y-up world:
+// Rotation quaternion (x, y, z, w) in the left-handed, y-up world:
 // a positive angle about an axis turns clockwise when looking down that axis (so a positive
 // turn about up takes forward to right). Angles are in degrees.
 
@@ -41,7 +41,7 @@ struct Quaternion
         return v + q.w * t + Vector3::Cross(u, t);
     }
 
-    /// Same rotation up to float noise: Dot > 1 - 1e-6. As in Unity, q and -q (the same rotation
+    /// Same rotation up to float noise: Dot > 1 - 1e-6. So q and -q (the same rotation
     /// with the opposite sign) compare unequal; SameRotation ignores the sign.
     friend constexpr bool operator==(Quaternion a, Quaternion b) { return Dot(a, b) > 1.0f - 1e-6f; }
     friend constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
@@ -80,7 +80,7 @@ struct Quaternion
     /// Angle in degrees in [0, 360] and unit axis; identity gives 0 about +x.
     void ToAngleAxis(float& angle, Vector3& axis) const;
 
-    /// Unity's Euler order: z first, then x, then y, all about world axes (q = qy * qx * qz).
+    /// Euler order: z first, then x, then y, all about world axes (q = qy * qx * qz).
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(Vector3 euler) { return Euler(euler.x, euler.y, euler.z); }
     /// Angles in degrees, each in [0, 360), such that Euler(eulerAngles()) is this rotation. The

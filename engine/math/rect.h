@@ -1,5 +1,5 @@
 #pragma once
-// Axis-aligned 2D rectangle given by its minimum corner and size, as Unity's Rect.
+// Axis-aligned 2D rectangle given by its minimum corner (x, y) and size (width, height).
 
 #include <iosfwd>
 

@@ -1,5 +1,5 @@
 #pragma once
-// 2D vector with Unity's Vector2 semantics: == is approximate, angles are in degrees.
+// 2D vector: == is approximate, angles are in degrees.
 // The conversions to and from Vector3 live in vector3.h.
 
 #include <cassert>

@@ -1,6 +1,6 @@
 #pragma once
-// 3D vector with Unity's Vector3 semantics in a left-handed, y-up world: right = +x, up = +y,
-// forward = +z. == is approximate; angles are in degrees unless the name says radians.
+// 3D vector in a left-handed, y-up world: right = +x, up = +y, forward = +z.
+// == is approximate; angles are in degrees unless the name says radians.
 
 #include <cassert>
 #include <cmath>
@@ -12,7 +12,7 @@
 namespace vx {
 
 /// A point or direction in world space; value type. Converts implicitly to and from Vector2
-/// (z dropped / zero), as Unity does.
+/// (z dropped / zero).
 struct Vector3
 {
     float x = 0.0f;

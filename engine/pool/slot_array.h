@@ -11,6 +11,8 @@
 // reused, with a new generation, only after the record has been compacted away.
 // Capacity is kept across compactions: steady add/remove cycles allocate nothing.
 
+#include "engine/pool/slot_table.h" // ids, generations and the free list
+
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -20,28 +22,13 @@
 
 namespace vx {
 
-/// The address of a record in a SlotArray. Generation 0 never names a record.
-struct SlotId
-{
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    bool operator==(const SlotId&) const = default;
-};
-
 template <class T> class SlotArray
 {
 public:
     /// Adds a record; during a walk it is first visited by the next walk.
     SlotId Add(T value)
     {
-        uint32_t slot;
-        if (!freeSlots.empty()) {
-            slot = freeSlots.back();
-            freeSlots.pop_back();
-        } else {
-            slot = uint32_t(slots.size());
-            slots.push_back(Slot{});
-        }
+        const uint32_t slot = slots.Acquire();
         Slot& s = slots[slot];
         s.used = true;
         s.staged = lockDepth > 0;
@@ -59,7 +46,7 @@ public:
             dense.push_back(Entry{std::move(value), slot, true});
         }
         ++live;
-        return SlotId{slot, s.generation};
+        return slots.IdOf(slot);
     }
 
     /// The live record an id names, or null when it was removed (or never existed).
@@ -77,8 +64,7 @@ public:
         Entry* e = EntryOf(id);
         if (!e) return false;
         e->live = false;
-        Slot& s = slots[id.index];
-        if (++s.generation == 0) s.generation = 1;
+        slots.Retire(id.index);
         --live;
         needsCompaction = true;
         if (lockDepth == 0) Compact();
@@ -98,13 +84,11 @@ public:
         const size_t stagedVisits = includeStaged ? stagedCount : 0;
         for (size_t i = 0; i < denseCount; ++i) {
             if (!dense[i].live) continue;
-            const uint32_t slot = dense[i].slot;
-            f(dense[i].value, SlotId{slot, slots[slot].generation});
+            f(dense[i].value, slots.IdOf(dense[i].slot));
         }
         for (size_t i = 0; i < stagedVisits; ++i) {
             if (!staged[i].live) continue;
-            const uint32_t slot = staged[i].slot;
-            f(staged[i].value, SlotId{slot, slots[slot].generation});
+            f(staged[i].value, slots.IdOf(staged[i].slot));
         }
         Unlock();
     }
@@ -124,9 +108,9 @@ private:
         uint32_t slot;
         bool live;
     };
+    // Where a slot's record sits: in `dense` or, while staged, in `staged`.
     struct Slot
     {
-        uint32_t generation = 1;
         uint32_t position = 0;
         bool staged = false;
         bool used = false;
@@ -134,9 +118,9 @@ private:
 
     Entry* EntryOf(SlotId id)
     {
-        if (id.generation == 0 || id.index >= slots.size()) return nullptr;
+        if (!slots.Names(id)) return nullptr;
         Slot& s = slots[id.index];
-        if (!s.used || s.generation != id.generation) return nullptr;
+        if (!s.used) return nullptr;
         Entry& e = s.staged ? staged[s.position] : dense[s.position];
         return e.live ? &e : nullptr;
     }
@@ -149,7 +133,7 @@ private:
             for (size_t i = 0; i < dense.size(); ++i) {
                 if (!dense[i].live) {
                     slots[dense[i].slot].used = false;
-                    freeSlots.push_back(dense[i].slot);
+                    slots.Free(dense[i].slot);
                     continue;
                 }
                 if (out != i) dense[out] = std::move(dense[i]);
@@ -169,7 +153,7 @@ private:
                 dense.push_back(std::move(e));
             } else {
                 s.used = false;
-                freeSlots.push_back(e.slot);
+                slots.Free(e.slot);
             }
             e.value = T{}; // release what the spent entry held (a callback's captures)
         }
@@ -179,8 +163,7 @@ private:
     std::vector<Entry> dense;
     std::deque<Entry> staged;
     size_t stagedCount = 0; // entries of `staged` in use; the rest are kept for reuse
-    std::vector<Slot> slots;
-    std::vector<uint32_t> freeSlots;
+    SlotTable<Slot> slots;
     size_t live = 0;
     int lockDepth = 0;
     bool needsCompaction = false;

@@ -104,7 +104,7 @@ RoutineScheduler::RoutineScheduler(Runtime& rt) : runtime(rt) {}
 
 RoutineScheduler::~RoutineScheduler()
 {
-    for (uint32_t i = 0; i < slots.size(); ++i)
+    for (uint32_t i = 0; i < slots.Size(); ++i)
         if (slots[i].live) {
             slots[i].running = false;
             Free(i);
@@ -120,14 +120,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner)
                          owner->name());
         return {};
     }
-    uint32_t index;
-    if (!freeSlots.empty()) {
-        index = freeSlots.back();
-        freeSlots.pop_back();
-    } else {
-        index = uint32_t(slots.size());
-        slots.push_back(Slot{});
-    }
+    const uint32_t index = slots.Acquire();
     Slot& s = slots[index];
     s.frame = routine.Release();
     s.owner = owner;
@@ -136,7 +129,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner)
     s.live = true;
     s.stopRequested = false;
     ++liveCount;
-    const RoutineHandle handle{index, s.generation};
+    const RoutineHandle handle{index, slots.IdOf(index).generation};
     stepOrder.push_back(StepEntry{index, s.order});
     StepSlot(index);
     return IsRunning(handle) ? handle : RoutineHandle{};
@@ -150,15 +143,15 @@ void RoutineScheduler::Stop(RoutineHandle handle)
 void RoutineScheduler::StopAll(const Behaviour* owner)
 {
     if (!owner || liveCount == 0) return;
-    for (uint32_t i = 0; i < slots.size(); ++i)
+    for (uint32_t i = 0; i < slots.Size(); ++i)
         if (slots[i].live && slots[i].owner == owner) StopSlot(i);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const
 {
-    if (handle.generation == 0 || handle.index >= slots.size()) return false;
+    if (!slots.Names({handle.index, handle.generation})) return false;
     const Slot& s = slots[handle.index];
-    return s.live && !s.stopRequested && s.generation == handle.generation;
+    return s.live && !s.stopRequested;
 }
 
 void RoutineScheduler::OnAfterUpdate()
@@ -185,14 +178,14 @@ void RoutineScheduler::OnAfterUpdate()
 void RoutineScheduler::OnObjectDeactivated(GameObject& object)
 {
     if (liveCount == 0) return;
-    for (uint32_t i = 0; i < slots.size(); ++i)
+    for (uint32_t i = 0; i < slots.Size(); ++i)
         if (slots[i].live && slots[i].owner && &slots[i].owner->gameObject() == &object) StopSlot(i);
 }
 
 void RoutineScheduler::OnComponentDestroyed(Component& component)
 {
     if (liveCount == 0) return;
-    for (uint32_t i = 0; i < slots.size(); ++i)
+    for (uint32_t i = 0; i < slots.Size(); ++i)
         if (slots[i].live && static_cast<Component*>(slots[i].owner) == &component) StopSlot(i);
 }
 
@@ -211,7 +204,7 @@ void RoutineScheduler::StopSlot(uint32_t index)
     if (!s.live || s.stopRequested) return;
     if (s.running) {
         s.stopRequested = true;
-        if (++s.generation == 0) s.generation = 1;
+        slots.Retire(index);
         return;
     }
     Free(index);
@@ -221,13 +214,13 @@ void RoutineScheduler::Free(uint32_t index)
 {
     Slot& s = slots[index];
     Routine::Handle frame = s.frame;
-    if (!s.stopRequested && ++s.generation == 0) s.generation = 1;
+    if (!s.stopRequested) slots.Retire(index);
     s.frame = {};
     s.owner = nullptr;
     s.live = false;
     s.stopRequested = false;
     --liveCount;
-    freeSlots.push_back(index);
+    slots.Free(index);
     // Last: the frame's locals may start or stop routines as they are destroyed.
     if (frame) frame.destroy();
 }

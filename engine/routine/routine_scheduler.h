@@ -8,6 +8,7 @@
 // time, also from inside a routine (itself, another one, or by deactivating its owner): a
 // routine that is running when it is stopped ends at its next suspension, without resuming.
 
+#include "engine/pool/slot_table.h" // routine handles
 #include "engine/routine/routine.h"
 #include "engine/scene/runtime.h"
 
@@ -44,7 +45,6 @@ private:
     {
         Routine::Handle frame;
         Behaviour* owner = nullptr;
-        uint32_t generation = 1;
         uint64_t order = 0;  // start order, so steps follow it even when slots are reused
         int startFrame = -1; // not stepped in the frame it was started
         bool live = false;
@@ -57,8 +57,7 @@ private:
     void StepSlot(uint32_t index);
 
     Runtime& runtime;
-    std::vector<Slot> slots;
-    std::vector<uint32_t> freeSlots;
+    SlotTable<Slot> slots;
     struct StepEntry
     {
         uint32_t index;

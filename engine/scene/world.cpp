@@ -47,16 +47,9 @@ void World::OnComponentAttached(Component& c, uint8_t phases)
 {
     c.instanceId = nextInstanceId++;
     c.phases = phases;
-    uint32_t index;
-    if (!freeSlots.empty()) {
-        index = freeSlots.back();
-        freeSlots.pop_back();
-    } else {
-        index = uint32_t(slots.size());
-        slots.push_back({});
-    }
-    slots[index].component = &c;
-    c.selfHandle = {index, slots[index].generation};
+    const uint32_t index = slots.Acquire();
+    slots[index] = &c;
+    c.selfHandle = {index, slots.IdOf(index).generation};
     if (phases & PhaseUpdate) updateList.push_back(&c);
     if (phases & PhaseFixedUpdate) fixedList.push_back(&c);
     if (phases & PhaseLateUpdate) lateList.push_back(&c);
@@ -69,8 +62,7 @@ void World::OnComponentAttached(Component& c, uint8_t phases)
 
 Component* World::Resolve(ComponentHandle h) const
 {
-    if (h.index >= slots.size() || slots[h.index].generation != h.generation) return nullptr;
-    return slots[h.index].component;
+    return slots.Names({h.index, h.generation}) ? slots[h.index] : nullptr;
 }
 
 bool World::IsPending(const GameObject& object) const { return object.pendingWake; }
@@ -222,10 +214,9 @@ void World::Unregister(Component& c)
         if (it != startQueue.end()) startQueue.erase(it);
         c.startQueued = false;
     }
-    Slot& slot = slots[c.selfHandle.index];
-    slot.component = nullptr;
-    if (++slot.generation == 0) slot.generation = 1;
-    freeSlots.push_back(c.selfHandle.index);
+    slots[c.selfHandle.index] = nullptr;
+    slots.Retire(c.selfHandle.index);
+    slots.Free(c.selfHandle.index);
 }
 
 void World::Destroy(GameObject& object)

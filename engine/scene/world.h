@@ -27,6 +27,7 @@
 // |                                             | nobody is visited twice                                |
 // | disabled or inactive component              | receives no FixedUpdate / Update / LateUpdate          |
 
+#include "engine/pool/slot_table.h" // component handles
 #include "engine/scene/game_object.h"
 
 #include <functional>
@@ -133,12 +134,7 @@ private:
     std::vector<Transform*> changedTransforms;
     int currentScene = 0;
 
-    struct Slot {
-        Component* component = nullptr;
-        uint32_t generation = 1;
-    };
-    std::vector<Slot> slots;
-    std::vector<uint32_t> freeSlots;
+    SlotTable<Component*> slots; // what each ComponentHandle names
 };
 
 /// Opens a build batch for its lifetime.

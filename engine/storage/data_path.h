@@ -6,8 +6,9 @@
 
 namespace vx {
 
-/// The data directory: $VEXLO_DATA_DIR when set, else the source tree's data/ the build was
-/// configured with (when it exists), else ./data.
+/// The data directory, the first of: $VEXLO_DATA_DIR when set; data/ beside the binary; the
+/// installed share directory relative to the binary (<prefix>/share/vexlo for <prefix>/bin);
+/// the source tree's data/ the build was configured with; ./data.
 std::string DataDirectory();
 
 /// `relative` inside the data directory, e.g. DataPath("localization/en.json").

@@ -65,15 +65,34 @@ std::string JoinPath(const std::string& directory, std::string_view name)
     return directory + "/" + std::string(name);
 }
 
-ReadResult ReadWholeFile(const std::string& path, std::string& out, std::string& error)
+ReadResult ReadWholeFile(const std::string& path, std::string& out, std::string& error, std::size_t maxBytes)
 {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY);
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
         error = ErrnoText("cannot open", path);
         return ReadResult::Failed;
     }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        error = ErrnoText("cannot inspect", path);
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = path + (S_ISDIR(info.st_mode) ? " is a directory" : " is not a regular file");
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        error = path + " holds " + std::to_string(static_cast<long long>(info.st_size)) +
+                " bytes, more than the " + std::to_string(maxBytes) + " a file of the game may hold";
+        ::close(fd);
+        return ReadResult::TooLarge;
+    }
+    out.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -81,10 +100,19 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out, std::string&
             if (errno == EINTR) continue;
             error = ErrnoText("cannot read", path);
             ::close(fd);
+            out.clear();
             return ReadResult::Failed;
         }
         if (got == 0) break;
         out.append(buffer, static_cast<std::size_t>(got));
+        if (out.size() > maxBytes) { // grew while being read
+            error = path + " holds more than the " + std::to_string(maxBytes) +
+                    " bytes a file of the game may hold";
+            ::close(fd);
+            out.clear();
+            out.shrink_to_fit();
+            return ReadResult::TooLarge;
+        }
     }
     ::close(fd);
     return ReadResult::Ok;

@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/file_io.h"
+#include "engine/storage/printable_text.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/store_file.h"
 #include "engine/storage/store_format.h"
@@ -38,19 +39,21 @@ void EnsureLoaded()
     std::string error;
     storage_detail::ReadResult read = storage_detail::ReadWholeFile(path, text, error);
     if (read == storage_detail::ReadResult::Missing) return;
-    if (read == storage_detail::ReadResult::Failed) {
-        Log::ErrorFormat("{0} cannot be read ({1}); remote settings use their defaults", path, error);
+    if (read != storage_detail::ReadResult::Ok) {
+        Log::ErrorFormat("{0} cannot be read ({1}); remote settings use their defaults", PrintableText(path),
+                         PrintableText(error));
         return;
     }
     nlohmann::json root;
     if (!storage_detail::ParseJson(text, root, error)) {
-        Log::ErrorFormat("{0} is corrupt ({1}); remote settings use their defaults", path, error);
+        Log::ErrorFormat("{0} is corrupt ({1}); remote settings use their defaults", PrintableText(path),
+                         PrintableText(error));
         return;
     }
     if (!root.is_object()) {
         Log::ErrorFormat("{0} is corrupt (top level is not an object but {1}); remote settings use their "
                          "defaults",
-                         path, root.type_name());
+                         PrintableText(path), root.type_name());
         return;
     }
     state.values = std::move(root);

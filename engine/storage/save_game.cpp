@@ -72,6 +72,33 @@ int64_t SaveGame::LoadLong(const std::string& key, int64_t fallback)
     return value != nullptr ? value->get<int64_t>() : fallback;
 }
 
+namespace {
+
+template <class T> T InRangeOr(const std::string& key, T value, T fallback, T min, T max)
+{
+    if (value >= min && value <= max) return value;
+    SaveGameStore().WarnOnce(
+        key + "\nrange", Format("savegame.json: key \"{0}\" holds {1}, outside {2} to {3}; using the default",
+                                key, value, min, max));
+    return fallback;
+}
+
+} // namespace
+
+int32_t SaveGame::LoadInt(const std::string& key, int32_t fallback, int32_t min, int32_t max)
+{
+    const json* value = SaveGameStore().Get(key, StoredType::Int);
+    if (value == nullptr) return fallback;
+    return InRangeOr<int32_t>(key, static_cast<int32_t>(value->get<int64_t>()), fallback, min, max);
+}
+
+int64_t SaveGame::LoadLong(const std::string& key, int64_t fallback, int64_t min, int64_t max)
+{
+    const json* value = SaveGameStore().Get(key, StoredType::Long);
+    if (value == nullptr) return fallback;
+    return InRangeOr<int64_t>(key, value->get<int64_t>(), fallback, min, max);
+}
+
 float SaveGame::LoadFloat(const std::string& key, float fallback)
 {
     const json* value = SaveGameStore().Get(key, StoredType::Float);

@@ -44,6 +44,11 @@ public:
     static bool LoadBool(const std::string& key, bool fallback = false);
     static int32_t LoadInt(const std::string& key, int32_t fallback = 0);
     static int64_t LoadLong(const std::string& key, int64_t fallback = 0);
+    /// As above for a value with a range (a high score is never negative): a stored value
+    /// outside [min, max] is a bad value like one of the wrong type, so `fallback` and a
+    /// warning once.
+    static int32_t LoadInt(const std::string& key, int32_t fallback, int32_t min, int32_t max);
+    static int64_t LoadLong(const std::string& key, int64_t fallback, int64_t min, int64_t max);
     static float LoadFloat(const std::string& key, float fallback = 0.0f);
     static std::string LoadString(const std::string& key, const std::string& fallback = "");
     static nlohmann::json LoadRecord(const std::string& key,

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/file_io.h"
+#include "engine/storage/printable_text.h"
 #include "engine/storage/storage.h"
 
 namespace vx::storage_detail {
@@ -29,21 +30,24 @@ void StoreFile::EnsureLoaded()
     if (read == ReadResult::Failed) {
         writeBlocked = true;
         Log::ErrorFormat("{0} cannot be read ({1}); starting with defaults and leaving the file untouched",
-                         path, error);
+                         PrintableText(path), PrintableText(error));
         return;
     }
-    if (ParseStore(text, values, error)) return;
+    // A file too large to be ours is handled as a corrupt one: set aside, never read whole.
+    if (read == ReadResult::Ok && ParseStore(text, values, error)) return;
+    text.clear();
+    text.shrink_to_fit();
 
     std::string aside;
     std::string moveError;
     if (MoveAside(path, aside, moveError)) {
-        Log::ErrorFormat("{0} is corrupt ({1}); moved aside as {2}, starting with defaults", path, error,
-                         aside);
+        Log::ErrorFormat("{0} is corrupt ({1}); moved aside as {2}, starting with defaults",
+                         PrintableText(path), PrintableText(error), PrintableText(aside));
     } else {
         writeBlocked = true;
         Log::ErrorFormat("{0} is corrupt ({1}) and could not be moved aside ({2}); starting with defaults "
                          "and leaving the file untouched",
-                         path, error, moveError);
+                         PrintableText(path), PrintableText(error), PrintableText(moveError));
     }
 }
 
@@ -63,8 +67,8 @@ const nlohmann::json* StoreFile::Get(const std::string& key, StoredType type)
     if (it == values.end()) return nullptr;
     if (it->second.type != type) {
         WarnOnce(key + '\n' + ToString(type),
-                 Format("{0}: key \"{1}\" is stored as {2}, read as {3}; using the default", fileName, key,
-                        ToString(it->second.type), ToString(type)));
+                 Format("{0}: key \"{1}\" is stored as {2}, read as {3}; using the default", fileName,
+                        PrintableText(key), ToString(it->second.type), ToString(type)));
         return nullptr;
     }
     return &it->second.value;
@@ -98,7 +102,7 @@ bool StoreFile::Flush()
     if (writeBlocked) {
         WarnOnce("\nblocked", Format("{0} was not saved: the file on disk could not be loaded and is kept "
                                      "as it is",
-                                     path));
+                                     PrintableText(path)));
         return false;
     }
     std::string error;

@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/pool/pool.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/time.h"
 
 namespace vexlo {
 
@@ -25,6 +24,7 @@ void IOEatableObject::OnEnable()
 void IOEatableObject::OnDestroy()
 {
     if (lastEnabled == this) lastEnabled = nullptr;
+    StopEatenAnimation(); // its completion would call into this object
 }
 
 void IOEatableObject::EatObjectActions()
@@ -45,7 +45,6 @@ void IOEatableObject::EatObjectActions()
 
 void IOEatableObject::DisableObject()
 {
-    animating = false;
     if (colliderMine) colliderMine->SetEnabled(false);
     vx::GameObject& target = parentToDeactivate->gameObject();
     if (!target.activeSelf()) return;
@@ -58,7 +57,7 @@ void IOEatableObject::DisableObject()
 void IOEatableObject::ResetStateFromPool()
 {
     isEaten = false;
-    animating = false;
+    StopEatenAnimation();
     if (colliderMine) colliderMine->SetEnabled(true);
     if (autoDeactivateOnEat && !parentToDeactivate->gameObject().activeSelf())
         parentToDeactivate->gameObject().SetActive(true);
@@ -81,23 +80,17 @@ void IOEatableObject::PlayEatenAnimation(const vx::Vector3& targetPosition, floa
         DisableObject();
         return;
     }
-    animating = true;
-    animationTime = 0;
-    animationDuration = duration;
-    animationFrom = artTransform->position();
-    animationTo = targetPosition;
-    scaleFrom = artTransform->localScale();
-    scaleTo = targetScale;
+    StopEatenAnimation();
+    eatenMove = vx::Tweens::Move(*artTransform, targetPosition, duration).SetEase(vx::Ease::Linear);
+    eatenScale = vx::Tweens::Scale(*artTransform, targetScale, duration)
+                     .SetEase(vx::Ease::Linear)
+                     .OnComplete([this] { DisableObject(); });
 }
 
-void IOEatableObject::Update()
+void IOEatableObject::StopEatenAnimation()
 {
-    if (!animating) return;
-    animationTime += vx::Time::deltaTime();
-    const float t = animationTime >= animationDuration ? 1.0f : animationTime / animationDuration;
-    artTransform->SetPosition(vx::Vector3::LerpUnclamped(animationFrom, animationTo, t));
-    artTransform->SetLocalScale(vx::Vector3::LerpUnclamped(scaleFrom, vx::Vector3::one() * scaleTo, t));
-    if (t >= 1) DisableObject();
+    eatenMove.Kill();
+    eatenScale.Kill();
 }
 
 } // namespace vexlo

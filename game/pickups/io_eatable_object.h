@@ -5,6 +5,7 @@
 #include "engine/event/event.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 #include <cstdint>
 
@@ -39,8 +40,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
-    /// Steps the fly-in animation while one runs.
-    void Update() override;
 
     /// Marks the orb eaten and runs the eat actions; does nothing for an orb already eaten.
     void EatObjectActions();
@@ -52,18 +51,14 @@ public:
     bool CanEatIt(int playerSizeLevel) const;
 
     /// Moves the art to `targetPosition` and scales it uniformly to `targetScale` over
-    /// `duration` seconds of game time (linear), then calls DisableObject.
+    /// `duration` seconds of game time (two linear tweens), then calls DisableObject.
     void PlayEatenAnimation(const vx::Vector3& targetPosition, float targetScale, float duration);
-    bool IsAnimating() const { return animating; }
+    bool IsAnimating() const { return eatenScale.IsActive(); }
 
 private:
-    bool animating = false;
-    float animationTime = 0;
-    float animationDuration = 0;
-    vx::Vector3 animationFrom;
-    vx::Vector3 animationTo;
-    vx::Vector3 scaleFrom;
-    float scaleTo = 0;
+    void StopEatenAnimation();
+
+    vx::TweenHandle eatenMove, eatenScale; // the fly-in; the scale tween ends it
     int particlesCountAwake = 10;
 };
 

@@ -185,23 +185,24 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
                                          bool localPlayer, const char* name, const Vector3& start, float heading)
 {
     vx::World& world = runtime.world();
-    SnakeAssembly spec;
-    spec.name = name;
-    spec.localPlayer = localPlayer;
-    spec.headTemplate = localPlayer ? &t.playerHead : &t.computerHead;
-    spec.bodyTemplate = localPlayer ? &t.playerBody : &t.computerBody;
-    spec.sizes = &GameData::Get().snakeSizes;
-    spec.position = start;
-    spec.heading = heading;
-    spec.color = localPlayer ? v.playerColor : v.computerColor;
-    spec.beginSize = v.beginSize;
-    spec.minDistanceToHead = v.minDistanceToHead;
-    spec.movementType = localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
-    spec.arena.snakesLayerMask = GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
-    spec.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
-    spec.arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
-    spec.arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
-    SnakeRefsCore& core = AssembleSnake(world, spec);
+    SnakeAssembly assembly;
+    assembly.name = name;
+    assembly.localPlayer = localPlayer;
+    assembly.headTemplate = localPlayer ? &t.playerHead : &t.computerHead;
+    assembly.bodyTemplate = localPlayer ? &t.playerBody : &t.computerBody;
+    assembly.sizes = &GameData::Get().snakeSizes;
+    assembly.position = start;
+    assembly.heading = heading;
+    assembly.color = localPlayer ? v.playerColor : v.computerColor;
+    assembly.beginSize = v.beginSize;
+    assembly.minDistanceToHead = v.minDistanceToHead;
+    assembly.movementType = localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
+    assembly.arena.snakesLayerMask =
+        GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
+    assembly.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
+    assembly.arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
+    assembly.arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
+    SnakeRefsCore& core = AssembleSnake(world, assembly);
     GameObject& root = core.gameObject();
 
     GameObject& arrowObject = world.CreateObject("Arrow", &root.transform());

@@ -13,38 +13,38 @@
 
 namespace vexlo {
 
-SnakeRefsCore& AssembleSnake(vx::World& world, const SnakeAssembly& spec)
+SnakeRefsCore& AssembleSnake(vx::World& world, const SnakeAssembly& assembly)
 {
-    vx::GameObject& root = world.CreateObject("Snake " + spec.name);
+    vx::GameObject& root = world.CreateObject("Snake " + assembly.name);
     root.SetTag(TagsVexlo::Player);
-    root.transform().SetPosition(spec.position);
-    root.transform().SetRotation(vx::Quaternion::Euler(0, spec.heading, 0));
+    root.transform().SetPosition(assembly.position);
+    root.transform().SetRotation(vx::Quaternion::Euler(0, assembly.heading, 0));
 
     auto& core = root.AddComponent<SnakeRefsCore>();
-    core.playerType = spec.localPlayer ? PlayerType::LocalPlayer : PlayerType::AI;
-    core.headTemplate = spec.headTemplate;
-    core.bodyTemplate = spec.bodyTemplate;
-    core.snakeSizeListSO = spec.sizes;
+    core.playerType = assembly.localPlayer ? PlayerType::LocalPlayer : PlayerType::AI;
+    core.headTemplate = assembly.headTemplate;
+    core.bodyTemplate = assembly.bodyTemplate;
+    core.snakeSizeListSO = assembly.sizes;
 
     auto& refsPlayer = root.AddComponent<SnakeRefsPlayer>();
     auto& data = root.AddComponent<IOPlayerData>();
     data.snakeRefsCore = &core;
-    data.playerName = spec.name;
-    data.playerColor = spec.color;
+    data.playerName = assembly.name;
+    data.playerColor = assembly.color;
     auto& ioRefs = root.AddComponent<IOPlayerRefsCore>();
     ioRefs.ioPlayerData = &data;
 
     auto& module = root.AddComponent<SnakeModule>();
     module.snakeRefsCore = &core;
-    module.beginSize = spec.beginSize;
-    module.minDistanceToHead = spec.minDistanceToHead;
+    module.beginSize = assembly.beginSize;
+    module.minDistanceToHead = assembly.minDistanceToHead;
     auto& headOnly = root.AddComponent<SnakeModule_MoveHeadOnly>();
     headOnly.snakeRefsCore = &core;
     auto& size = root.AddComponent<SnakeSizeModule>();
     size.snakeRefsCore = &core;
     auto& controller = root.AddComponent<SnakeController>();
     controller.snakeRefsCore = &core;
-    controller.movementType = spec.movementType;
+    controller.movementType = assembly.movementType;
     refsPlayer.snakeController = &controller;
 
     // Local children: the head's spawn point and the turning guide start on the root's pose,
@@ -59,7 +59,7 @@ SnakeRefsCore& AssembleSnake(vx::World& world, const SnakeAssembly& spec)
     core.snakeController = &controller;
     core.snakeModule_MoveHeadOnly = &headOnly;
 
-    AddArenaModulesToSnake(root, core, spec.arena);
+    AddArenaModulesToSnake(root, core, assembly.arena);
     ioRefs.ioEatablePlayer = core.iOEatablePlayer;
     return core;
 }

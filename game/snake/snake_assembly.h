@@ -38,6 +38,6 @@ struct SnakeAssembly
 
 /// Builds one snake root (object "Snake <name>") and returns its registry. The head and the
 /// starting body are created later, when the snake starts.
-SnakeRefsCore& AssembleSnake(vx::World& world, const SnakeAssembly& spec);
+SnakeRefsCore& AssembleSnake(vx::World& world, const SnakeAssembly& assembly);
 
 } // namespace vexlo

@@ -60,11 +60,7 @@ void SnakeController::Steer()
         module->Move(Vector3::zero(), true, false, true);
         break;
     case MovementTypeEnum::AI:
-        // The AI brain's state machine (snakeAIModule->UpdateMine()) runs here once it exists.
-        if (snakeRefsCore->snakeAIModule)
-            snakeRefsCore->snakeAIModule->UpdateMine();
-        else
-            MoveWithoutBrain();
+        if (snakeRefsCore->snakeAIModule) snakeRefsCore->snakeAIModule->UpdateMine();
         break;
     case MovementTypeEnum::Timeline:
         if (snakeRefsCore->timelinePoint && module->GetHead()) {
@@ -75,27 +71,6 @@ void SnakeController::Steer()
     case MovementTypeEnum::none:
         break;
     }
-}
-
-void SnakeController::MoveWithoutBrain()
-{
-    // Stand-in until the AI brain exists: roam straight on, heading back to the arena's centre
-    // whenever the head is past 70 % of the arena's radius.
-    SnakeModule* module = snakeRefsCore->snakeModule;
-    const ManagersRefs* refs = snakeRefsCore->managersRefs;
-    vx::Transform* head = module->GetHead();
-    if (!head) return;
-    if (refs && refs->playfieldCenter && refs->playfieldBottomLeft && refs->playfieldTopRight) {
-        const Vector3 center = refs->playfieldCenter->position();
-        const float radius = 0.5f * (refs->playfieldTopRight->position().x - refs->playfieldBottomLeft->position().x);
-        Vector3 offset = head->position() - center;
-        offset.y = 0.0f;
-        if (offset.sqrMagnitude() > 0.49f * radius * radius) {
-            module->Move(center, false, false, true);
-            return;
-        }
-    }
-    module->MoveForward(false);
 }
 
 void SnakeController::UpdateBoostInput()

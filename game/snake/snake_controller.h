@@ -76,7 +76,6 @@ public:
 private:
     void Steer();
     void UpdateBoostInput();
-    void MoveWithoutBrain();
     vx::ListenerId startId = 0, lostId = 0;
 };
 

@@ -93,17 +93,8 @@ void SnakeHeadCollision::HandleContact(vx::Collider& other)
 void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
 {
     orb.EatObjectActions();
-    const int64_t points = orb.points;
-    if (eater.ioPlayerData) {
-        IOPlayerData& data = *eater.ioPlayerData;
-        const int64_t before = data.GetPoints();
-        const int growthBefore = eater.snakeSizeModule ? eater.snakeSizeModule->GrowthCalls() : 0;
-        data.AddPoints(points, true);
-        // Bridge until the points entry grows the snake itself: grow by the points it added
-        // (AI-scaled), and only when it did not.
-        if (eater.snakeSizeModule && eater.snakeSizeModule->GrowthCalls() == growthBefore)
-            eater.snakeSizeModule->IncreaseSizAndLengthUsingPoints(data.GetPoints() - before);
-    }
+    // Adding the points grows the snake too.
+    if (eater.ioPlayerData) eater.ioPlayerData->AddPoints(orb.points, true);
     // The levels mode collects the unscaled points (ArcadeLevelsLevelingModule.CollectEnergy) and
     // fever mode hears of the orb (FeverModeTimerModule.RegisterEnergy) here, for the local
     // player, once those exist.

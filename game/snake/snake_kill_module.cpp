@@ -30,9 +30,8 @@ const std::string& SnakeKillModule::KillCountText()
 
 void SnakeKillModule::UpdateGUI()
 {
-    KillCountText();
-    // The level progress bar shows stringBuilder in its kill label here
-    // (OneMethodGUILevelProgressBar.UpdateKillCount) once the progress bar exists.
+    // The level progress bar's kill label (OneMethodGUILevelProgressBar.UpdateKillCount) is set
+    // to KillCountText() here once the progress bar exists; until then there is nothing to build.
 }
 
 void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)

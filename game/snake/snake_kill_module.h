@@ -30,7 +30,7 @@ public:
 
     /// Called on the killer by the dying snake's destroyer: +1 kill, then the killer's feedback.
     void RegisterKill(SnakeRefsCore* killedSnake);
-    /// "x" followed by the kill count, for the level progress bar's kill label.
+    /// Refreshes the level progress bar's kill label with KillCountText().
     void UpdateGUI();
     /// Kill count 0 (and the label, for the local player).
     void ResetKillCount();

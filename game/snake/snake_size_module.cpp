@@ -42,7 +42,6 @@ bool SnakeSizeModule::IsLocalPlayer() const
 
 void SnakeSizeModule::IncreaseSizAndLengthUsingPoints(int64_t pointsToAdd)
 {
-    ++growthCalls;
     IncreaseLengthUsingPoints(pointsToAdd);
     IncreaseSpeedUsingPoints(pointsToAdd);
     IncreaseScaleUsingPoints(pointsToAdd);

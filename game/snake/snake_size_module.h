@@ -85,16 +85,11 @@ public:
     /// Scale 1, scale counter 0, spacings back to their wake values, camera offset reset.
     void ResetScale_Camera_BodyPartsDistance();
 
-    /// Calls of IncreaseSizAndLengthUsingPoints so far; lets a points path tell whether the
-    /// points entry already grew the snake.
-    int GrowthCalls() const { return growthCalls; }
-
 private:
     bool IsLocalPlayer() const;
     void TryPlayLengthPulse();
 
     std::vector<vx::Vector3> energyPositions; // reused by CreateEnergy
-    int growthCalls = 0;
 };
 
 } // namespace vexlo

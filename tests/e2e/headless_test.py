@@ -12,11 +12,11 @@ VEXLO = sys.argv[1] if len(sys.argv) > 1 else "build/release/vexlo"
 TMP = tempfile.mkdtemp(prefix="vexlo-e2e-")
 
 
-def run(*args, expect=0):
+def run(*args, expect=0, save=None):
     """Runs the binary with a private save directory; returns (stdout, stderr)."""
-    save = tempfile.mkdtemp(dir=TMP)
+    save = save or tempfile.mkdtemp(dir=TMP)
     p = subprocess.run([VEXLO, "--headless", "--save-dir", save, *args], capture_output=True, text=True,
-                       timeout=300)
+                       timeout=300, errors="replace")
     if p.returncode != expect:
         raise AssertionError(f"exit {p.returncode} (wanted {expect}) for {args}\n{p.stderr[-2000:]}")
     return p.stdout, p.stderr
@@ -54,7 +54,8 @@ class Options(unittest.TestCase):
         p = subprocess.run([VEXLO, "--help"], capture_output=True, text=True)
         self.assertEqual(p.returncode, 0)
         for opt in ["--headless", "--frames", "--seconds", "--seed", "--dt", "--screen", "--cohort", "--premium",
-                    "--ads", "--remote", "--save-dir", "--script", "--autoplay", "--dump", "--dump-every"]:
+                    "--ads", "--remote", "--save-dir", "--script", "--autoplay", "--dump", "--dump-every",
+                    "--dump-bodies", "--dump-orbs", "--dump-ai", "--dump-events", "--platform", "--steering"]:
             self.assertIn(opt, p.stdout)
 
     def test_bad_script_names_file_and_line(self):
@@ -62,6 +63,168 @@ class Options(unittest.TestCase):
         _, err = run("--frames", "5", "--script", path, expect=2)
         self.assertIn(path + ":2", err)
         self.assertIn("wiggle", err)
+
+
+class RefusedInputs(unittest.TestCase):
+    """Input the runner must refuse before anything runs: exit 2 and a message naming the fault."""
+
+    def test_each_is_refused_with_what_was_wrong(self):
+        # (arguments, script text or None, texts the message must hold)
+        cases = [
+            (["--lang", "../../etc/passwd"], None, ["--lang", "../../etc/passwd"]),
+            (["--lang", "en/../x"], None, ["--lang"]),
+            (["--lang", ""], None, ["--lang"]),
+            (["--remote", "NoSuchSetting=true"], None, ["--remote", "NoSuchSetting"]),
+            (["--screenshot", os.path.join(TMP, "x.png")], None, ["--screenshot", "--headless"]),
+            (["--script", TMP], None, [TMP, "directory"]),
+            (["--script", ""], None, ["--script"]),
+            (["--dump", ""], None, ["--dump"]),
+            (["--platform", "toaster"], None, ["--platform", "toaster"]),
+            (["--steering", "telepathy"], None, ["--steering", "telepathy"]),
+            ([], "0.5 tap 10 10\nnan dump\n", [":2:", "nan"]),
+            ([], "inf tap 10 10\n", [":1:", "inf"]),
+            ([], "0.5 tap nan 10\n", [":1:", "nan"]),
+            ([], "0.5 joystick 1 0 inf\n", [":1:", "inf"]),
+            ([], "0.5 tap 1e300 10\n", [":1:", "1e300"]),
+            ([], "0.5 mouse down 3\n", [":1:", "mouse button", "'3'"]),
+            ([], "0.5 mouse down -1\n", [":1:", "mouse button"]),
+            ([], "0.5 mouse up 1.5\n", [":1:", "mouse button"]),
+            ([], "f99999999999 tap 10 10\n", [":1:", "f99999999999"]),
+            ([], "f1e3 tap 10 10\n", [":1:", "f1e3"]),
+            ([], "0.5 touch down 64 10 10\n", [":1:", "finger"]),
+            ([], "0.5 touch down 99999999999 10 10\n", [":1:", "99999999999"]),
+            ([], "0.5 drag 1 1 2 2 0.5 -4\n", [":1:", "finger"]),
+        ]
+        for args, text, named in cases:
+            with self.subTest(args=args, script=text):
+                if text is not None:
+                    args = ["--script", script(text)] + args
+                _, err = run("--frames", "5", *args, expect=2)
+                for n in named:
+                    self.assertIn(n, err)
+                self.assertNotIn("frames,", err)  # refused before the run, not after it
+
+    def test_control_bytes_in_arguments_are_not_echoed(self):
+        _, err = run("--frames", "\x1b[2Jboom", expect=2)
+        self.assertNotIn("\x1b", err)
+        self.assertIn("\\x1b[2Jboom", err)
+
+
+class DumpFailures(unittest.TestCase):
+    """A dump that cannot be written fails the run, naming the path and the reason."""
+
+    def test_unwritable_targets_fail_loudly(self):
+        read_only = os.path.join(TMP, "read-only.jsonl")
+        open(read_only, "w").close()
+        os.chmod(read_only, 0o444)
+        # root writes through file modes; a proc file accepts the open and refuses the write.
+        targets = [("/dev/full", "No space left"), (read_only if os.geteuid() else "/proc/version", ""),
+                   (os.path.join(TMP, "no", "such", "dir", "d.jsonl"), "No such file")]
+        for path, reason in targets:
+            with self.subTest(path=path):
+                p = subprocess.run([VEXLO, "--headless", "--frames", "30", "--save-dir", tempfile.mkdtemp(dir=TMP),
+                                    "--dump", path], capture_output=True, text=True, timeout=60)
+                self.assertNotEqual(p.returncode, 0)
+                self.assertIn(f"cannot write the state dump to '{path}'", p.stderr)
+                self.assertIn(reason, p.stderr)
+
+    def test_standard_output_on_a_full_disk_fails(self):
+        with open("/dev/full", "w") as full:
+            p = subprocess.run([VEXLO, "--headless", "--frames", "30", "--save-dir", tempfile.mkdtemp(dir=TMP),
+                                "--dump", "-", "--dump-every", "10"], stdout=full, stderr=subprocess.PIPE,
+                               text=True, timeout=60)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn("standard output", p.stderr)
+        self.assertIn("No space left", p.stderr)
+
+
+class HostileSaves(unittest.TestCase):
+    def test_fifo_and_huge_save_files_neither_hang_nor_load(self):
+        for kind in ["fifo", "huge"]:
+            with self.subTest(kind=kind):
+                save = tempfile.mkdtemp(dir=TMP)
+                target = os.path.join(save, "savegame.json")
+                if kind == "fifo":
+                    os.mkfifo(target)
+                else:
+                    with open(target, "wb") as f:
+                        f.truncate(300 << 20)  # sparse: costs no disk
+                out, _ = run("--frames", "5", "--dump", "-", save=save)
+                errors = " ".join(lines(out)[-1]["errors"])
+                self.assertIn("not a regular file" if kind == "fifo" else "more than the 16777216", errors)
+
+
+class DumpDetail(unittest.TestCase):
+    def test_detail_is_off_by_default_and_complete_when_asked(self):
+        plain, _ = run("--seconds", "5", "--seed", "4", "--dump", "-", "--dump-every", "300")
+        last = lines(plain)[-1]
+        self.assertNotIn("events", last)
+        self.assertNotIn("list", last["orbs"])
+        self.assertTrue(all("body" not in s and "brain" not in s for s in last["snakes"]))
+
+        full, _ = run("--seconds", "5", "--seed", "4", "--dump", "-", "--dump-every", "300", "--dump-all")
+        rich = lines(full)[-1]
+        self.assertEqual([s["head"] for s in rich["snakes"]], [s["head"] for s in last["snakes"]],
+                         "asking for detail changed the game")
+        for s in rich["snakes"]:
+            self.assertEqual(len(s["body"]), s["length"])
+            self.assertEqual(s["body"][0], s["head"])
+            if s["type"] == "AI":
+                self.assertIn(s["brain"]["state"], ["CollectEnergy", "Wander", "MoveForward"])
+                self.assertGreater(s["brain"]["turnRate"], 0)
+            else:
+                self.assertNotIn("brain", s)
+        orbs = rich["orbs"]["list"]
+        self.assertEqual(len(orbs), rich["orbs"]["total"])
+        self.assertEqual(sum(o["free"] for o in orbs), rich["orbs"]["free"])
+        self.assertTrue(all(1 <= o["level"] <= 5 and len(o["at"]) == 3 for o in orbs))
+
+    def test_events_tell_deaths_kills_respawns_pickups_and_flow(self):
+        out, _ = run("--seconds", "60", "--seed", "3", "--dump", "-", "--dump-events", "--dump-every", "600")
+        states = lines(out)
+        events = [e for st in states for e in st["events"]]
+        kinds = {e["type"] for e in events}
+        self.assertTrue({"sceneLoaded", "gameFlow", "pickup", "death", "kill", "respawn"} <= kinds, kinds)
+        self.assertEqual([e["scene"] for e in events if e["type"] == "sceneLoaded"][:2], ["Boot", "Game"])
+        names = {s["name"] for s in states[-1]["snakes"]}
+        deaths = [e for e in events if e["type"] == "death"]
+        for d in deaths:
+            self.assertIn(d["victim"], names)
+            self.assertIn("cause", d)
+            if d["killer"] is not None:
+                self.assertIn(d["killer"], names)
+                self.assertNotEqual(d["killer"], d["victim"])
+        # Every death shows in the counters of the line that follows it.
+        self.assertEqual(len(deaths), sum(s["deaths"] for s in states[-1]["snakes"]))
+        frames = [e["frame"] for e in events]
+        self.assertEqual(frames, sorted(frames))
+
+
+class Platforms(unittest.TestCase):
+    def player(self, state):
+        return next(s for s in state["snakes"] if s["type"] == "LocalPlayer")
+
+    def test_double_tap_boosts_on_phones_until_the_finger_lifts(self):
+        taps = ("1.0 touch down 0 540 600\n1.05 touch up 0 540 600\n1.1 touch down 0 540 600\n1.3 dump\n"
+                "1.6 touch up 0 540 600\n1.8 dump\n")
+        slow = ("1.0 touch down 0 540 600\n1.05 touch up 0 540 600\n1.6 touch down 0 540 600\n1.8 dump\n")
+        for platform, text, wanted in [("android", taps, [True, False]), ("ios", taps, [True, False]),
+                                       ("desktop", taps, [False, False]), ("android", slow, [False])]:
+            with self.subTest(platform=platform, script=text):
+                out, _ = run("--seconds", "2", "--platform", platform, "--script", script(text), "--dump", "-",
+                             "--dump-every", "100000")
+                self.assertEqual([self.player(s)["boost"] for s in lines(out)[:-1]], wanted)
+
+    def test_steering_choice_decides_what_turns_the_snake(self):
+        for steering, text in [("arrows", "0.5 key down left\n1.5 dump\n"),
+                               ("mouse", "0.5 mouse move 1000 1800\n1.5 dump\n")]:
+            with self.subTest(steering=steering):
+                path = script(text)
+                chosen, _ = run("--seconds", "2", "--steering", steering, "--script", path, "--dump", "-",
+                                "--dump-every", "100000")
+                default, _ = run("--seconds", "2", "--script", path, "--dump", "-", "--dump-every", "100000")
+                self.assertNotEqual(self.player(lines(chosen)[0])["heading"], 0.0)
+                self.assertEqual(self.player(lines(default)[0])["heading"], 0.0)
 
 
 class Runs(unittest.TestCase):

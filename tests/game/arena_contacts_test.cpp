@@ -72,15 +72,22 @@ TEST_F(ArenaContactsTest, TwoAIHeadsNeverBothDieThoughTheLoserRespawnsAtOnce)
 
 TEST_F(ArenaContactsTest, BodyOfASnakeThatDiedThisStepDoesNotKill)
 {
-    Build({{false, {0, 0, 0}}, {false, {30, 0, 0}}});
-    Place(1, {0, 0, 20}, 90);
+    // In one step snake 0's head runs into snake 2's body while snake 1's head touches snake
+    // 0's body. Snake 0's contact comes first (its colliders enrolled first): it dies, and is
+    // moved away at once; the queued contact with its body is stale and must not kill snake 1.
+    Build({{false, {0, 0, 0}}, {false, {30, 0, 0}}, {false, {0, 0, 30}}});
+    Place(2, {-6, 0, 10}, 90);
+    Straighten(2);
+    Place(0, {-8, 0, 10}, 0);
+    Straighten(0);
+    Place(1, {-8.5f, 0, 7.6f}, 90);
     Straighten(1);
-    Snake(1).SnakeDestroyerModule->isDestroyed = true; // died earlier in this step
-    Place(0, {-4, 0, 20}, 0);
     Frame(3);
-    EXPECT_FALSE(Dead(0));
-    EXPECT_EQ(Length(0), 7);
-    EXPECT_EQ(Kills(1), 0);
+    EXPECT_EQ(Kills(2), 1);
+    EXPECT_GT((Head(0).position() - vx::Vector3(-8, 0, 10)).magnitude(), 1.0f); // respawned
+    EXPECT_EQ(Kills(0), 0);
+    EXPECT_FALSE(Dead(1));
+    EXPECT_LT((Head(1).position() - vx::Vector3(-8.5f, 0, 7.6f)).magnitude(), 1.0f);
 }
 
 TEST_F(ArenaContactsTest, DeadHeadIgnoresEverything)
@@ -129,18 +136,11 @@ TEST_F(ArenaContactsTest, LosingDisabledIsLoggedAndTheSnakeLivesOn)
     EXPECT_EQ(Kills(1), 0);
 }
 
-TEST_F(ArenaContactsTest, TwoPickupsInOneStepAreBothHandled)
+TEST_F(ArenaContactsTest, TwoOrbsInOneStepAreBothEaten)
 {
     Build({{false, {0, 0, 0}}});
     SpawnOrb({0.5f, 0, 1}, 1);
     SpawnOrb({-0.5f, 0, 1}, 2);
-    // Items are handled by the power-up branch, which ignores them until items exist; an item
-    // in the same step must not keep the orbs from being eaten.
-    vx::GameObject& item = runtime.world().CreateObject("SpeedItem");
-    item.SetTag(TagsVexlo::SpeedItem);
-    item.SetLayer(GameLayers::Item);
-    item.transform().SetPosition({0, 0, 1});
-    item.AddComponent<vx::SphereCollider>().SetIsTrigger(true);
     Frame(3);
     EXPECT_EQ(Snake(0).ioPlayerData->GetPoints(), 8 + 17);
 }

@@ -89,6 +89,25 @@ TEST_F(ArenaEnergyTest, EatenOrbFliesIntoTheHeadAndReturnsToThePool)
     EXPECT_EQ(eatable.artTransform->localScale(), eatable.artTransformLocalScalAwake);
 }
 
+TEST_F(ArenaEnergyTest, OrbReusedMidFlightKeepsItsNewLife)
+{
+    // Pooled while still flying into a head, then spawned again: the old flight must neither
+    // move its art nor send the new orb back to the pool when it would have ended.
+    Build({{false, {0, 0, 0}}});
+    EnergyModule& orb = SpawnOrb(Head(0).position() + vx::Vector3(0, 0, 1.5f), 1);
+    IOEatableObject& eatable = *orb.iOEatableObject;
+    Frame(3);
+    ASSERT_TRUE(eatable.IsAnimating());
+    vx::Pool::Recycle(orb.gameObject());
+    EnergyModule& again = SpawnOrb({20, 0, 20}, 1);
+    ASSERT_EQ(&again, &orb);
+    EXPECT_FALSE(eatable.IsAnimating());
+    Seconds(0.3f);
+    EXPECT_TRUE(orb.gameObject().activeSelf());
+    EXPECT_EQ(eatable.artTransform->localPosition(), vx::Vector3::zero());
+    EXPECT_EQ(eatable.artTransform->localScale(), eatable.artTransformLocalScalAwake);
+}
+
 TEST_F(ArenaEnergyTest, DroppedOrbsNeverCount)
 {
     Build({{false, {0, 0, 0}}});

@@ -211,19 +211,19 @@ private:
 
     SnakeRefsCore& BuildSnake(const SnakeSetup& setup)
     {
-        SnakeAssembly spec;
-        spec.name = setup.localPlayer ? "Player" : "AI " + std::to_string(snakes.size());
-        spec.localPlayer = setup.localPlayer;
-        spec.headTemplate = setup.localPlayer ? &playerHead : &computerHead;
-        spec.bodyTemplate = setup.localPlayer ? &playerBody : &computerBody;
-        spec.sizes = &sizes;
-        spec.position = setup.start;
-        spec.heading = setup.heading;
-        spec.beginSize = setup.beginSize;
-        spec.minDistanceToHead = values.minDistanceToHead;
-        spec.movementType = setup.localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
-        spec.arena = design;
-        return AssembleSnake(runtime.world(), spec);
+        SnakeAssembly assembly;
+        assembly.name = setup.localPlayer ? "Player" : "AI " + std::to_string(snakes.size());
+        assembly.localPlayer = setup.localPlayer;
+        assembly.headTemplate = setup.localPlayer ? &playerHead : &computerHead;
+        assembly.bodyTemplate = setup.localPlayer ? &playerBody : &computerBody;
+        assembly.sizes = &sizes;
+        assembly.position = setup.start;
+        assembly.heading = setup.heading;
+        assembly.beginSize = setup.beginSize;
+        assembly.minDistanceToHead = values.minDistanceToHead;
+        assembly.movementType = setup.localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
+        assembly.arena = design;
+        return AssembleSnake(runtime.world(), assembly);
     }
 };
 

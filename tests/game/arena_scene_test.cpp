@@ -1,6 +1,6 @@
-// The arena in the real game scene: once the scene builder adds the orb spawner, the arena
-// modules and the name list, the quota fills, every computer snake has a brain and a name of
-// its own, and a minute of play grows, kills and respawns snakes.
+// The arena in the real game scene: the scene builder adds the orb spawner, the arena modules
+// and the name list, so the quota fills, every computer snake has a brain and a name of its
+// own, and a minute of play grows, kills and respawns snakes.
 
 #include "tests/game/arena_fixture.h"
 
@@ -17,7 +17,7 @@ TEST(ArenaSceneTest, TheGameSceneRunsTheArena)
     vx::Log::SetEcho(false);
     ResetArenaStaticState();
     vx::Random::InitState(5);
-    // Runs after the runtime below is gone, also when the test skips or fails.
+    // Runs after the runtime below is gone, also when the test fails.
     struct Cleanup
     {
         ~Cleanup()
@@ -33,8 +33,8 @@ TEST(ArenaSceneTest, TheGameSceneRunsTheArena)
     runtime.RunFrames(1);
     ManagersRefs* refs = ManagersRefs::instance;
     ASSERT_NE(refs, nullptr);
-    if (!EnergySpawnManager::instance || refs->snakesList.empty() || !refs->snakesList[0]->snakeAIModule)
-        GTEST_SKIP() << "the game scene does not build the arena modules yet";
+    ASSERT_NE(EnergySpawnManager::instance, nullptr);
+    ASSERT_GT(refs->snakesList.size(), 1u);
 
     runtime.RunFrames(150);
     EXPECT_EQ(EnergySpawnManager::instance->EnergyCount(), EnergySpawnManager::instance->minimumEnergyCount);
@@ -45,6 +45,7 @@ TEST(ArenaSceneTest, TheGameSceneRunsTheArena)
         ASSERT_NE(snake->snakeSizeModule, nullptr);
         ASSERT_NE(snake->snakeKillModule, nullptr);
         if (!snake->IsAI()) continue;
+        ASSERT_NE(snake->snakeAIModule, nullptr);
         ++computers;
         names.insert(snake->ioPlayerData->playerName);
         EXPECT_NE(snake->snakeAIModule->simpleStateMachineZarnik->currentState, nullptr);
