@@ -18,6 +18,11 @@ void EnergySpawnManager::Awake()
 {
     instance = this;
     if (!managersRefs) managersRefs = ManagersRefs::instance;
+    // Drops run over several frames and overlap when snakes die close together: a few jobs
+    // with room for a body at the length cap, so deaths in play do not allocate.
+    dropJobs.reserve(16);
+    dropJobs.resize(8);
+    for (DropJob& job : dropJobs) job.positions.reserve(512);
 }
 
 void EnergySpawnManager::OnDestroy()
@@ -99,7 +104,6 @@ void EnergySpawnManager::SpawnEnergyRandomizePosition(bool doubleEnergy,
             break;
         }
     if (!job) job = &dropJobs.emplace_back();
-    // A job is reused for bodies of any length: room for a body at the length cap up front.
     if (job->positions.capacity() < positions.size())
         job->positions.reserve(std::max(positions.size(), size_t(512)));
     job->positions.assign(positions.begin(), positions.end());

@@ -6,7 +6,9 @@
 
 #include "engine/math/random.h"
 #include "engine/pool/pool.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/transform.h"
 #include "game/scenes/game_scenes.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
@@ -29,10 +31,16 @@ void DoublePools()
     for (const vx::Prefab* prefab : templates) {
         if (!prefab) continue;
         vx::Pool::Prewarm(*prefab, 2 * (vx::Pool::CountSpawned(*prefab) + vx::Pool::CountIdle(*prefab)) + 16);
-        // A prewarmed copy wakes at its first spawn: wake them all now, far outside the arena.
+        // A prewarmed copy wakes at its first spawn: wake them all now, far outside the arena,
+        // under the parent the copies in play have (so its child list has room for them all).
+        woken.clear();
+        vx::Pool::GetPooled(*prefab, woken);
+        vx::Transform* parent = nullptr;
+        for (vx::GameObject* copy : woken)
+            if (copy->activeSelf() && copy->transform().parent()) parent = copy->transform().parent();
         woken.clear();
         for (int i = vx::Pool::CountIdle(*prefab); i > 0; --i)
-            woken.push_back(&vx::Pool::Spawn(*prefab, {5000.0f, -100.0f, 5000.0f}, vx::Quaternion::identity()));
+            woken.push_back(&vx::Pool::Spawn(*prefab, {5000.0f, -100.0f, 5000.0f}, vx::Quaternion::identity(), parent));
         for (vx::GameObject* copy : woken) vx::Pool::Recycle(*copy);
     }
 }
