@@ -101,9 +101,9 @@ struct Workload
 class Counter : public vx::Behaviour
 {
 public:
-    void OnTriggerEnter(vx::Collider&) override { ++events; }
-    void OnTriggerStay(vx::Collider&) override { ++events; }
-    void OnTriggerExit(vx::Collider&) override { ++events; }
+    void OnTriggerEnter(vx::Collider&, vx::Collider&) override { ++events; }
+    void OnTriggerStay(vx::Collider&, vx::Collider&) override { ++events; }
+    void OnTriggerExit(vx::Collider&, vx::Collider&) override { ++events; }
     int events = 0;
 };
 

@@ -90,14 +90,14 @@ void InputTranslator::FeedKey(vx::KeyCode key, bool down)
     vx::Input::FeedKey(key, down);
 }
 
-void InputTranslator::SetBoost(int source, bool down)
+void InputTranslator::SetEscapeSource(int source, bool down)
 {
-    unsigned before = boostSources;
+    const unsigned before = escapeSources;
     if (down)
-        boostSources |= 1u << source;
+        escapeSources |= 1u << source;
     else
-        boostSources &= ~(1u << source);
-    if ((before != 0) != (boostSources != 0)) FeedKey(vx::KeyCode::Space, boostSources != 0);
+        escapeSources &= ~(1u << source);
+    if ((before != 0) != (escapeSources != 0)) FeedKey(vx::KeyCode::Escape, escapeSources != 0);
 }
 
 bool InputTranslator::Handle(const SDL_Event& e)
@@ -181,14 +181,26 @@ bool InputTranslator::Handle(const SDL_Event& e)
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) SetBoost(0, down);
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
-            FeedKey(vx::KeyCode::Escape, down);
+        switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            FeedKey(vx::KeyCode::GamepadA, down);
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+            FeedKey(vx::KeyCode::GamepadB, down);
+            SetEscapeSource(0, down);
+            break;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            FeedKey(vx::KeyCode::GamepadBack, down);
+            SetEscapeSource(1, down);
+            break;
+        default:
+            break;
+        }
         return true;
     }
     case SDL_CONTROLLERAXISMOTION:
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
-            SetBoost(1, float(e.caxis.value) / 32767.0f > kTriggerThreshold);
+            FeedKey(vx::KeyCode::GamepadRightTrigger, float(e.caxis.value) / 32767.0f > kTriggerThreshold);
         return true;
     default:
         return false;
@@ -238,7 +250,7 @@ void InputTranslator::ReleaseAll()
         vx::Input::FeedTouch(kStickFinger, {ax, ay}, vx::TouchPhase::Ended);
         stickActive = false;
     }
-    boostSources = 0;
+    escapeSources = 0;
     for (int k = 1; k < vx::kKeyCodeCount; ++k)
         FeedKey(vx::KeyCode(k), false);
 }

@@ -12,8 +12,8 @@
 // | touch screen finger           | touches 1, 2, ... in the order fingers went down        |
 // | controller left stick         | touch 90 dragged from the joystick's anchor, held while |
 // |                               | the stick is out of its dead zone                       |
-// | controller A / right trigger  | Space (the boost key)                                   |
-// | controller B / Back           | Escape                                                  |
+// | controller A / right trigger  | GamepadA / GamepadRightTrigger (boost, as Space)        |
+// | controller B / Back           | GamepadB / GamepadBack, and Escape while either is held |
 // Losing focus releases everything held, so no key or finger sticks down across a pause.
 
 #include "engine/input/input.h"
@@ -61,7 +61,7 @@ private:
         int id;
         vx::Vector2 last;
     };
-    void SetBoost(int source, bool down);
+    void SetEscapeSource(int source, bool down);
     void FeedKey(vx::KeyCode key, bool down);
 
     int width = 1, height = 1;
@@ -71,7 +71,7 @@ private:
     std::vector<Finger> fingers;
     std::vector<SDL_GameController*> controllers;
     bool stickActive = false;
-    unsigned boostSources = 0; // bit 0 controller A, bit 1 right trigger
+    unsigned escapeSources = 0; // bit 0 controller B, bit 1 Back
     bool keysDown[vx::kKeyCodeCount] = {};
 };
 

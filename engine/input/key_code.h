@@ -1,5 +1,6 @@
 #pragma once
-// Keys the game and the front ends name. Front ends map their own scan codes to these.
+// Keys the game and the front ends name, the game controller's buttons among them. Front ends
+// map their own scan codes and controller buttons to these.
 
 #include <cstdint>
 
@@ -14,6 +15,8 @@ enum class KeyCode : uint16_t {
     Space, Escape, Return, Backspace, Tab, Delete,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // A game controller's buttons, and its right trigger pressed past the front end's threshold.
+    GamepadA, GamepadB, GamepadBack, GamepadRightTrigger,
     Count // number of key codes; not a key
 };
 // clang-format on

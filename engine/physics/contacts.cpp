@@ -112,13 +112,13 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                 auto hook = [&](Component& c) {
                     switch (e.kind) {
                     case ContactEventKind::Enter:
-                        c.OnTriggerEnter(them);
+                        c.OnTriggerEnter(me, them);
                         break;
                     case ContactEventKind::Stay:
-                        c.OnTriggerStay(them);
+                        c.OnTriggerStay(me, them);
                         break;
                     case ContactEventKind::Exit:
-                        c.OnTriggerExit(them);
+                        c.OnTriggerExit(me, them);
                         break;
                     }
                 };
@@ -126,6 +126,7 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                 if (bodyObject) Notify(*bodyObject, alive, hook);
             } else {
                 Collision collision;
+                collision.thisCollider = &me;
                 collision.collider = &them;
                 collision.rigidbody = world.BodyOf(other);
                 collision.contactCount = e.kind == ContactEventKind::Exit ? 0 : 1;

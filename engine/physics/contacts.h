@@ -25,6 +25,8 @@
 // |                                                   | Stay; within each, pairs by the colliders'  |
 // |                                                   | enrolment serials (lower first), and the    |
 // |                                                   | lower serial's side hears it first          |
+// | what a callback is told                           | both colliders: its own side's and the      |
+// |                                                   | other one                                   |
 // | who hears it                                      | the components of the collider's object,    |
 // |                                                   | then those of its body's object if that is  |
 // |                                                   | another one; only components whose object   |
@@ -60,10 +62,12 @@ struct ContactPoint
     Collider* otherCollider = nullptr;
 };
 
-/// What OnCollision* receives: the other side of the contact. Valid during the call only.
+/// What OnCollision* receives: both colliders of the contact (on exit too, when there is no
+/// contact point). Valid during the call only.
 struct Collision
 {
-    Collider* collider = nullptr;   // the other collider
+    Collider* thisCollider = nullptr; // the listener's own collider
+    Collider* collider = nullptr;     // the other collider
     Rigidbody* rigidbody = nullptr; // its body, if any
     int contactCount = 0;           // 1 for enter and stay, 0 for exit
     ContactPoint contact;

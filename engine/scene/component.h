@@ -71,10 +71,13 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Physics messages, delivered after the physics step.
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    // Physics messages, delivered after the physics step. A trigger message names both sides:
+    // `mine` is the collider of this object (or of a child under this object's body) that took
+    // part, `other` the collider it met, so an object with several colliders knows which one
+    // touched. A collision names them as Collision::thisCollider and Collision::collider.
+    virtual void OnTriggerEnter(Collider& /*mine*/, Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*mine*/, Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*mine*/, Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}

@@ -34,25 +34,18 @@ void Joystick::Start()
     SetHandle();
 }
 
-void Joystick::OnDisable()
+void Joystick::Pressed(const PointerEventData& e)
 {
-    Release();
-}
-
-void Joystick::OnPointerDown(const PointerEventData& e)
-{
-    if (activePointer != kNoPointer || !background) return;
-    activePointer = e.pointerId;
     if (joystickType != JoystickType::Fixed) {
         background->SetPivotScreenPosition(e.position);
         background->gameObject().SetActive(true);
     }
-    OnDrag(e);
+    Dragged(e);
 }
 
-void Joystick::OnDrag(const PointerEventData& e)
+void Joystick::Dragged(const PointerEventData& e)
 {
-    if (e.pointerId != activePointer || !background) return;
+    if (!background) return;
     Vector2 local;
     if (!background->ScreenPointToLocalPoint(e.position, local)) return;
     const Rect r = background->rect();
@@ -78,14 +71,8 @@ void Joystick::OnDrag(const PointerEventData& e)
     SetHandle();
 }
 
-void Joystick::OnPointerUp(const PointerEventData& e)
+void Joystick::Released()
 {
-    if (e.pointerId == activePointer) Release();
-}
-
-void Joystick::Release()
-{
-    activePointer = kNoPointer;
     input = Vector2::zero();
     SetHandle();
     if (joystickType != JoystickType::Fixed && background && gameObject().activeInHierarchy())

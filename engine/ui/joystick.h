@@ -14,8 +14,7 @@
 // Types: Fixed stays put; Floating and Dynamic hide the background while idle and show it
 // centred where the pointer goes down (the background's pivot should be its centre).
 
-#include "engine/scene/component.h"
-#include "engine/ui/pointer_events.h"
+#include "engine/ui/pointer_stick.h"
 
 namespace vx {
 
@@ -25,11 +24,7 @@ class Transform;
 enum class JoystickType { Fixed, Floating, Dynamic };
 enum class AxisOptions { Both, Horizontal, Vertical };
 
-class Joystick : public Behaviour,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IInitializePotentialDragHandler,
-                 public IDragHandler
+class Joystick : public PointerStick
 {
 public:
     JoystickType joystickType = JoystickType::Fixed;
@@ -47,26 +42,24 @@ public:
     float Vertical() const;
     /// (Horizontal, Vertical); length at most 1.
     Vector2 Direction() const { return {Horizontal(), Vertical()}; }
-    bool isPressed() const { return activePointer != kNoPointer; }
+    bool isPressed() const { return isHeld(); }
 
     /// A stick under `parent`: a full-parent touch area with a transparent image, a
     /// background of `size` canvas units (centred, at the bottom third) and a handle.
     static Joystick& Create(Transform& parent, JoystickType type, float size = 300);
 
     void Start() override;
-    void OnDisable() override;
-    void OnPointerDown(const PointerEventData& e) override;
-    void OnPointerUp(const PointerEventData& e) override;
-    void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
-    void OnDrag(const PointerEventData& e) override;
+
+protected:
+    bool CanBePressed() const override { return background != nullptr; }
+    void Pressed(const PointerEventData& e) override;
+    void Dragged(const PointerEventData& e) override;
+    void Released() override;
 
 private:
-    static constexpr int kNoPointer = -1000;
-    void Release();
     void SetHandle();
     float Snap(float value, bool horizontal) const;
     Vector2 input;
-    int activePointer = kNoPointer;
 };
 
 } // namespace vx

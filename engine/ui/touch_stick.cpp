@@ -32,19 +32,17 @@ void TouchStick::Restyle()
     knobImage->SetEnabled(shown);
 }
 
-void TouchStick::OnPointerDown(const PointerEventData& e)
+void TouchStick::Pressed(const PointerEventData& e)
 {
-    if (isActive() || !ringImage) return;
-    activePointer = e.pointerId;
     ringImage->rectTransform()->SetPivotScreenPosition(e.position);
     direction = Vector2::zero();
     knobImage->rectTransform()->SetAnchoredPosition(Vector2::zero());
     Restyle();
 }
 
-void TouchStick::OnDrag(const PointerEventData& e)
+void TouchStick::Dragged(const PointerEventData& e)
 {
-    if (e.pointerId != activePointer || !ringImage) return;
+    if (!ringImage) return;
     RectTransform& ringRect = *ringImage->rectTransform();
     Vector2 local;
     if (!ringRect.ScreenPointToLocalPoint(e.position, local)) return;
@@ -55,14 +53,8 @@ void TouchStick::OnDrag(const PointerEventData& e)
     direction = v.magnitude() <= deadZone ? Vector2::zero() : v;
 }
 
-void TouchStick::OnPointerUp(const PointerEventData& e)
+void TouchStick::Released()
 {
-    if (e.pointerId == activePointer) Release();
-}
-
-void TouchStick::Release()
-{
-    activePointer = kNoPointer;
     direction = Vector2::zero();
     if (knobImage) knobImage->rectTransform()->SetAnchoredPosition(Vector2::zero());
     Restyle();

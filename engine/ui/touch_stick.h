@@ -7,8 +7,7 @@
 // child images the stick creates and restyles from the fields below every frame.
 
 #include "engine/math/color.h"
-#include "engine/scene/component.h"
-#include "engine/ui/pointer_events.h"
+#include "engine/ui/pointer_stick.h"
 
 #include <string>
 
@@ -16,11 +15,7 @@ namespace vx {
 
 class Image;
 
-class TouchStick : public Behaviour,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IInitializePotentialDragHandler,
-                   public IDragHandler
+class TouchStick : public PointerStick
 {
 public:
     float ringSize = 240; // diameter, canvas units
@@ -36,26 +31,24 @@ public:
     /// The current deflection, length at most 1; zero while idle.
     Vector2 activeDeviceDirection() const { return direction; }
     /// A pointer is holding the stick.
-    bool isActive() const { return activePointer != kNoPointer; }
+    bool isActive() const { return isHeld(); }
     Image* ring() const { return ringImage; }
     Image* knob() const { return knobImage; }
 
     void Awake() override;
     void LateUpdate() override { Restyle(); }
-    void OnDisable() override { Release(); }
-    void OnPointerDown(const PointerEventData& e) override;
-    void OnPointerUp(const PointerEventData& e) override;
-    void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
-    void OnDrag(const PointerEventData& e) override;
+
+protected:
+    bool CanBePressed() const override { return ringImage != nullptr; }
+    void Pressed(const PointerEventData& e) override;
+    void Dragged(const PointerEventData& e) override;
+    void Released() override;
 
 private:
-    static constexpr int kNoPointer = -1000;
-    void Release();
     void Restyle();
     Image* ringImage = nullptr;
     Image* knobImage = nullptr;
     Vector2 direction;
-    int activePointer = kNoPointer;
 };
 
 } // namespace vx

@@ -16,4 +16,11 @@ void SimpleStateMachineZarnik::UpdateActiveState()
     if (currentState) currentState->Execute();
 }
 
+void SimpleStateMachineZarnik::Stop()
+{
+    ISimpleStateZarnik* state = currentState;
+    currentState = nullptr;
+    if (state) state->Exit();
+}
+
 } // namespace vexlo

@@ -23,6 +23,8 @@ public:
     void ChangeState(ISimpleStateZarnik& newState);
     /// Execute of the current state, if any.
     void UpdateActiveState();
+    /// Exit of the current state (if any), leaving the machine without a state.
+    void Stop();
 };
 
 } // namespace vexlo

@@ -22,14 +22,26 @@ void SnakeAIModule::Awake()
 
 void SnakeAIModule::Start()
 {
-    if (simpleStateMachineZarnik && collectEnergyState)
-        simpleStateMachineZarnik->ChangeState(*collectEnergyState);
-    if (!snakeRefsCore || !snakeRefsCore->IsAI() || !applyRandomName) return;
+    startedMine = true;
+    if (!snakeRefsCore || !snakeRefsCore->IsAI()) return;
+    StartBrain();
+    if (!applyRandomName) return;
     NameFromListGeneratorZarnik* names = NameFromListGeneratorZarnik::instance;
     if (snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->nameFromListGeneratorZarnik)
         names = snakeRefsCore->managersRefs->nameFromListGeneratorZarnik;
     if (names && snakeRefsCore->ioPlayerData)
         snakeRefsCore->ioPlayerData->playerName = names->GetRandomUniqueString();
+}
+
+void SnakeAIModule::StartBrain()
+{
+    if (startedMine && simpleStateMachineZarnik && collectEnergyState && !simpleStateMachineZarnik->currentState)
+        simpleStateMachineZarnik->ChangeState(*collectEnergyState);
+}
+
+void SnakeAIModule::StopBrain()
+{
+    if (simpleStateMachineZarnik) simpleStateMachineZarnik->Stop();
 }
 
 void SnakeAIModule::UpdateMine()
@@ -42,6 +54,14 @@ vx::Transform* SnakeAIModule::Head() const
     return snakeRefsCore && snakeRefsCore->snakeModule ? snakeRefsCore->snakeModule->GetHead() : nullptr;
 }
 
+bool SnakeAIModule::ProbeBlocked(const vx::Transform* origin) const
+{
+    if (!origin) return false;
+    const vx::Vector3 from = origin->position();
+    return vx::Physics::CheckCapsule(from, from + origin->forward() * castDistance, sphereRadius,
+                                     otherSnakesLayerMask);
+}
+
 bool SnakeAIModule::RotateAwayFromOtherSnakes()
 {
     if (!snakeRefsCore || !snakeRefsCore->snakeHeadModule || !snakeRefsCore->snakeModule) return false;
@@ -49,13 +69,7 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
     SnakeModule& movement = *snakeRefsCore->snakeModule;
     movement.touchRotationSpeed = movement.AI_DEFAULT_TOUCH_ROTATION_SPEED;
 
-    bool frontBlocked = false;
-    if (head.checkCapsuleOrigin) {
-        const vx::Vector3 from = head.checkCapsuleOrigin->position();
-        frontBlocked =
-            vx::Physics::CheckCapsule(from, from + head.checkCapsuleOrigin->forward() * castDistance,
-                                      sphereRadius, otherSnakesLayerMask);
-    }
+    const bool frontBlocked = ProbeBlocked(head.checkCapsuleOrigin);
     if (rotatedLeftCount < 0) rotatedLeftCount = 0;
     if (!frontBlocked) {
         --rotatedLeftCount;
@@ -88,13 +102,7 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
         }
     }
 
-    bool sideBlocked = false;
-    if (head.checkCapsuleOriginRight) {
-        const vx::Vector3 from = head.checkCapsuleOriginRight->position();
-        sideBlocked =
-            vx::Physics::CheckCapsule(from, from + head.checkCapsuleOriginRight->forward() * castDistance,
-                                      sphereRadius, otherSnakesLayerMask);
-    }
+    const bool sideBlocked = ProbeBlocked(head.checkCapsuleOriginRight);
     // Only the right-hand probe exists; the preferred side only changes how it is read.
     const bool dodgeRight = preferRight ? !sideBlocked : sideBlocked;
     if (dodgeRight) {

@@ -57,8 +57,14 @@ public:
 
     /// Finds the owner and the machine on this object when the scene did not set them.
     void Awake() override;
-    /// Enters CollectEnergy, then names an AI snake from the name list (with applyRandomName).
+    /// For a computer snake: starts the brain, then takes a name from the name list (with
+    /// applyRandomName). The player's snake keeps the module idle: no state, no timers, no draws.
     void Start() override;
+    /// Enters CollectEnergy unless the brain already runs (a snake made a computer snake). Before
+    /// this module's Start it does nothing: Start starts the brain of a computer snake.
+    void StartBrain();
+    /// Leaves the current state, ending its timers (a snake handed to the player).
+    void StopBrain();
 
     /// One update of the brain: the current state's Execute.
     void UpdateMine();
@@ -89,6 +95,10 @@ public:
 
 private:
     vx::Transform* Head() const;
+    /// The snake probe from `origin` along its forward axis (castDistance long, sphereRadius
+    /// thick) meets another snake; a missing origin probes nothing.
+    bool ProbeBlocked(const vx::Transform* origin) const;
+    bool startedMine = false;
 };
 
 } // namespace vexlo

@@ -21,6 +21,7 @@ namespace vexlo {
 // Managers and screens of later subsystems: declared here so the registry's layout is complete;
 // each stays null until the subsystem that owns it exists in the scene.
 class InstantiationManager;
+class PlayfieldBounds;
 class VFXManager;
 class VFXParticlesManager;
 class TutorialManager;
@@ -123,6 +124,8 @@ public:
     vx::Transform* playfieldBottomLeft = nullptr;
     vx::Transform* playfieldTopRight = nullptr;
     vx::Transform* playfieldCenter = nullptr;
+    /// Where heads may go (none: unbounded).
+    PlayfieldBounds* playfieldBounds = nullptr;
     const vx::Prefab* energyTemplate = nullptr;
 
     InstantiationManager* instantiationManager = nullptr;

@@ -2,7 +2,7 @@
 
 #include "game/snake/snake_destroyer_module.h"
 
-#include "game/core/arena_bounds.h"
+#include "game/core/playfield_bounds.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/presentation/camera_manager_vexlo.h"
 
@@ -80,7 +80,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     auto& cameraManager = cameraObject.AddComponent<CameraManagerVexlo>();
     cameraManager.cameraFollowZarnik = &follow;
 
-    BuildArena(runtime, v);
+    PlayfieldBounds& bounds = BuildArena(runtime, v);
 
     // The joystick floats: it appears where the finger (or mouse) goes down.
     GameObject& canvasObject = vx::UI::CreateCanvas(world, "JoystickCanvas", v.joystickCanvasSortingOrder);
@@ -101,6 +101,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     refs.instantiationManager = &instantiation;
     refs.visibleJoystickModule = &visibleJoystick;
     refs.joystick = &joystick;
+    refs.playfieldBounds = &bounds;
 
     const auto point = [&world](const char* name, const Vector3& p) {
         GameObject& g = world.CreateObject(name);
@@ -146,18 +147,18 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     SnakeDestroyerModule::playButtonWasPressed = v.testAutoStartGame;
 }
 
-void GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)
+PlayfieldBounds& GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)
 {
     vx::World& world = runtime.world();
     const float radius = 0.5f * (v.playfieldTopRight.x - v.playfieldBottomLeft.x);
     const Vector3 center(v.playfieldBottomLeft.x + radius, 0,
                          v.playfieldBottomLeft.z + 0.5f * (v.playfieldTopRight.z - v.playfieldBottomLeft.z));
 
-    // Heads stay a little inside the wall ring.
-    ArenaBounds::Set(center, radius - v.arenaHeadMargin);
-
     // Unit meshes: the disc is 1 across in the x-z plane, the cube 1 on each side.
     GameObject& ground = world.CreateObject("Ground");
+    // Heads stay a little inside the wall ring.
+    auto& bounds = ground.AddComponent<PlayfieldBounds>();
+    bounds.SetDisc(center, radius - v.arenaHeadMargin);
     ground.transform().SetPosition(center);
     ground.transform().SetLocalScale(Vector3(2 * radius, 1, 2 * radius));
     ground.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, vx::Material::Create("Ground", v.groundColor));
@@ -179,6 +180,7 @@ void GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v
         wall.AddComponent<vx::BoxCollider>();
         wall.AddComponent<vx::MeshRenderer>(vx::MeshKind::Cube, wallMaterial);
     }
+    return bounds;
 }
 
 GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneValues& v, const SnakeTemplates& t,
@@ -202,6 +204,9 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
     assembly.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
     assembly.arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
     assembly.arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
+    // The head's front reach, a body's radius and one boosted step.
+    assembly.arena.respawnClearance =
+        v.headContactOffset + v.headContactRadius + v.bodyRadius + v.respawnClearanceStep;
     SnakeRefsCore& core = AssembleSnake(world, assembly);
     GameObject& root = core.gameObject();
 

@@ -10,6 +10,7 @@ class Runtime;
 
 namespace vexlo {
 
+class PlayfieldBounds;
 class SnakeTemplates;
 
 /// The scene builders. Objects are created inside the scene load's build batch, so every field
@@ -24,7 +25,8 @@ public:
     static void BuildGameScene(vx::Runtime& runtime, const GameSceneValues& values, const SnakeTemplates& templates);
 
 private:
-    static void BuildArena(vx::Runtime& runtime, const GameSceneValues& values);
+    /// The ground, the wall ring and the playfield bounds (returned, for the registry).
+    static PlayfieldBounds& BuildArena(vx::Runtime& runtime, const GameSceneValues& values);
     static vx::GameObject& BuildSnake(vx::Runtime& runtime, const GameSceneValues& values, const SnakeTemplates& t,
                                       bool localPlayer, const char* name, const vx::Vector3& start, float heading);
 };

@@ -63,6 +63,8 @@ struct GameSceneValues {
     float headContactOffset = 0.35f;
     float energyEatingRadius = 2;
     float bodyRadius = 0.5f;
+    /// One movement step at the boosted speed (17 units/s, 60 steps/s), part of the respawn clearance.
+    float respawnClearanceStep = 17.0f / 60.0f;
     /// Snake and wall probe origins sit this far ahead of the head's centre.
     float probeOriginAhead = 0.8f;
     /// The side probes and side wall rays turn this many degrees off the heading.

@@ -2,7 +2,6 @@
 
 #include "game/snake/snake_arena_parts.h"
 
-#include "game/core/arena_bounds.h"
 #include "game/presentation/camera_follow_zarnik.h"
 
 #include "engine/scene/runtime.h"
@@ -79,7 +78,6 @@ void ResetStaticGameState()
     SnakeEvents::ClearAll();
     SceneManagerEventsZarnik::ClearAll();
     ManagersRefs::instance = nullptr;
-    ArenaBounds::Clear();
     CameraFollowZarnik::instance = nullptr;
     GameStateManagerZarnik::instance = nullptr;
     EnvironmentRefs::instance = nullptr;

@@ -47,6 +47,7 @@ void AddArenaModulesToSnake(vx::GameObject& root, SnakeRefsCore& refs, const Are
     destroyer.snakeRefsCore = &refs;
     destroyer.snakesLayerMask = design.snakesLayerMask;
     destroyer.respawnAIAfter = design.respawnAIAfter;
+    destroyer.respawnClearance = design.respawnClearance;
     destroyer.colliders.assign(size_t(design.respawnCheckBufferLength), nullptr);
     refs.SnakeDestroyerModule = &destroyer;
 

@@ -24,6 +24,8 @@ struct ArenaSnakeDesign
     int orbSearchBufferLength = 1; // only the first result is read
     float respawnAIAfter = 2.5f;
     int respawnSize = 7;
+    /// How far a respawn spot keeps from any other snake's collider (see SnakeDestroyerModule).
+    float respawnClearance = 1.6f;
 };
 
 /// Adds (or reuses) SnakeSizeModule, SnakeKillModule, SnakeDestroyerModule, IOEater,

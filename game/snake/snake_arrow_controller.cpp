@@ -31,4 +31,9 @@ void SnakeArrowController::UpdateArrowZ()
     arrowBody->SetLocalPosition(startLocalPos + vx::Vector3::forward() * (extraZ * deflection + extraZBase));
 }
 
+void SnakeArrowController::SetVisible(bool visible)
+{
+    if (arrowParent && arrowParent->gameObject().activeSelf() != visible) arrowParent->gameObject().SetActive(visible);
+}
+
 } // namespace vexlo

@@ -31,6 +31,8 @@ public:
     void ArrowLookAt(const vx::Vector3& point);
     /// Puts `arrowBody` extraZ * |joystick| + extraZBase ahead of its start position, along z.
     void UpdateArrowZ();
+    /// Shows or hides the arrow (it hides with its dead snake and shows on the next movement step).
+    void SetVisible(bool visible);
 };
 
 } // namespace vexlo

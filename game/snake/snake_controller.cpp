@@ -11,6 +11,7 @@
 #include "engine/ui/touch_stick.h"
 #include "game/core/game_events_zarnik.h"
 #include "game/core/managers_refs.h"
+#include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 
@@ -76,7 +77,7 @@ void SnakeController::Steer()
 void SnakeController::UpdateBoostInput()
 {
     if (!vx::Input::isTouchPlatform()) {
-        doubleSpeedActive = vx::Input::GetMouseButton(1);
+        doubleSpeedActive = BoostInputHeld();
         return;
     }
     if (vx::Input::touchCount() <= 0) return;
@@ -90,6 +91,12 @@ void SnakeController::UpdateBoostInput()
         ++tapCounter;
     }
     if (tapCounter > 1) doubleSpeedActive = true;
+}
+
+bool SnakeController::BoostInputHeld()
+{
+    return vx::Input::GetMouseButton(1) || vx::Input::GetKey(vx::KeyCode::Space) ||
+           vx::Input::GetKey(vx::KeyCode::GamepadA) || vx::Input::GetKey(vx::KeyCode::GamepadRightTrigger);
 }
 
 void SnakeController::MoveLookAtVirtualJoystick()
@@ -116,6 +123,13 @@ vx::Vector2 SnakeController::GetVirtualJoystickVector()
     }
     if (!refs->joystick) return vx::Vector2();
     return vx::Vector2(refs->joystick->Horizontal(), refs->joystick->Vertical());
+}
+
+void SnakeController::OnStartGamePlay()
+{
+    const SnakeDestroyerModule* destroyer = snakeRefsCore ? snakeRefsCore->SnakeDestroyerModule : nullptr;
+    if (destroyer && destroyer->isDestroyed) return;
+    UnPauseSnake();
 }
 
 void SnakeController::UnPauseSnake()

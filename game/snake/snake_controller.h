@@ -1,6 +1,6 @@
 #pragma once
-// SnakeController: decides once per update how a snake is steered, turns a double tap (or the
-// right mouse button) into a boost, and pauses and unpauses the snake with the game flow.
+// SnakeController: decides once per update how a snake is steered, turns a double tap (or a
+// held boost input) into a boost, and pauses and unpauses the snake with the game flow.
 
 #include "engine/event/event.h"
 #include "engine/input/touch.h"
@@ -27,7 +27,8 @@ enum class UpdateMethodEnum { update = 0, fixedUpdate = 1 };
 ///   more than 0.25 s since the last tap -> tap series reset
 ///   phase Began                         -> tap time = now, series + 1
 ///   series > 1                          -> boost on (until that touch ends)
-/// Elsewhere the boost is on exactly while the right mouse button is held.
+/// Elsewhere the boost is on exactly while any boost input is held: the right mouse button,
+/// Space, or a game controller's A button or right trigger.
 class SnakeController : public vx::Behaviour {
 public:
     UpdateMethodEnum updateMethodType = UpdateMethodEnum::update;
@@ -64,7 +65,9 @@ public:
     void UnPauseSnakeMovementOnly();
     void ActivateSnakeGO();
     void DeActivateSnakeGO();
-    void OnStartGamePlay() { UnPauseSnake(); }
+    /// Unpauses the snake unless it lies dead: a dead snake waits for its own respawn (or the
+    /// play press that places the player again) to unpause it.
+    void OnStartGamePlay();
     void OnLostGame(int /*score*/) { PauseSnake(); }
     void TestOnLostGame() { PauseSnake(); }
 
@@ -76,6 +79,7 @@ public:
 private:
     void Steer();
     void UpdateBoostInput();
+    static bool BoostInputHeld();
     vx::ListenerId startId = 0, lostId = 0;
 };
 

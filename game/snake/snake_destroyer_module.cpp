@@ -4,12 +4,15 @@
 #include "game/snake/snake_head_module.h"
 
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/snake/io_player_data.h"
+#include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_kill_module.h"
 #include "game/snake/snake_module.h"
@@ -85,6 +88,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     }
     if (snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate(kParkedPosition);
     if (controller) controller->PauseSnake();
+    // The arrow would stay where the snake died, in the middle of the stopped camera's view.
+    if (SnakeArrowController* arrow = snakeRefsCore->snakeArrowController) arrow->SetVisible(false);
 
     // Progress, best progress and their "{0:P2}" texts come from the progress manager and the
     // number formatter once they exist; the levels mode updates the loss screen here
@@ -232,12 +237,23 @@ vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCoun
         if (ai) {
             const bool playerNear = local && local->snakeModule && !local->snakeModule->bodyParts.empty() &&
                                     (local->snakeModule->GetHead()->position() - p).sqrMagnitude() < r2;
-            if (!playerNear) return p;
+            if (!playerNear && ClearOfOtherSnakes(p)) return p;
         }
         p = arena ? arena->GetRandomPosition() : vx::Vector3{};
         if (checks <= 1) return p;
         --checks;
     }
+}
+
+bool SnakeDestroyerModule::ClearOfOtherSnakes(const vx::Vector3& p)
+{
+    const int found = vx::Physics::OverlapSphereNonAlloc(p, respawnClearance, colliders.data(),
+                                                         int(colliders.size()), snakesLayerMask);
+    if (found <= 0) return true;
+    const vx::Transform* root = snakeRefsCore ? &snakeRefsCore->transform() : nullptr;
+    for (int i = 0; i < found; ++i)
+        if (!root || !colliders[size_t(i)]->transform().IsChildOf(*root)) return false;
+    return found < int(colliders.size());
 }
 
 void SnakeDestroyerModule::MoveSnakeOutOfBounds_timeline__timeline__timeline__timeline_()

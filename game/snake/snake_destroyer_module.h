@@ -35,6 +35,10 @@ public:
     bool testDisableDestroyingPlayer = false; // debug: a fatal contact only marks the snake dead
     int snakesLayerMask = 0;
     float nearbyPlayerRadius = 8;
+    /// A respawn spot has no other snake's collider within this distance: the reach of the head's
+    /// front, a body's radius and a movement step, so a respawned snake is not placed onto
+    /// another body and survives its first frames unless another head runs into it.
+    float respawnClearance = 1.6f;
     bool tweenAllKills = false;
     bool isDestroyed = false;
     /// Deaths so far (the state dump and soak runs tell one death from the next by it).
@@ -71,6 +75,9 @@ public:
     void MoveSnakeToNewPosition();
     void MoveSnakeToNewPosition(int positionsChecksCount);
     /// The respawn search without moving anything; the last random point when no try succeeds.
+    /// A spot with no snake within nearbyPlayerRadius is taken. A computer snake also takes a
+    /// spot with snakes near but the player's head farther than nearbyPlayerRadius, as long as
+    /// no other snake's collider lies within respawnClearance.
     vx::Vector3 GetSafeRespawnPosition(int positionsChecksCount);
     void ResetLostStatus() { isDestroyed = false; }
     /// For snakes on a scripted path: teleport to (10000, 0, 10000) and clear isDestroyed.
@@ -86,6 +93,9 @@ public:
 
 private:
     void RespawnAI();
+    /// No collider of another snake within respawnClearance of `p` (a result buffer filled by
+    /// this snake's own colliders counts as not clear: the rest went uncounted).
+    bool ClearOfOtherSnakes(const vx::Vector3& p);
 
     int deathFrame = -1;
     double deathFixedTime = -1;

@@ -5,6 +5,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "game/core/io_tags.h"
 #include "game/core/tags_vexlo.h"
 #include "game/pickups/io_eatable_object.h"
@@ -13,6 +14,7 @@
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_head_colliders.h"
 #include "game/snake/snake_head_module.h"
+#include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_module.h"
 
@@ -45,24 +47,43 @@ SnakeRefsCore* SnakeHeadCollision::Owner() const
     return snakeHeadModule ? snakeHeadModule->snakeRefsCore : nullptr;
 }
 
-void SnakeHeadCollision::OnTriggerEnter(vx::Collider& other)
+void SnakeHeadCollision::OnTriggerEnter(vx::Collider& mine, vx::Collider& other)
 {
-    HandleContact(other);
+    HandleContact(&mine, other);
 }
 
 void SnakeHeadCollision::OnCollisionEnter(const vx::Collision& collision)
 {
     if (!collision.collider || collision.contactCount < 1) return;
     if (collision.GetContact(0).thisCollider != headFrontCollider) return;
-    HandleContact(*collision.collider);
+    HandleContact(headFrontCollider, *collision.collider);
 }
 
 void SnakeHeadCollision::TestOnTriggerEnter()
 {
-    if (testCollider) HandleContact(*testCollider);
+    if (testCollider) HandleContact(headFrontCollider, *testCollider);
 }
 
-void SnakeHeadCollision::HandleContact(vx::Collider& other)
+bool SnakeHeadCollision::MadeTheContact(const vx::Collider* mine, const vx::Collider& other,
+                                        const SnakeRefsCore& otherSnake) const
+{
+    if (mine && mine->gameObject().GetComponent<SnakeHeadBackCollider>()) return false;
+    if (!other.CompareTag(TagsVexlo::HeadFrontCollider)) return true;
+    // Another head's front touched this head. A head-on meeting (both heads pointing at each
+    // other) is fatal to whichever contact is handled first; a head that points at this one
+    // much more squarely than this one points back is the rammer.
+    const vx::Transform* otherHead = otherSnake.snakeModule ? otherSnake.snakeModule->GetHead() : nullptr;
+    if (!otherHead) return true;
+    const auto approach = [](const vx::Transform& from, const vx::Transform& to) {
+        vx::Vector3 d = to.position() - from.position();
+        d.y = 0;
+        return d.sqrMagnitude() > 1e-10f ? vx::Vector3::Dot(from.forward(), d.normalized()) : 1.0f;
+    };
+    constexpr float kRammerMargin = 0.5f;
+    return approach(*otherHead, transform()) <= approach(transform(), *otherHead) + kRammerMargin;
+}
+
+void SnakeHeadCollision::HandleContact(vx::Collider* mine, vx::Collider& other)
 {
     SnakeRefsCore* self = Owner();
     if (!self || SnakeIsDead(*self)) return;
@@ -85,6 +106,7 @@ void SnakeHeadCollision::HandleContact(vx::Collider& other)
     }
 
     if (!otherSnake || otherSnake == self || SnakeIsDead(*otherSnake)) return;
+    if (!MadeTheContact(mine, other, *otherSnake)) return;
     if (self->SnakeDestroyerModule)
         self->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(true, otherSnake);
     if (breakOnLocalPlayerLoss && self->IsLocalPlayer() && SnakeIsDead(*self)) vx::Log::Break();

@@ -20,8 +20,13 @@ class SnakeRefsCore;
 class IOEatableObject;
 
 /// On the head object (with its rigid body), so it hears the contacts of all the head's
-/// colliders. The snake whose head reports a contact with another snake is the one that dies;
-/// a snake never hits itself, and a dead snake neither dies again nor kills.
+/// colliders. A contact with another snake kills this head's snake when this head made it: its
+/// front collider or centre sphere touched any part of the other snake, unless that part is the
+/// other head's front and the other head points at this one much more squarely than this one
+/// points back (a ram into this head's side). A back collider never kills its own snake. When
+/// both sides qualify (head-on), the contact handled first kills its snake and the other finds
+/// its killer dead. A snake never hits itself, and a dead
+/// snake neither dies again nor kills.
 class SnakeHeadCollision : public vx::Behaviour
 {
 public:
@@ -55,17 +60,21 @@ public:
 
     /// Finds the head module (and registers in it), the front collider and the particle burst.
     void Awake() override;
-    void OnTriggerEnter(vx::Collider& other) override;
+    void OnTriggerEnter(vx::Collider& mine, vx::Collider& other) override;
     /// Handled like a trigger contact when the first contact point is on headFrontCollider.
     void OnCollisionEnter(const vx::Collision& collision) override;
     /// Handles a contact with testCollider.
     void TestOnTriggerEnter();
 
-    /// The contact rules for a contact with `other`, by its tag.
-    void HandleContact(vx::Collider& other);
+    /// The contact rules for a contact of this head's collider `mine` with `other`, by the
+    /// other's tag. `mine` null means the contact is taken as the front collider's.
+    void HandleContact(vx::Collider* mine, vx::Collider& other);
 
 private:
     SnakeRefsCore* Owner() const;
+    /// Whether this head, through its collider `mine`, ran into `other` of `otherSnake` (see the
+    /// class note).
+    bool MadeTheContact(const vx::Collider* mine, const vx::Collider& other, const SnakeRefsCore& otherSnake) const;
     void EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb);
 };
 

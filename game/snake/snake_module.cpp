@@ -1,6 +1,6 @@
 #include "game/snake/snake_module.h"
 
-#include "game/core/arena_bounds.h"
+#include "game/core/playfield_bounds.h"
 #include "game/presentation/camera_follow_zarnik.h"
 
 #include "engine/input/input.h"
@@ -179,26 +179,26 @@ void SnakeModule::Move(const Vector3& pointToLookAt, float /*newTouchRotationSpe
 
     Vector3 step;
     const float s = vx::Time::smoothDeltaTime();
+    const Vector3 from = HeadBodyPosition();
     if (updateHeadPosition) {
         const Vector3 forward = head->forward();
         step = Vector3(s * v * forward.x, 0.0f, s * v * forward.z);
-        const Vector3 from = HeadBodyPosition();
-        const Vector3 to = from + step;
-        const Vector3 bounded = ArenaBounds::Clamp(to);
-        if (!(bounded == to)) {
-            // At the rim only the part of the step along the wall remains, so the head slides.
-            Vector3 outward = bounded - ArenaBounds::Center();
-            outward.y = 0;
-            outward = outward.normalized();
-            step = step - outward * Vector3::Dot(step, outward);
-            step = ArenaBounds::Clamp(from + step) - from;
+        const ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+        if (refs && refs->playfieldBounds) {
+            const Vector3 wanted = step;
+            step = refs->playfieldBounds->Slide(from, step);
+            // At the edge the head turns to face along it: held against the edge, it keeps
+            // sliding the same way instead of settling where it points straight out.
+            if (!(step == wanted) && step.sqrMagnitude() > 1e-12f) head->SetRotation(Quaternion::LookRotation(step));
         }
         MoveHeadOnlyTo(from + step);
     }
 
     if (localPlayer && arrow) {
-        arrow->transform().SetPosition(HeadBodyPosition() + step);
+        // Where the head's body stood before this step, plus the step: the head's new place.
+        arrow->transform().SetPosition(from + step);
         arrow->UpdateArrowZ();
+        arrow->SetVisible(true);
     }
 
     if (snakeMovementType == SnakeMovementEnum::onlyHeadMoves) {

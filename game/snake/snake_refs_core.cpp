@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/core/managers_refs.h"
+#include "game/ai/snake_ai_module.h"
 #include "game/core/tags_vexlo.h"
 #include "game/snake/snake_controller.h"
 
@@ -24,12 +25,14 @@ void SnakeRefsCore::MakeItAI()
 {
     playerType = PlayerType::AI;
     if (snakeController) snakeController->movementType = MovementTypeEnum::AI;
+    if (snakeAIModule) snakeAIModule->StartBrain();
 }
 
 void SnakeRefsCore::MakeItLocalPlayer()
 {
     playerType = PlayerType::LocalPlayer;
     if (snakeController) snakeController->movementType = MovementTypeEnum::virtualJoystick;
+    if (snakeAIModule) snakeAIModule->StopBrain();
 }
 
 } // namespace vexlo

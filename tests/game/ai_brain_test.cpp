@@ -11,6 +11,8 @@
 #include "game/ai/simple_state_template.h"
 #include "game/ai/wander_state.h"
 
+#include <cstring>
+
 namespace vexlo::test {
 namespace {
 
@@ -321,6 +323,24 @@ TEST_F(AIBrainTest, AISnakesTakeUniqueNamesAtStart)
                                    Snake(3).ioPlayerData->playerName};
     std::sort(given.begin(), given.end());
     EXPECT_EQ(given, (std::vector<std::string>{"Ada", "Bo", "Cy"}));
+}
+
+
+TEST_F(AIBrainTest, OnlyComputerSnakesRunABrainAndASnakeMadeOneStartsItThen)
+{
+    Build({{true, {0, 0, 0}}}); // no orb near: a running brain would wander
+    EXPECT_EQ(State(0), nullptr);
+    // The player's brain registers no timers and draws nothing from the shared random stream:
+    // wander decisions would draw every half second.
+    const vx::RandomGenerator::State before = vx::Random::GetState();
+    Seconds(3);
+    const vx::RandomGenerator::State after = vx::Random::GetState();
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+
+    Snake(0).MakeItAI();
+    EXPECT_NE(State(0), nullptr);
+    Snake(0).MakeItLocalPlayer();
+    EXPECT_EQ(State(0), nullptr) << "handed to the player, the brain stops with its timers";
 }
 
 } // namespace

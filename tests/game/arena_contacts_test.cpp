@@ -53,6 +53,39 @@ TEST_F(ArenaContactsTest, TwoHeadsNeverBothDieAndTheSurvivorGetsTheKill)
     EXPECT_EQ(playerDied ? Kills(1) : Kills(0), 1);
 }
 
+// The rammer's front sphere touches the rammed head's front, centre and back spheres at once;
+// only the rammer's own front made the contact. Contacts are delivered in enrolment order, so
+// the rammer is built first in one case and last in the other.
+class SideRamTest : public ArenaContactsTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SideRamTest, AHeadRammingTheSideOfAnotherHeadKillsTheRammerAndCreditsTheRammed)
+{
+    const bool rammerFirst = GetParam();
+    Build({{false, {30, 0, 0}}, {false, {-30, 0, 0}}});
+    const size_t rammer = rammerFirst ? 0 : 1, rammed = rammerFirst ? 1 : 0;
+    Place(rammed, {0, 0, 20}, 90);
+    Straighten(rammed);
+    Place(rammer, {0, 0, 10}, 0);
+    Straighten(rammer);
+    Frame();
+    Place(rammer, {0, 0, 19.1f}, 0); // its front sphere reaches the rammed head's side
+    Straighten(rammer);
+    Frame(2);
+    EXPECT_EQ(Kills(rammed), 1);
+    EXPECT_EQ(Kills(rammer), 0);
+    // Killed by a computer snake: cut, reset and moved away at once.
+    EXPECT_EQ(Length(rammer), 7);
+    EXPECT_GT((Head(rammer).position() - vx::Vector3(0, 0, 19.1f)).magnitude(), 1.0f);
+    EXPECT_LT((Head(rammed).position() - vx::Vector3(0, 0, 20)).magnitude(), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEnrolmentOrders, SideRamTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "RammerFirst" : "RammerLast";
+                         });
+
 TEST_F(ArenaContactsTest, TwoAIHeadsNeverBothDieThoughTheLoserRespawnsAtOnce)
 {
     // The loser is placed again within the same contact delivery; the other head's contact of

@@ -3,6 +3,8 @@
 
 #include "tests/game/arena_fixture.h"
 
+#include "game/core/game_events_zarnik.h"
+
 namespace vexlo::test {
 namespace {
 
@@ -34,6 +36,21 @@ TEST_F(ArenaDeathTest, AIKilledByThePlayerWaitsThenRespawnsWithSevenEntries)
     EXPECT_EQ(Length(1), 7);
     EXPECT_TRUE(Snake(1).snakeController->enabled());
     EXPECT_NE(Head(1).position(), deathPlace);
+}
+
+TEST_F(ArenaDeathTest, ADeadComputerSnakeStaysPausedThroughStartGamePlayUntilItsRespawn)
+{
+    Build({{true, {0, 0, 0}}, {false, {30, 0, 0}}, {false, {-30, 0, 0}}});
+    Destroyer(1).DestroySnakeAndRespawnPlayerActions(true, &Snake(0)); // waits 2.5 s to respawn
+    const vx::Vector3 deathPlace = Head(1).position();
+    GameEventsZarnik::LaunchStartGamePlay();
+    EXPECT_TRUE(Snake(2).snakeController->enabled());
+    EXPECT_FALSE(Snake(1).snakeController->enabled()) << "a corpse does not drive";
+    Seconds(1);
+    EXPECT_EQ(Head(1).position(), deathPlace);
+    Seconds(1.6f);
+    EXPECT_FALSE(Destroyer(1).isDestroyed);
+    EXPECT_TRUE(Snake(1).snakeController->enabled());
 }
 
 TEST_F(ArenaDeathTest, AIKilledByAnotherAIRespawnsAtOnce)

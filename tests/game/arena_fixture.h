@@ -15,6 +15,7 @@
 #include "game/ai/snake_ai_module.h"
 #include "game/core/instantiation_manager.h"
 #include "game/core/managers_refs.h"
+#include "game/core/playfield_bounds.h"
 #include "game/core/tags_vexlo.h"
 #include "game/pickups/energy_module.h"
 #include "game/pickups/energy_spawn_manager.h"
@@ -107,6 +108,11 @@ protected:
             refs->playfieldBottomLeft->SetPosition(values.playfieldBottomLeft);
             refs->playfieldTopRight = &world.CreateObject("TopRight").transform();
             refs->playfieldTopRight->SetPosition(values.playfieldTopRight);
+            // The game scene's disc: heads stay inside the wall ring.
+            bounds = &world.CreateObject("Ground").AddComponent<PlayfieldBounds>();
+            bounds->SetDisc(vx::Vector3(), 0.5f * (values.playfieldTopRight.x - values.playfieldBottomLeft.x) -
+                                               values.arenaHeadMargin);
+            refs->playfieldBounds = bounds;
             instantiation = &managers.AddComponent<InstantiationManager>();
             instantiation->energyParent = &world.CreateObject("Energy").transform();
             EnergyDesign energy;
@@ -190,6 +196,7 @@ protected:
     SnakeSizeListSO sizes;
     vx::Prefab playerHead, playerBody, computerHead, computerBody;
     ManagersRefs* refs = nullptr;
+    PlayfieldBounds* bounds = nullptr;
     InstantiationManager* instantiation = nullptr;
     EnergySpawnManager* spawner = nullptr;
     std::vector<SnakeRefsCore*> snakes;

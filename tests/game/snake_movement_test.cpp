@@ -1,5 +1,5 @@
 // Turning, advancing and body following, and the tail-to-front scheme.
-#include "game/core/arena_bounds.h"
+#include "game/core/playfield_bounds.h"
 #include "game_scene_fixture.h"
 
 #include "game/core/game_events_zarnik.h"
@@ -58,7 +58,7 @@ TEST_F(GameScene, BodySpacingSettlesAtMinDistanceToHeadAtAnyFrameRate)
 {
     for (double dt : {1.0 / 30.0, 1.0 / 60.0, 1.0 / 120.0}) {
         LoadWaiting();
-    ArenaBounds::Clear(); // these straight runs go far past the rim
+    refs().playfieldBounds->Clear(); // these straight runs go far past the rim
         Step(1, dt);
         playerModule().SetSpeed(14);
         GameEventsZarnik::LaunchStartGamePlay();
@@ -74,7 +74,7 @@ TEST_F(GameScene, BodySpacingSettlesAtMinDistanceToHeadAtAnyFrameRate)
 TEST_F(GameScene, BoostReplacesSpeedAndBonusesAndStretchesTheBody)
 {
     LoadWaiting();
-    ArenaBounds::Clear(); // these straight runs go far past the rim
+    refs().playfieldBounds->Clear(); // these straight runs go far past the rim
     Step();
     SnakeModule& m = playerModule();
     m.extraSpeed = 3;
@@ -102,7 +102,7 @@ TEST_F(GameScene, BoostReplacesSpeedAndBonusesAndStretchesTheBody)
 TEST_F(GameScene, BodyFollowsFromAnyStartAndSettlesOnTheGround)
 {
     LoadWaiting();
-    ArenaBounds::Clear(); // these straight runs go far past the rim
+    refs().playfieldBounds->Clear(); // these straight runs go far past the rim
     Step();
     SnakeModule& m = playerModule();
     for (size_t i = 1; i < m.bodyParts.size(); ++i) m.bodyParts[i]->SetPosition(Vector3(3, i % 2 ? 4.0f : -4.0f, 0));

@@ -5,6 +5,10 @@
 #include "game/snake/do_something_at_tap_x.h"
 #include "game/snake/snake_arrow_controller.h"
 #include "game/snake/visible_joystick_module.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "engine/time/time.h"
+
+#include <functional>
 
 namespace vexlo::testing {
 namespace {
@@ -93,20 +97,41 @@ TEST_F(Steering, DoubleTapWithinAQuarterSecondBoostsUntilTheSecondTouchEnds)
     EXPECT_FALSE(c.doubleSpeedActive);
 }
 
-TEST_F(Steering, RightMouseButtonBoostsOnlyOffTouchPlatforms)
+TEST_F(Steering, EveryHeldBoostInputBoostsOnlyOffTouchPlatforms)
 {
     SnakeController& c = *player().snakeController;
-    vx::Input::FeedMouseButton(1, true);
-    Step();
-    EXPECT_TRUE(c.doubleSpeedActive);
-    vx::Input::FeedMouseButton(1, false);
-    Step();
-    EXPECT_FALSE(c.doubleSpeedActive);
+    struct BoostInput
+    {
+        const char* name;
+        std::function<void(bool)> hold;
+    };
+    const BoostInput inputs[] = {
+        {"right mouse button", [](bool down) { vx::Input::FeedMouseButton(1, down); }},
+        {"Space", [](bool down) { vx::Input::FeedKey(vx::KeyCode::Space, down); }},
+        {"controller A", [](bool down) { vx::Input::FeedKey(vx::KeyCode::GamepadA, down); }},
+        {"right trigger", [](bool down) { vx::Input::FeedKey(vx::KeyCode::GamepadRightTrigger, down); }},
+    };
+    for (const BoostInput& input : inputs) {
+        SCOPED_TRACE(input.name);
+        vx::Input::SetPlatform(vx::Platform::Desktop);
+        input.hold(true);
+        Step();
+        EXPECT_TRUE(c.doubleSpeedActive);
+        const Vector3 before = playerHead().position();
+        Step();
+        EXPECT_NEAR(Vector3::Distance(playerHead().position(), before),
+                    playerModule().doubleSpeedValue * vx::Time::smoothDeltaTime(), 1e-4f);
+        input.hold(false);
+        Step();
+        EXPECT_FALSE(c.doubleSpeedActive);
 
-    vx::Input::SetPlatform(vx::Platform::IPhone);
-    vx::Input::FeedMouseButton(1, true);
-    Step(3);
-    EXPECT_FALSE(c.doubleSpeedActive);
+        vx::Input::SetPlatform(vx::Platform::IPhone);
+        input.hold(true);
+        Step(3);
+        EXPECT_FALSE(c.doubleSpeedActive) << "touch platforms boost by double tap only";
+        input.hold(false);
+        Step();
+    }
 }
 
 TEST_F(Steering, ArrowShowsOnlyForThePlayerAndStretchesWithTheStick)
@@ -114,12 +139,23 @@ TEST_F(Steering, ArrowShowsOnlyForThePlayerAndStretchesWithTheStick)
     SnakeArrowController& arrow = *player().snakeArrowController;
     Step();
     EXPECT_NEAR(arrow.arrowBody->localPosition().z - arrow.startLocalPos.z, 0.75f, 1e-4f);
+    // On the head where this step put it, not one step further on.
     EXPECT_EQ(Vector3(arrow.transform().position().x, 0, arrow.transform().position().z),
-              Vector3(playerHead().position().x, 0, playerHead().position().z) +
-                  playerHead().forward() * (playerModule().speed * vx::Time::smoothDeltaTime()));
+              Vector3(playerHead().position().x, 0, playerHead().position().z));
     Drag({540, 500}, {0, 150});
     EXPECT_NEAR(arrow.arrowBody->localPosition().z - arrow.startLocalPos.z, 5.0f, 1e-3f);
     EXPECT_FALSE(refs().snakesList[1]->snakeArrowController->arrowParent->gameObject().activeSelf());
+
+    // It dies with the snake instead of staying in the middle of the stopped camera's view, and
+    // is back once the snake moves again.
+    player().SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(false, nullptr);
+    Step();
+    EXPECT_FALSE(arrow.arrowParent->gameObject().activeInHierarchy());
+    SnakeDestroyerModule::playButtonWasPressed = true; // this game began with a play press
+    player().SnakeDestroyerModule->LocalPlayerPlayButtonActions();
+    GameEventsZarnik::LaunchStartGamePlay();
+    Step();
+    EXPECT_TRUE(arrow.arrowParent->gameObject().activeInHierarchy());
 }
 
 TEST(VisibleJoystick, ShowsOrHidesOnlyWhenTheFeatureIsOn)

@@ -230,6 +230,7 @@ TEST_F(Contacts, SolidContactsCarryTheOtherSideAndAPointingNormal)
 
     const vx::Collision& seenByBall = ball.GetComponent<ContactLog>()->last;
     EXPECT_EQ(seenByBall.collider, ground.GetComponent<vx::Collider>());
+    EXPECT_EQ(seenByBall.thisCollider, ball.GetComponent<vx::Collider>());
     EXPECT_EQ(seenByBall.rigidbody, nullptr);
     ASSERT_EQ(seenByBall.contactCount, 1);
     const vx::ContactPoint cp = seenByBall.GetContact(0);
@@ -308,3 +309,24 @@ TEST_F(Contacts, TheRuntimeStepsPhysicsAfterFixedUpdate)
 }
 
 } // namespace
+
+TEST_F(Contacts, EveryMessageNamesTheListenersOwnColliderAndTheOtherOne)
+{
+    // A body with two trigger children, as a head with a front and a back sphere: the body's
+    // object hears both children's contacts and must be told which child touched.
+    vx::GameObject& head = Object("head", {0, 0, 0});
+    AddBody(head, Body::Kinematic);
+    auto& log = head.AddComponent<ContactLog>(journal, "head");
+    auto& front = Sphere(Object("front", {0, 0, 1}, &head.transform()), 0.4f, true);
+    auto& back = Sphere(Object("back", {0, 0, -1}, &head.transform()), 0.4f, true);
+    Ball("part", {0, 0, -1.5f}, 0.3f, false, Body::None);
+    Step();
+    EXPECT_EQ(Take(), (Log{"head.TriggerEnter(part)", "part.TriggerEnter(back)"}));
+    EXPECT_EQ(log.lastMine, &back);
+
+    world.Find("part")->transform().SetPosition({0, 0, 1.5f});
+    Step();
+    EXPECT_EQ(Take(), (Log{"head.TriggerExit(part)", "part.TriggerExit(back)", "head.TriggerEnter(part)",
+                           "part.TriggerEnter(front)"}));
+    EXPECT_EQ(log.lastMine, &front);
+}

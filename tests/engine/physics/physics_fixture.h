@@ -16,9 +16,21 @@ class ContactLog : public vx::Behaviour
 {
 public:
     ContactLog(std::vector<std::string>& journal, std::string id) : journal(journal), id(std::move(id)) {}
-    void OnTriggerEnter(vx::Collider& other) override { Note("TriggerEnter", other, onEnter); }
-    void OnTriggerStay(vx::Collider& other) override { Note("TriggerStay", other, nullptr); }
-    void OnTriggerExit(vx::Collider& other) override { Note("TriggerExit", other, nullptr); }
+    void OnTriggerEnter(vx::Collider& mine, vx::Collider& other) override
+    {
+        lastMine = &mine;
+        Note("TriggerEnter", other, onEnter);
+    }
+    void OnTriggerStay(vx::Collider& mine, vx::Collider& other) override
+    {
+        lastMine = &mine;
+        Note("TriggerStay", other, nullptr);
+    }
+    void OnTriggerExit(vx::Collider& mine, vx::Collider& other) override
+    {
+        lastMine = &mine;
+        Note("TriggerExit", other, nullptr);
+    }
     void OnCollisionEnter(const vx::Collision& c) override
     {
         last = c;
@@ -29,6 +41,8 @@ public:
 
     std::function<void(vx::Collider&)> onEnter;
     vx::Collision last;
+    /// The listener's own collider in the last trigger message.
+    vx::Collider* lastMine = nullptr;
 
 private:
     void Note(const char* hook, vx::Collider& other, const std::function<void(vx::Collider&)>& then)
