@@ -18,6 +18,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t p
 {
     Component& c = *component;
     c.owner = this;
+    componentHooks |= phases;
     components.push_back(std::move(component));
     ownerWorld->OnComponentAttached(c, phases);
 }
