@@ -101,6 +101,7 @@ public:
     /// Observers for other engine areas (routines stop with their owner; physics forgets).
     std::function<void(GameObject&)> onObjectDeactivated;
     std::function<void(Component&)> onComponentDestroyed;
+    std::function<void(GameObject&)> onLayerChanged;
 
     // Internal: used by GameObject, Component and Transform.
     void OnComponentAttached(Component& component, uint8_t phases);
