@@ -29,6 +29,7 @@ bench: build
 
 soak: build
 	python3 tests/e2e/soak_test.py build/release/vexlo $${SOAK_SECONDS:-1800}
+	python3 tests/e2e/save_crash_test.py build/release/vexlo $${SAVE_CRASH_TRIALS:-50}
 
 asan: deps
 	@cmake --preset asan >/dev/null

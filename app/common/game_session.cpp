@@ -18,6 +18,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_refs_core.h"
+#include "game/util/unified_date_time.h"
 
 #include <sstream>
 
@@ -30,6 +31,14 @@ GameSession::~GameSession() = default;
 bool GameSession::Start(std::string& error)
 {
     if (!opts.saveDir.empty()) vx::Storage::SetDirectory(opts.saveDir);
+    // Headless runs keep their own date, moved on by simulated time: wall-clock rules (the
+    // longer start's 120 s) follow the run, and the dates it saves are the same every run.
+    if (opts.headless) {
+        uint64_t start = 0;
+        if (opts.date == "now" || !vexlo::UnifiedDateTime::ParseLocal(opts.date.c_str(), start))
+            start = vexlo::UnifiedDateTime::ReadWallClock();
+        vexlo::UnifiedDateTime::SetNow(start);
+    }
     for (const auto& [key, value] : opts.remote) vx::RemoteSettings::Override(key, value);
     if (!opts.language.empty()) vx::Localization::SetLanguage(opts.language);
     if (opts.headless || opts.screenGiven) vx::Screen::SetSize(opts.screenWidth, opts.screenHeight);
@@ -77,6 +86,7 @@ void GameSession::Frame(double realDeltaSeconds)
     prompt->Step(simulated);
     if (bot) bot->Step(simulated, realDeltaSeconds);
     rt->Frame(realDeltaSeconds);
+    vexlo::UnifiedDateTime::Advance(realDeltaSeconds);
     ++frames;
     simulated += realDeltaSeconds;
     if (events) events->Observe(frames);
@@ -99,7 +109,7 @@ bool GameSession::Finish()
     return failure.empty();
 }
 
-void GameSession::OnApplicationPause() { vexlo::SaveAllOnExit(); }
+void GameSession::OnApplicationPause() { vexlo::OnApplicationPaused(); }
 
 std::string GameSession::Summary(double wallSeconds) const
 {

@@ -1,6 +1,7 @@
 #include "app/common/options.h"
 
 #include "game/core/constants_remote_settings_vexlo.h"
+#include "game/util/unified_date_time.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -72,6 +73,8 @@ bool ParseAds(const std::string& list, vx::SdkConfig& sdk, std::string& error)
                 return false;
             }
         } else if (key == "interstitial") {
+            // Either value forces the outcome: the SDK's own pacing is off.
+            sdk.interstitialPacing.enabled = false;
             if (value == "shown")
                 sdk.interstitialShown = true;
             else if (value == "skipped")
@@ -218,6 +221,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--save-dir") {
             if (!need("a directory")) return false;
             o.saveDir = value;
+        } else if (arg == "--date") {
+            if (!need("a local date YYYY-MM-DDTHH:MM:SS or now")) return false;
+            uint64_t raw = 0;
+            if (value != "now" && !vexlo::UnifiedDateTime::ParseLocal(value.c_str(), raw)) {
+                error = "--date: expected a local date YYYY-MM-DDTHH:MM:SS or now, not '" + value + "'";
+                return false;
+            }
+            o.date = value;
         } else if (arg == "--lang") {
             if (!need("a language code")) return false;
             if (!IsLanguageCode(value)) return bad("a language code of letters and dashes, e.g. en or pt-BR");
@@ -306,11 +317,13 @@ Publisher SDK (simulated) and settings
   --premium              the player owns the no-ads purchase
   --ads LIST             advert behaviour, a comma list of:
                            rewarded=watched|closed|fails|unavailable
-                           interstitial=shown|skipped
+                           interstitial=shown|skipped (forced; by default the SDK paces them)
                            seconds=S   (length of a simulated advert)
                            instant     (no advert screen; callbacks at the end of the frame)
   --remote KEY=BOOL      override a remote setting, e.g. --remote AddRigidbody=false
   --save-dir DIR         where saves live (default $XDG_DATA_HOME/vexlo)
+  --date D               headless: the local date the run's clock starts at,
+                           YYYY-MM-DDTHH:MM:SS or now (default 2026-01-01T00:00:00)
   --lang CODE            language of the texts (default from the system locale)
 
 Scripted play

@@ -46,6 +46,9 @@ struct Options {
     vx::SdkConfig sdk;
     std::vector<std::pair<std::string, bool>> remote;
     std::string saveDir;
+    // Where a headless run's own clock starts: "now" (the wall clock) or a local date, so that
+    // runs are reproducible down to the dates they save.
+    std::string date = "2026-01-01T00:00:00";
     std::string language;
 
     // Scripted and automatic play.

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/sdk/sdk_system.h"
+#include "engine/storage/stored_settings.h"
 
 #include <cassert>
 #include <fstream>
@@ -26,6 +27,7 @@ struct SdkState
     std::vector<json> calls;
     std::unique_ptr<std::ofstream> file;
     std::map<std::string, json> lastAnswers; // polled queries: logged when the answer changes
+    double lastInterstitialShownAt = -1;      // real time of this run; -1 before the first
 };
 
 SdkState& S()
@@ -43,6 +45,21 @@ template <class T> T Query(const char* call, T answer)
         Sdk::Record(call, {{"result", answer}});
     }
     return answer;
+}
+
+double Now()
+{
+    return Runtime::HasCurrent() ? Runtime::Current().time().realtimeSinceStartup : 0.0;
+}
+
+// Why the pacing keeps an interstitial back now, or null when it may show.
+const char* PacingHoldsBack(const InterstitialPacing& pacing)
+{
+    if (!pacing.enabled) return nullptr;
+    if (Sdk::InstallGamesStarted() <= pacing.freeGames) return "pacing: first games of the install";
+    const double last = S().lastInterstitialShownAt;
+    if (last >= 0 && Now() - last < pacing.minSecondsBetween) return "pacing: too soon after the previous one";
+    return nullptr;
 }
 
 SdkSystem* System()
@@ -129,7 +146,10 @@ void Sdk::ShowInterstitial(std::function<void()> onClosed, bool ignoreConditions
         SkipInterstitial(*sys, std::move(onClosed), "premium");
     } else if (!c.interstitialShown) {
         SkipInterstitial(*sys, std::move(onClosed), "no fill");
+    } else if (const char* held = ignoreConditions ? nullptr : PacingHoldsBack(c.interstitialPacing)) {
+        SkipInterstitial(*sys, std::move(onClosed), held);
     } else {
+        S().lastInterstitialShownAt = Now();
         sys->Begin(AdKind::Interstitial, c.instantAds, true, c.adSeconds, c.adSeconds, nullptr,
                    std::move(onClosed));
     }
@@ -206,8 +226,16 @@ void Sdk::TrackCustomEvent(const std::string& name, const json& parameters)
     Record("TrackCustomEvent", fields);
 }
 
+int Sdk::InstallGamesStarted()
+{
+    return StoredSettings::GetInt(kGamesStartedKey, 0);
+}
+
 void Sdk::GameStarted(const std::string& levelNumber, const json& parameters)
 {
+    const int games = InstallGamesStarted();
+    StoredSettings::SetInt(kGamesStartedKey, games < 2147483647 ? games + 1 : games);
+    StoredSettings::Save();
     json fields{{"level", levelNumber}};
     if (parameters.is_object()) fields["parameters"] = parameters;
     Record("GameStarted", fields);

@@ -28,6 +28,17 @@ namespace vx {
 
 enum class RewardedOutcome { Watched, ClosedEarly, Fails };
 
+/// The simulated SDK's own display conditions for interstitials, which the game leaves to the
+/// SDK: players dislike an advert after every death, so none is shown during an install's first
+/// games nor soon after the previous one. An interstitial asked for with ignoreConditions skips
+/// these checks.
+struct InterstitialPacing
+{
+    bool enabled = true;
+    int freeGames = 3;              // no interstitial while the install has started this many games or fewer
+    double minSecondsBetween = 90;  // real seconds from one shown interstitial to the next
+};
+
 /// The simulated SDK's behaviour; the app fills it from its options.
 struct SdkConfig
 {
@@ -36,6 +47,7 @@ struct SdkConfig
     bool rewardedAvailable = true;
     RewardedOutcome rewardedOutcome = RewardedOutcome::Watched; // ClosedEarly: closed at half time
     bool interstitialShown = true;                              // false: interstitials never fill
+    InterstitialPacing interstitialPacing; // off when a test forces interstitials either way
     float adSeconds = 3;                                        // length of an advert on screen, real time
     bool instantAds = false; // no screen, callbacks at the end of the frame
 };
@@ -89,8 +101,8 @@ public:
     /// early, failed, was unavailable or another advert was up.
     static void ShowRewardedVideo(std::function<void(bool watched)> onFinished);
     /// onClosed runs once after the interstitial closed or was not shown. Interstitials are
-    /// not shown to premium players, when config.interstitialShown is off, or while another
-    /// advert is up; ignoreConditions is recorded but fill still decides.
+    /// not shown to premium players, when config.interstitialShown is off, while another
+    /// advert is up, or when the pacing holds them back (unless ignoreConditions).
     static void ShowInterstitial(std::function<void()> onClosed, bool ignoreConditions = false);
     static void ShowBanner();
     static void HideBanner();
@@ -116,8 +128,13 @@ public:
     /// Fire and forget; `parameters` (a JSON object) is optional.
     static void TrackCustomEvent(const std::string& name,
                                  const nlohmann::json& parameters = nlohmann::json());
+    /// Also counts the install's games for the interstitial pacing (kept in the stored
+    /// settings under kGamesStartedKey and written at once).
     static void GameStarted(const std::string& levelNumber = "1",
                             const nlohmann::json& parameters = nlohmann::json());
+    /// Games this install has started, across runs.
+    static int InstallGamesStarted();
+    static constexpr const char* kGamesStartedKey = "PublisherSdk.GamesStarted";
     static void GameFinished(bool levelComplete, float score, const std::string& levelNumber = "1",
                              const nlohmann::json& parameters = nlohmann::json());
 

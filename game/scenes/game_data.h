@@ -3,6 +3,7 @@
 
 #include "game/ai/name_from_list_generator_zarnik.h"
 #include "game/snake/snake_size_list_so.h"
+#include "game/util/timey_tracker.h"
 
 #include <string>
 
@@ -13,6 +14,8 @@ class GameData {
 public:
     SnakeSizeListSO snakeSizes;
     NameFromListGeneratorZarnik names;
+    /// Not loaded from a file: its records live in the save game and last the whole process.
+    TimeyTracker timeyTracker;
 
     /// Loads every asset from the data directory. False, with a message naming the file, the
     /// field and what was expected, when any file is bad; the loaded data is then unchanged.

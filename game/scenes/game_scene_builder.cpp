@@ -25,6 +25,12 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/snake_templates.h"
+#include "game/services/empty_purchase_delegate.h"
+#include "game/services/ombrel_manager_vexlo.h"
+#include "game/services/rv_in_game_speed_manager.h"
+#include "game/services/rv_in_game_speed_module.h"
+#include "game/shop/save_manager_vexlo.h"
+#include "game/util/timey_tracker_referencor.h"
 #include "game/pickups/pickups_scene.h"
 #include "game/snake/snake_arena_parts.h"
 #include "game/snake/snake_assembly.h"
@@ -134,6 +140,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
         BuildSnake(runtime, v, t, false, name, start, heading);
     }
 
+    BuildServices(world, refs);
+
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.
     GameObject& gameManagerObject = world.CreateObject("GameManager");
@@ -145,6 +153,26 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     // An automatic start stands in for the first play press of the run: the next press (after
     // a death) must bring the player back.
     SnakeDestroyerModule::playButtonWasPressed = v.testAutoStartGame;
+}
+
+void GameSceneBuilder::BuildServices(vx::World& world, ManagersRefs& refs)
+{
+    // Woken after the snakes: the save manager's first load needs the local player.
+    // Its own object: the delegate is kept across scene loads, the scene's services are not.
+    GameObject& purchaseObject = world.CreateObject("EmptyPurchaseDelegate");
+    purchaseObject.AddComponent<EmptyPurchaseDelegate>().note = "Registers with the SDK after the SDK's own start-up";
+    GameObject& services = world.CreateObject("Services");
+    refs.ombrelManagerVexlo = &services.AddComponent<OmbrelManagerVexlo>();
+    auto& save = services.AddComponent<SaveManagerVexlo>();
+    save.managersRefs = &refs;
+    refs.saveManagerVexlo = &save;
+    services.AddComponent<TimeyTrackerReferencor>().timeTracker = &GameData::Get().timeyTracker;
+    auto& speedModule = services.AddComponent<RVInGame_SpeedModule>();
+    speedModule.managersRefs = &refs;
+    refs.rvInGame_speedModule = &speedModule;
+    auto& speedManager = services.AddComponent<RVInGame_SpeedManager>();
+    speedManager.managersRefs = &refs;
+    refs.rvInGame_speedManager = &speedManager;
 }
 
 PlayfieldBounds& GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)

@@ -6,10 +6,12 @@
 namespace vx {
 class GameObject;
 class Runtime;
+class World;
 } // namespace vx
 
 namespace vexlo {
 
+class ManagersRefs;
 class PlayfieldBounds;
 class SnakeTemplates;
 
@@ -27,6 +29,8 @@ public:
 private:
     /// The ground, the wall ring and the playfield bounds (returned, for the registry).
     static PlayfieldBounds& BuildArena(vx::Runtime& runtime, const GameSceneValues& values);
+    /// The SDK adapter, the save manager, the time tracker's holder and the speed boost.
+    static void BuildServices(vx::World& world, ManagersRefs& refs);
     static vx::GameObject& BuildSnake(vx::Runtime& runtime, const GameSceneValues& values, const SnakeTemplates& t,
                                       bool localPlayer, const char* name, const vx::Vector3& start, float heading);
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/save_game.h"
+#include "engine/storage/stored_settings.h"
 #include "game/core/environment_refs.h"
 #include "game/core/game_events_zarnik.h"
 #include "game/core/game_manager_vexlo.h"
@@ -20,7 +21,10 @@
 #include "game/scenes/game_scene_builder.h"
 #include "game/scenes/snake_templates.h"
 #include "game/snake/snake_body_part.h"
+#include "game/services/services_static_state.h"
+#include "game/shop/save_manager_vexlo.h"
 #include "game/snake/visible_joystick_module.h"
+#include "game/util/time_tracking_static_state.h"
 
 #include <memory>
 
@@ -68,8 +72,19 @@ bool LoadGameSceneForTest(vx::Runtime& runtime)
 
 void SaveAllOnExit()
 {
-    // SaveManagerVexlo::SaveAllData runs here once persistence exists.
+    // Whatever the game stored since its last save moment goes out before the process ends.
     vx::SaveGame::Flush();
+    vx::StoredSettings::Save();
+}
+
+void OnApplicationPaused()
+{
+    ManagersRefs* refs = ManagersRefs::instance;
+    if (refs && refs->saveManagerVexlo) {
+        refs->saveManagerVexlo->OnApplicationPause(true);
+        return;
+    }
+    SaveAllOnExit();
 }
 
 void ResetStaticGameState()
@@ -87,6 +102,9 @@ void ResetStaticGameState()
     GameManagerVexlo::runningInEditor = false;
     StringsVexlo::ResetToDefaults();
     ResetArenaStaticState();
+    SaveManagerVexlo::isDataLoaded = false;
+    ResetServicesStaticState();
+    ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
 }
 
 } // namespace vexlo

@@ -25,8 +25,12 @@ bool LoadGameSceneForTest(vx::Runtime& runtime, const GameSceneValues& values, s
 /// The same with the scene's own designer values.
 bool LoadGameSceneForTest(vx::Runtime& runtime);
 
-/// Writes the player's progress before the process exits or goes to the background.
+/// Writes whatever the game stored in memory (save game and preferences) before the process exits.
 void SaveAllOnExit();
+
+/// The application went to the background or lost focus: the save manager's pause save (or,
+/// without a game scene, SaveAllOnExit).
+void OnApplicationPaused();
 
 /// Forgets the static state of the game: event listeners, singleton instances, the pending
 /// delayed load and the static switches. A runtime's teardown runs no callbacks, so a new

@@ -11,6 +11,8 @@
 #include "engine/time/time.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/energy_spawn_manager.h"
+#include "game/services/rv_in_game_speed_module.h"
+#include "game/shop/save_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_controller.h"
@@ -107,8 +109,9 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     LostGUIAndActions(killCountString, progressRatio, progressString, playerName, bestProgressRatio,
                       bestProgressString);
 
-    // All data is saved here (SaveManagerVexlo.SaveAllData) once persistence exists; with
-    // updateOffscreenArrowOnLoss a crowned dying snake refreshes the scoreboard here
+    if (ManagersRefs* refs = snakeRefsCore->managersRefs)
+        if (refs->saveManagerVexlo) refs->saveManagerVexlo->SaveAllData();
+    // With updateOffscreenArrowOnLoss a crowned dying snake refreshes the scoreboard here
     // (ScoreBoardManagerVexlo.UpdateScores) once the scoreboard exists.
 }
 
@@ -141,9 +144,11 @@ void SnakeDestroyerModule::LostGUIAndActions([[maybe_unused]] const std::string&
         vx::Log::Error("This SHOULD ONLY BE CALLED FROM LOCAL PLAYER !!!");
         vx::Log::Break();
     }
+    ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    if (refs && refs->rvInGame_speedModule) refs->rvInGame_speedModule->TryCancelSpeedBoost();
     // Open call sites, run here in this order once they exist: hide the visible joystick
-    // (VisibleJoystickModule); cancel the rewarded speed boost (RVInGame_SpeedModule.
-    // TryCancelSpeedBoost) and fever mode (FeverModeModule.CancelFeverMode); title = translation
+    // (VisibleJoystickModule), which comes just before the boost's cancel above; cancel fever
+    // mode (FeverModeModule.CancelFeverMode); title = translation
     // of "UI_Loss_NeverGiveUp", or "New Highscore!" after a new high score in this scene
     // (OLScoreManager.isNewHighscoreInScene, cleared); tap text = translation of
     // "UI_Loss_TapToRestart"; with hideHudGUIOnLossScreen hide the HUD; show the loss screen

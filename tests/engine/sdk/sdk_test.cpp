@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/sdk/ad_screen.h"
 #include "engine/sdk/sdk.h"
+#include "engine/storage/storage.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -91,6 +93,7 @@ TEST_F(SdkTest, RewardedCallbackRunsExactlyOnceInEveryBehaviour)
         SCOPED_TRACE(c.what);
         Sdk::Reset();
         SdkConfig config;
+        config.interstitialPacing.enabled = false; // pacing has its own test
         config.rewardedAvailable = c.available;
         config.rewardedOutcome = c.outcome;
         config.instantAds = c.instant;
@@ -141,6 +144,7 @@ TEST_F(SdkTest, InterstitialCallbackRunsOnceAfterItClosedOrWasNotShown)
         SCOPED_TRACE(c.what);
         Sdk::Reset();
         SdkConfig config;
+        config.interstitialPacing.enabled = false; // pacing has its own test
         config.interstitialShown = c.shown;
         config.premium = c.premium;
         config.instantAds = c.instant;
@@ -169,9 +173,55 @@ TEST_F(SdkTest, InterstitialCallbackRunsOnceAfterItClosedOrWasNotShown)
     }
 }
 
+// The SDK's own interstitial conditions: none in the install's first three games, none within
+// 90 real seconds of the last one shown; the count survives a restart.
+TEST_F(SdkTest, InterstitialsArePacedByTheInstallsGamesAndTheTimeSinceTheLastOne)
+{
+    vx::StoredSettings::DeleteKey(Sdk::kGamesStartedKey);
+    SdkConfig config;
+    config.instantAds = true;
+    Sdk::Configure(config);
+    vx::Runtime rt;
+    // The reason an interstitial asked for now gets ("" when shown); its callback runs once.
+    const auto ask = [&](bool ignoreConditions = false) {
+        int calls = 0;
+        Sdk::TakeCalls();
+        Sdk::ShowInterstitial([&] { ++calls; }, ignoreConditions);
+        rt.RunFrames(2, 1.0 / 60);
+        EXPECT_EQ(calls, 1);
+        for (const auto& e : Sdk::TakeCalls())
+            if (e["call"] == "InterstitialResult")
+                return e["shown"].get<bool>() ? std::string() : e["reason"].get<std::string>();
+        return std::string("no result");
+    };
+    for (int game = 1; game <= 3; ++game) {
+        Sdk::GameStarted();
+        EXPECT_EQ(ask(), "pacing: first games of the install") << "game " << game;
+    }
+    vx::Storage::Reset(); // a restart keeps the count
+    Sdk::Reset();
+    Sdk::Configure(config);
+    EXPECT_EQ(Sdk::InstallGamesStarted(), 3);
+    Sdk::GameStarted();
+    EXPECT_EQ(ask(), "");
+    EXPECT_EQ(ask(), "pacing: too soon after the previous one");
+    rt.RunFrames(60 * 89, 1.0 / 60);
+    EXPECT_EQ(ask(), "pacing: too soon after the previous one");
+    rt.RunFrames(60, 1.0 / 60);
+    EXPECT_EQ(ask(), "");
+    EXPECT_EQ(ask(true), "") << "asked to ignore the conditions";
+
+    config.interstitialPacing.enabled = false; // --ads interstitial=shown
+    Sdk::Configure(config);
+    EXPECT_EQ(ask(), "");
+    vx::StoredSettings::DeleteKey(Sdk::kGamesStartedKey);
+    vx::StoredSettings::Save();
+}
+
 TEST_F(SdkTest, PlaceholderCountsDownInRealTimeWhileTheGameTimeScaleStays)
 {
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.adSeconds = 3;
     Sdk::Configure(config);
     vx::Runtime rt;
@@ -235,6 +285,7 @@ TEST_F(SdkTest, ThePlaceholderScreenIsBuiltOnceAndFollowsTheCountdown)
         return std::make_unique<RecordingScreen>(journal);
     });
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.adSeconds = 2;
     Sdk::Configure(config);
     {
@@ -266,6 +317,7 @@ TEST_F(SdkTest, RequestsWhileAnAdvertIsUpAreRefusedOnce)
         SCOPED_TRACE(instant ? "instant" : "on screen");
         Sdk::Reset();
         SdkConfig config;
+        config.interstitialPacing.enabled = false; // pacing has its own test
         config.instantAds = instant;
         config.adSeconds = 1;
         Sdk::Configure(config);
@@ -291,6 +343,7 @@ TEST_F(SdkTest, RequestsWhileAnAdvertIsUpAreRefusedOnce)
 TEST_F(SdkTest, ACallbackAskingForAnotherAdvertGetsItsAnswerLater)
 {
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.instantAds = true;
     Sdk::Configure(config);
     vx::Runtime rt;
@@ -310,6 +363,7 @@ TEST_F(SdkTest, ACallbackAskingForAnotherAdvertGetsItsAnswerLater)
 TEST_F(SdkTest, StatusPurchasesAndWidgets)
 {
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.cohort = "LevelsV2";
     Sdk::Configure(config);
     vx::Runtime rt;
@@ -357,6 +411,7 @@ TEST_F(SdkTest, EveryCallGoesToTheAnalyticsLogAndItsFile)
     std::remove(path.c_str());
     Sdk::SetLogFile(path);
     SdkConfig config;
+    config.interstitialPacing.enabled = false; // pacing has its own test
     config.instantAds = true;
     Sdk::Configure(config);
     vx::Runtime rt;

@@ -1,0 +1,104 @@
+#include "game/services/rv_in_game_speed_module.h"
+
+#include "engine/log/log.h"
+#include "game/core/managers_refs.h"
+#include "game/presentation/camera_follow_zarnik.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "game/snake/snake_module.h"
+#include "game/snake/snake_refs_core.h"
+
+namespace vexlo {
+namespace {
+
+SnakeRefsCore* LocalPlayer(const ManagersRefs* refs)
+{
+    if (!refs) refs = ManagersRefs::instance;
+    return refs ? refs->localPlayer : nullptr;
+}
+
+void MakePlayerInvincibleFor(const ManagersRefs* refs, float seconds)
+{
+    if (SnakeRefsCore* player = LocalPlayer(refs))
+        if (player->SnakeDestroyerModule) player->SnakeDestroyerModule->MakeInvinsibleFor(seconds);
+}
+
+} // namespace
+
+bool IsFeverModeActive([[maybe_unused]] const ManagersRefs* refs)
+{
+    // Fever mode (FeverModeModule.isFeverModeActive) answers here once it exists; until then no
+    // fever ever runs.
+    return false;
+}
+
+void RVInGame_SpeedModule::TryRVCompletedActions()
+{
+    if (isActivated) {
+        vx::Log::Error("Must not be called while it is activated, will return");
+        return;
+    }
+    SnakeRefsCore* player = LocalPlayer(managersRefs);
+    if (player && player->snakeModule) player->snakeModule->extraRVSpeed = speedBoost;
+    if (!IsFeverModeActive(managersRefs)) MakePlayerInvincibleFor(managersRefs, 2);
+    vx::Timer::Cancel(timer);
+    timer = vx::Timer::Register(
+        duration,
+        [this] {
+            timer = {};
+            TryCancelSpeedBoost();
+        },
+        [this](float passed) { SpeedBoostTimerUpdate(passed); }, false, false, this);
+    ZoomOutCamera();
+    isActivated = true;
+}
+
+void RVInGame_SpeedModule::ZoomOutCamera()
+{
+    if (CameraFollowZarnik* follow = CameraFollowZarnik::instance)
+        follow->TranslateInLocalSpaceTween(vx::Vector3(0, 0, cameraZTransformIncrement), zoomSmoothing);
+}
+
+void RVInGame_SpeedModule::SpeedBoostTimerUpdate([[maybe_unused]] float timePassed)
+{
+    // The local player's eating pulse (SnakeEatingVFX.PlayEatingVFX with the pulse fields above,
+    // minTimeBetweenVFX, delayForNextBodyPart, this module as owner and minOwnerDelay) is asked
+    // for here once the visual effects exist; the effect itself limits pulses to one per
+    // minTimeBetweenVFX.
+}
+
+void RVInGame_SpeedModule::TryCancelSpeedBoost()
+{
+    if (!isActivated) return;
+    vx::Timer::Cancel(timer);
+    timer = {};
+    SnakeRefsCore* player = LocalPlayer(managersRefs);
+    if (player && player->snakeModule) player->snakeModule->extraRVSpeed = 0;
+    TryZoomInCamera();
+    // The pulse effect's owner is released here (SnakeEatingVFX.currentOwner = none) once the
+    // visual effects exist.
+    isActivated = false;
+}
+
+void RVInGame_SpeedModule::TryZoomInCamera()
+{
+    SnakeRefsCore* player = LocalPlayer(managersRefs);
+    // A dead player's camera is left where the death put it.
+    if (!player || (player->SnakeDestroyerModule && player->SnakeDestroyerModule->isDestroyed)) return;
+    if (CameraFollowZarnik* follow = CameraFollowZarnik::instance)
+        follow->TranslateInLocalSpaceTween(vx::Vector3(0, 0, -cameraZTransformIncrement), zoomSmoothing);
+}
+
+void RVInGame_SpeedModule::SecondChanceVideoWillStartActions()
+{
+    if (isActivated) vx::Timer::Pause(timer);
+}
+
+void RVInGame_SpeedModule::SecondChanceActions()
+{
+    if (!isActivated) return;
+    ZoomOutCamera();
+    vx::Timer::Resume(timer);
+    MakePlayerInvincibleFor(managersRefs, 3);
+}
+
+} // namespace vexlo
