@@ -8,6 +8,7 @@
 
 #include "bench/support/allocation_counter.h"
 #include "bench/support/arena_scene.h"
+#include "bench/support/steady_state.h"
 
 using bench_support::allocations;
 using bench_support::Arena;
@@ -15,17 +16,22 @@ using bench_support::ArenaSetup;
 
 namespace {
 
-// Runs the timed frames; reports the share of a 16.7 ms frame and the allocations per frame.
+// Runs the timed frames in steady play (pools at their size); reports the share of a 16.7 ms
+// frame and the allocations per frame.
 void RunFrames(benchmark::State& state, Arena& arena)
 {
-    const long long before = allocations;
+    bench_support::DoublePools();
+    long long frameAllocations = 0; // the frames' own, not the benchmark library's
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
+    for (auto _ : state) {
+        const long long before = allocations;
         arena.runtime.Frame(1.0 / 60.0);
+        frameAllocations += allocations - before;
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double iterations = double(state.iterations());
     state.counters["pct_of_16.7ms"] = 100.0 * seconds / iterations / (1.0 / 60.0);
-    state.counters["allocs_per_frame"] = double(allocations - before) / iterations;
+    state.counters["allocs_per_frame"] = double(frameAllocations) / iterations;
 }
 
 // One 1/60 s frame of the default roster (the player and 19 computer snakes of 7 entries, the
@@ -33,6 +39,7 @@ void RunFrames(benchmark::State& state, Arena& arena)
 void BM_ArenaFrameDefaultScene(benchmark::State& state)
 {
     Arena arena(ArenaSetup{});
+    arena.runtime.RunFrames(1200); // long enough for deaths and respawns to size the pools
     RunFrames(state, arena);
 }
 BENCHMARK(BM_ArenaFrameDefaultScene)->Unit(benchmark::kMillisecond);

@@ -60,6 +60,8 @@ void PhysicsWorld::AddCollider(Collider& c)
         // Every id may come back to the free list: room for all of them now, so removals in
         // play never grow it.
         if (freeProxies.capacity() < serials.size() + 1) freeProxies.reserve(2 * (serials.size() + 1));
+        // Likewise every proxy may change cells in one sync.
+        if (pendingRebins.capacity() < serials.size() + 1) pendingRebins.reserve(2 * (serials.size() + 1));
         bounds.emplace_back();
         shapes.emplace_back();
         flags.push_back(0);

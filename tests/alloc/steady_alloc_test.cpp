@@ -3,47 +3,19 @@
 // These are counts, not timings.
 #include "bench/support/allocation_counter.h"
 #include "bench/support/arena_scene.h"
+#include "bench/support/steady_state.h"
 
 #include "engine/math/random.h"
-#include "engine/pool/pool.h"
-#include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
-#include "engine/scene/transform.h"
 #include "game/scenes/game_scenes.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
-
-// Pools grow to the largest crowd of orbs and body parts seen so far, which deaths keep
-// pushing up now and then. Doubling them after the warm-up, and waking the new copies, stands
-// for a scene whose pools are at their size, so what is left to count is what every frame does.
-void DoublePools()
-{
-    std::vector<const vx::Prefab*> templates;
-    vx::Pool::GetTemplates(templates);
-    std::vector<vx::GameObject*> woken;
-    for (const vx::Prefab* prefab : templates) {
-        if (!prefab) continue;
-        vx::Pool::Prewarm(*prefab, 2 * (vx::Pool::CountSpawned(*prefab) + vx::Pool::CountIdle(*prefab)) + 16);
-        // A prewarmed copy wakes at its first spawn: wake them all now, far outside the arena,
-        // under the parent the copies in play have (so its child list has room for them all).
-        woken.clear();
-        vx::Pool::GetPooled(*prefab, woken);
-        vx::Transform* parent = nullptr;
-        for (vx::GameObject* copy : woken)
-            if (copy->activeSelf() && copy->transform().parent()) parent = copy->transform().parent();
-        woken.clear();
-        for (int i = vx::Pool::CountIdle(*prefab); i > 0; --i)
-            woken.push_back(&vx::Pool::Spawn(*prefab, {5000.0f, -100.0f, 5000.0f}, vx::Quaternion::identity(), parent));
-        for (vx::GameObject* copy : woken) vx::Pool::Recycle(*copy);
-    }
-}
 
 // Allocations made by `frames` frames of 1/60 s.
 long long AllocationsOver(vx::Runtime& runtime, int frames)
@@ -59,7 +31,7 @@ TEST(SteadyPlayAllocations, DefaultSceneFramesAllocateNothing)
     vx::Runtime runtime;
     ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime));
     runtime.RunFrames(1800); // buffers reach their size
-    DoublePools();
+    bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
     vexlo::ResetStaticGameState();
 }
@@ -74,7 +46,7 @@ TEST(SteadyPlayAllocations, ArenaWithDeathsAndRespawnsAllocatesNothing)
     for (vexlo::SnakeRefsCore* snake : snakes)
         if (snake->IsLocalPlayer()) snake->SnakeDestroyerModule->isInvincible = true;
     arena.runtime.RunFrames(2400);
-    DoublePools();
+    bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(arena.runtime, 600), 0);
 }
 
