@@ -260,9 +260,9 @@ void SnakeModule::ChaseBodyParts(float s)
         } else if (unscaledRoot && part->parent() == &root) {
             if (rootAtOrigin)
                 part->SetLocalAndWorldPose(position, rotation, position, rotation);
-            else
+            else // a product of unit rotations, unit to rounding: no renormalising
                 part->SetLocalAndWorldPose(toRootLocal * (position - rootPosition),
-                                           (toRootLocal * rotation).normalized(), position, rotation);
+                                           toRootLocal * rotation, position, rotation);
         } else {
             part->SetPositionAndRotation(position, rotation);
         }
