@@ -1,4 +1,5 @@
-# The README's commands. Every target installs what a fresh Debian machine lacks first.
+# The README's commands (`./vexlo.sh TARGET` runs them on a machine that has no make yet).
+# Every target installs what a fresh Debian machine lacks first.
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 # A run that finds no tests is a broken build, not a pass.

@@ -71,9 +71,14 @@ void DumpEvents::Observe(int frameNumber)
 {
     ManagersRefs* refs = ManagersRefs::instance;
     if (!refs) return;
-    const std::vector<SnakeRefsCore*>& roster = refs->snakesList;
-    const bool fresh = last.size() != roster.size();
-    if (fresh) last.assign(roster.size(), SnakeCounters{});
+    // The scoreboard re-ranks the roster in place once a second: counters follow each snake in
+    // the order first seen, not the live list's positions.
+    const bool fresh = last.size() != refs->snakesList.size() || order.size() != refs->snakesList.size();
+    if (fresh) {
+        last.assign(refs->snakesList.size(), SnakeCounters{});
+        order = refs->snakesList;
+    }
+    const std::vector<SnakeRefsCore*>& roster = order;
     killers.clear();
     victims.clear();
     respawned.clear();

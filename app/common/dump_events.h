@@ -16,6 +16,10 @@ namespace vx {
 class SceneManager;
 }
 
+namespace vexlo {
+class SnakeRefsCore;
+}
+
 namespace vexlo::app {
 
 class DumpEvents
@@ -48,6 +52,7 @@ private:
     void Add(nlohmann::ordered_json event);
 
     std::vector<SnakeCounters> last;
+    std::vector<SnakeRefsCore*> order; // the snakes `last` belongs to, in the order first seen
     std::vector<int> killers, victims, respawned; // roster indices, reused every frame
     nlohmann::ordered_json pending = nlohmann::ordered_json::array();
     int frame = 0;

@@ -1,6 +1,7 @@
 #include "app/common/game_state_probe.h"
 
 #include "engine/scene/runtime.h"
+#include "engine/math/portable_math.h"
 #include "engine/storage/save_game.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
@@ -25,7 +26,13 @@
 namespace vexlo::app {
 namespace {
 
-double R3(double v) { return std::isfinite(v) ? std::round(v * 1000.0) / 1000.0 : v; }
+// Three decimals by default; the full mode keeps every bit (the dump's writer prints the
+// shortest text that reads back to the same double).
+double Num(double v, const DumpDetail& detail)
+{
+    if (detail.fullPrecision || !std::isfinite(v)) return v;
+    return std::round(v * 1000.0) / 1000.0;
+}
 
 const char* StateName(GameStateEnumZarnik s)
 {
@@ -38,9 +45,9 @@ const char* StateName(GameStateEnumZarnik s)
     return "?";
 }
 
-nlohmann::ordered_json Point(const vx::Vector3& p)
+nlohmann::ordered_json Point(const vx::Vector3& p, const DumpDetail& detail)
 {
-    return {R3(p.x), R3(p.y), R3(p.z)};
+    return {Num(p.x, detail), Num(p.y, detail), Num(p.z, detail)};
 }
 
 // The brain's current state by the state objects it owns; "none" before its first state.
@@ -64,16 +71,16 @@ nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s, const DumpDetail& detai
     j["type"] = s.IsLocalPlayer() ? "LocalPlayer" : "AI";
     j["points"] = data ? data->GetPoints() : 0;
     j["length"] = module ? int(module->bodyParts.size()) : 0;
-    j["scale"] = R3(data ? data->ScaleFake() : 1);
-    j["speed"] = R3(module ? module->BaseSpeed() : 0);
+    j["scale"] = Num(data ? data->ScaleFake() : 1, detail);
+    j["speed"] = Num(module ? module->BaseSpeed() : 0, detail);
     vx::Transform* head = module ? module->GetHead() : nullptr;
     if (head) {
         vx::Vector3 p = head->position();
-        j["head"] = {R3(p.x), R3(p.y), R3(p.z)};
+        j["head"] = Point(p, detail);
         vx::Vector3 f = head->forward();
-        double heading = std::atan2(double(f.x), double(f.z)) * 180.0 / 3.14159265358979323846;
+        double heading = vx::PortableMath::Atan2(double(f.x), double(f.z)) * 180.0 / 3.14159265358979323846;
         if (heading < 0) heading += 360;
-        j["heading"] = R3(heading);
+        j["heading"] = Num(heading, detail);
     } else {
         j["head"] = nullptr;
         j["heading"] = nullptr;
@@ -89,7 +96,7 @@ nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s, const DumpDetail& detai
         nlohmann::ordered_json body = nlohmann::ordered_json::array();
         if (module)
             for (const vx::Transform* part : module->bodyParts)
-                body.push_back(Point(part->position()));
+                body.push_back(Point(part->position(), detail));
         j["body"] = body;
     }
     if (detail.ai && !s.IsLocalPlayer()) {
@@ -97,7 +104,7 @@ nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s, const DumpDetail& detai
         j["brain"] =
             ai ? nlohmann::ordered_json{{"state", BrainStateName(*ai)},
                                         {"enabled", ai->isActiveAndEnabled()},
-                                        {"turnRate", R3(module ? module->GetTouchRotationSpeed() : 0)}}
+                                        {"turnRate", Num(module ? module->GetTouchRotationSpeed() : 0, detail)}}
                : nlohmann::ordered_json(nullptr);
     }
     return j;
@@ -125,7 +132,7 @@ void CollectGameState(nlohmann::ordered_json& s, const DumpDetail& detail)
     if (refs && refs->playfieldCenter && refs->playfieldTopRight) {
         vx::Vector3 c = refs->playfieldCenter->position();
         vx::Vector3 corner = refs->playfieldTopRight->position() - c;
-        s["arena"] = {{"center", {R3(c.x), R3(c.y), R3(c.z)}}, {"radius", R3(std::fabs(corner.x))}};
+        s["arena"] = {{"center", Point(c, detail)}, {"radius", Num(std::fabs(corner.x), detail)}};
     }
 
     // Free orbs are the stocked ones the spawner counts; total includes dropped bodies.
@@ -142,7 +149,7 @@ void CollectGameState(nlohmann::ordered_json& s, const DumpDetail& detail)
         vx::CurrentWorld().FindObjectsOfType<EnergyModule>(orbs);
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const EnergyModule* orb : orbs)
-            list.push_back({{"at", Point(orb->transform().position())},
+            list.push_back({{"at", Point(orb->transform().position(), detail)},
                             {"level", orb->energyLevel},
                             {"free", orb->affectsTotalCount}});
         s["orbs"]["list"] = list;

@@ -252,7 +252,15 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--dump-events") {
             o.dumpDetail.events = true;
         } else if (arg == "--dump-all") {
-            o.dumpDetail = DumpDetail{true, true, true, true};
+            o.dumpDetail.bodies = o.dumpDetail.orbs = o.dumpDetail.ai = o.dumpDetail.events = true;
+        } else if (arg == "--dump-precision") {
+            if (!need("short or full")) return false;
+            if (value == "short")
+                o.dumpDetail.fullPrecision = false;
+            else if (value == "full")
+                o.dumpDetail.fullPrecision = true;
+            else
+                return bad("short (three decimals) or full (every bit)");
         } else if (arg == "--platform") {
             if (!need("desktop, android or ios")) return false;
             if (value == "desktop")
@@ -337,6 +345,8 @@ Scripted play
   --dump-events          add the events since the previous line (deaths, kills, respawns,
                          pickups, game flow, scene loads)
   --dump-all             all four of the above
+  --dump-precision P     short (default: three decimals) or full (numbers that read back
+                         to the exact values, for comparing builds and platforms)
 
 Window
   --window WxH           window size (default 540x960)

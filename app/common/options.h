@@ -22,6 +22,9 @@ struct DumpDetail
     bool orbs = false;   // every orb: position, level, free or dropped
     bool ai = false;     // each computer snake's brain state and turn rate
     bool events = false; // what happened since the previous line
+    /// Numbers as the simulation holds them (text that reads back to the same bits) instead
+    /// of three decimals: for comparing runs across builds and platforms.
+    bool fullPrecision = false;
 };
 
 struct Options {

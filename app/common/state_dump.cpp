@@ -2,6 +2,7 @@
 
 #include "app/common/dump_events.h"
 #include "app/common/game_state_probe.h"
+#include "app/common/hud_state_probe.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/scene/runtime.h"
@@ -66,8 +67,10 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
 {
     nlohmann::ordered_json s;
     s["frame"] = vx::Time::frameCount();
-    s["time"] = std::round(double(vx::Time::State().time) * 1000.0) / 1000.0;
+    const double time = double(vx::Time::State().time);
+    s["time"] = detail.fullPrecision ? time : std::round(time * 1000.0) / 1000.0;
     CollectGameState(s, detail);
+    CollectHudState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
     for (const auto& call : vx::Sdk::TakeCalls()) sdk.push_back(nlohmann::ordered_json::parse(call.dump()));

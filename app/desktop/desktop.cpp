@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace vexlo::desktop {
@@ -73,6 +75,30 @@ Surface Refresh(Window& window, InputTranslator& input)
     return s;
 }
 
+// SDL quietly falls back to a driver that shows nothing (offscreen, dummy) when it finds no
+// display; that is only wanted when asked for. False, with the reason, when the window would be
+// invisible without anyone having chosen that.
+bool HasVisibleDisplay(std::string& error)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) {
+        error = "no video driver is running";
+        return false;
+    }
+    const bool showsNothing = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (!showsNothing || (requested && std::strstr(requested, driver))) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((x11 && *x11) || (wayland && *wayland))
+        error = std::string("cannot reach the display (DISPLAY='") + (x11 ? x11 : "") + "', WAYLAND_DISPLAY='" +
+                (wayland ? wayland : "") + "')";
+    else
+        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    error += "; run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a display";
+    return false;
+}
+
 // Runs the session in an open window until it closes or the run ends; the exit status.
 int Play(app::GameSession& session, Window& window, Renderer& renderer)
 {
@@ -93,6 +119,9 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
 
     bool running = true;
     bool paused = false;
+    // While paused nothing is drawn each frame, so the window system's uncover and resize
+    // events must redraw the scene as it stands, or the window shows stale or garbage pixels.
+    bool repaint = false;
     auto pause = [&](bool value) {
         if (screenshot || paused == value) return;
         paused = value;
@@ -118,6 +147,10 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
                 switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     surface = Refresh(window, input);
+                    repaint = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    repaint = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -140,18 +173,26 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                     window.ToggleFullscreen();
                     surface = Refresh(window, input);
+                    repaint = true;
                 }
                 input.Handle(e);
             }
         }
         if (!running) break;
         if (paused) {
-            // Nothing steps while paused; the game clock resumes from here.
+            // Nothing steps while paused; the game clock resumes from here. The renderer keeps
+            // no game state, so drawing again shows exactly the last frame, at the new size.
+            if (repaint) {
+                renderer.Draw(surface.width, surface.height);
+                window.Swap();
+                repaint = false;
+            }
             SDL_WaitEventTimeout(nullptr, 100);
             last = Clock::now();
             continue;
         }
 
+        repaint = false; // this frame draws anyway
         input.Update();
         auto now = Clock::now();
         double dt = fixedStep ? options.dt : std::max(Seconds(now - last), 1e-4);
@@ -176,7 +217,11 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
         if (finalFrame) break;
         if (!screenshot) pacer.Wait(window.vsync(), window.RefreshRate());
     }
-    session.Finish();
+    if (!session.Finish()) {
+        // The run's record (its dump) is incomplete: say where and why, and fail the run.
+        std::fprintf(stderr, "vexlo: %s\n", session.Failure().c_str());
+        status = 1;
+    }
     if (!options.quiet) {
         double wall = Seconds(Clock::now() - start);
         std::fputs(session.Summary(wall).c_str(), stderr);
@@ -201,6 +246,12 @@ int RunDesktop(app::GameSession& session)
         return 1;
     }
     int status = 1;
+    std::string displayError;
+    if (!HasVisibleDisplay(displayError)) {
+        std::fprintf(stderr, "vexlo: %s\n", displayError.c_str());
+        SDL_Quit();
+        return 1;
+    }
     {
         WindowSettings settings;
         settings.width = options.windowWidth;

@@ -64,7 +64,7 @@ std::shared_ptr<AudioClip> AudioClip::Synthesize(std::string name, const SynthPa
         float s = 0;
         switch (p.wave) {
         case Waveform::Sine:
-            s = float(std::sin(phase * 2.0 * double(Mathf::PI)));
+            s = float(PortableMath::Sin(phase * 2.0 * double(Mathf::PI)));
             break;
         case Waveform::Square:
             s = phase < 0.5 ? 1.0f : -1.0f;

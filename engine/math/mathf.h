@@ -1,6 +1,9 @@
 #pragma once
 // Scalar helpers for game code: angles in degrees, t clamped where the name does not say
-// Unclamped, banker's rounding.
+// Unclamped, banker's rounding. The transcendental functions are PortableMath's, rounded to
+// float, so they give the same bits on every platform.
+
+#include "engine/math/portable_math.h"
 
 #include <cmath>
 #include <concepts>
@@ -21,19 +24,19 @@ struct Mathf
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
     static float Sqrt(float f) { return std::sqrt(f); }
-    static float Sin(float rad) { return std::sin(rad); }
-    static float Cos(float rad) { return std::cos(rad); }
-    static float Tan(float rad) { return std::tan(rad); }
-    static float Asin(float f) { return std::asin(f); }
-    static float Acos(float f) { return std::acos(f); }
-    static float Atan(float f) { return std::atan(f); }
-    static float Atan2(float y, float x) { return std::atan2(y, x); }
-    static float Pow(float f, float p) { return std::pow(f, p); }
-    static float Exp(float p) { return std::exp(p); }
+    static float Sin(float rad) { return float(PortableMath::Sin(rad)); }
+    static float Cos(float rad) { return float(PortableMath::Cos(rad)); }
+    static float Tan(float rad) { return float(PortableMath::Tan(rad)); }
+    static float Asin(float f) { return float(PortableMath::Asin(f)); }
+    static float Acos(float f) { return float(PortableMath::Acos(f)); }
+    static float Atan(float f) { return float(PortableMath::Atan(f)); }
+    static float Atan2(float y, float x) { return float(PortableMath::Atan2(y, x)); }
+    static float Pow(float f, float p) { return float(PortableMath::Pow(f, p)); }
+    static float Exp(float p) { return float(PortableMath::Exp(p)); }
     /// Natural logarithm.
-    static float Log(float f) { return std::log(f); }
-    static float Log(float f, float base) { return std::log(f) / std::log(base); }
-    static float Log10(float f) { return std::log10(f); }
+    static float Log(float f) { return float(PortableMath::Log(f)); }
+    static float Log(float f, float base) { return float(PortableMath::Log(f) / PortableMath::Log(base)); }
+    static float Log10(float f) { return float(PortableMath::Log10(f)); }
     static float Floor(float f) { return std::floor(f); }
     static float Ceil(float f) { return std::ceil(f); }
     static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }

@@ -35,7 +35,7 @@ Matrix4x4 Matrix4x4::Perspective(float fovY, float aspect, float zNear, float zF
     if (aspect == 0.0f || zNear == zFar) {
         return identity();
     }
-    const float f = 1.0f / std::tan(fovY * Mathf::Deg2Rad * 0.5f);
+    const float f = 1.0f / Mathf::Tan(fovY * Mathf::Deg2Rad * 0.5f);
     Matrix4x4 r;
     r(0, 0) = f / aspect;
     r(1, 1) = f;

@@ -1,5 +1,7 @@
 #include "engine/math/quaternion.h"
 
+#include "engine/math/portable_math.h"
+
 #include <cstdio>
 #include <ostream>
 
@@ -84,8 +86,8 @@ Quaternion Quaternion::AngleAxis(float angle, Vector3 axis)
         return identity();
     }
     const double half = angle * kDeg2Rad * 0.5;
-    const double s = std::sin(half);
-    return Narrow({unit.x * s, unit.y * s, unit.z * s, std::cos(half)});
+    const double s = PortableMath::Sin(half);
+    return Narrow({unit.x * s, unit.y * s, unit.z * s, PortableMath::Cos(half)});
 }
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const
@@ -97,7 +99,7 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const
         axis = Vector3::right();
         return;
     }
-    angle = static_cast<float>(2.0 * std::atan2(s, double(q.w)) * kRad2Deg);
+    angle = static_cast<float>(2.0 * PortableMath::Atan2(s, double(q.w)) * kRad2Deg);
     axis = Vector3(static_cast<float>(q.x / s), static_cast<float>(q.y / s), static_cast<float>(q.z / s));
 }
 
@@ -106,9 +108,9 @@ Quaternion Quaternion::Euler(float x, float y, float z)
     const double hx = x * kDeg2Rad * 0.5;
     const double hy = y * kDeg2Rad * 0.5;
     const double hz = z * kDeg2Rad * 0.5;
-    const Quat64 qx{std::sin(hx), 0.0, 0.0, std::cos(hx)};
-    const Quat64 qy{0.0, std::sin(hy), 0.0, std::cos(hy)};
-    const Quat64 qz{0.0, 0.0, std::sin(hz), std::cos(hz)};
+    const Quat64 qx{PortableMath::Sin(hx), 0.0, 0.0, PortableMath::Cos(hx)};
+    const Quat64 qy{0.0, PortableMath::Sin(hy), 0.0, PortableMath::Cos(hy)};
+    const Quat64 qz{0.0, 0.0, PortableMath::Sin(hz), PortableMath::Cos(hz)};
     return Narrow(Multiply(Multiply(qy, qx), qz));
 }
 
@@ -126,14 +128,14 @@ Vector3 Quaternion::eulerAngles() const
     const double m20 = 2.0 * (q.x * q.z - q.w * q.y);
     const double m22 = 1.0 - 2.0 * (q.x * q.x + q.y * q.y);
     const double cosX = std::sqrt(m10 * m10 + m11 * m11);
-    const double ex = std::atan2(-m12, cosX);
+    const double ex = PortableMath::Atan2(-m12, cosX);
     double ey = 0.0;
     double ez = 0.0;
     if (cosX > 1e-4) {
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
+        ey = PortableMath::Atan2(m02, m22);
+        ez = PortableMath::Atan2(m10, m11);
     } else {
-        ey = std::atan2(-m20, m00);
+        ey = PortableMath::Atan2(-m20, m00);
     }
     return {WrapDegrees(ex * kRad2Deg), WrapDegrees(ey * kRad2Deg), WrapDegrees(ez * kRad2Deg)};
 }
@@ -181,10 +183,10 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t)
     double wa = 1.0 - t;
     double wb = t;
     if (dot < 0.9999995) {
-        const double theta = std::acos(dot);
-        const double s = std::sin(theta);
-        wa = std::sin((1.0 - t) * theta) / s;
-        wb = std::sin(t * theta) / s;
+        const double theta = PortableMath::Acos(dot);
+        const double s = PortableMath::Sin(theta);
+        wa = PortableMath::Sin((1.0 - t) * theta) / s;
+        wb = PortableMath::Sin(t * theta) / s;
     }
     return Narrow(
         {qa.x * wa + qb.x * wb, qa.y * wa + qb.y * wb, qa.z * wa + qb.z * wb, qa.w * wa + qb.w * wb});
@@ -212,7 +214,7 @@ float Quaternion::Angle(Quaternion a, Quaternion b)
     const Quat64 qa = Widen(a.normalized());
     const Quat64 r = Multiply({-qa.x, -qa.y, -qa.z, qa.w}, Widen(b.normalized()));
     const double s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
-    const float angle = static_cast<float>(2.0 * std::atan2(s, std::fabs(r.w)) * kRad2Deg);
+    const float angle = static_cast<float>(2.0 * PortableMath::Atan2(s, std::fabs(r.w)) * kRad2Deg);
     return angle < 1e-3f ? 0.0f : angle;
 }
 

@@ -78,10 +78,15 @@ int RandomGenerator::Range(int min, int max)
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(draw % span));
 }
 
+// Each draw in the helpers below is a statement of its own: C++ leaves the order in which a
+// call's arguments are evaluated open (GCC and clang differ), and x must be the first draw.
+
 Vector2 RandomGenerator::InsideUnitCircle()
 {
     for (;;) {
-        const Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        const Vector2 p(x, y);
         if (p.sqrMagnitude() <= 1.0f) {
             return p;
         }
@@ -91,7 +96,10 @@ Vector2 RandomGenerator::InsideUnitCircle()
 Vector3 RandomGenerator::InsideUnitSphere()
 {
     for (;;) {
-        const Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        const float z = Range(-1.0f, 1.0f);
+        const Vector3 p(x, y, z);
         if (p.sqrMagnitude() <= 1.0f) {
             return p;
         }
@@ -115,7 +123,11 @@ Vector3 RandomGenerator::OnUnitSphere()
 Quaternion RandomGenerator::RotationUniform()
 {
     for (;;) {
-        const Quaternion q(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        const float z = Range(-1.0f, 1.0f);
+        const float w = Range(-1.0f, 1.0f);
+        const Quaternion q(x, y, z, w);
         const float sqr = Quaternion::Dot(q, q);
         if (sqr <= 1.0f && sqr > 1e-4f) {
             const float inv = 1.0f / std::sqrt(sqr);

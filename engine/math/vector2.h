@@ -135,7 +135,7 @@ struct Vector2
         if (from.sqrMagnitude() < 1e-15f || to.sqrMagnitude() < 1e-15f) {
             return 0.0f;
         }
-        return std::atan2(Mathf::Abs(cross), dot) * Mathf::Rad2Deg;
+        return Mathf::Atan2(Mathf::Abs(cross), dot) * Mathf::Rad2Deg;
     }
     /// Angle in degrees in [-180, 180], positive when to is counter-clockwise from from.
     static float SignedAngle(Vector2 from, Vector2 to)

@@ -1,5 +1,7 @@
 #include "engine/math/vector3.h"
 
+#include "engine/math/portable_math.h"
+
 #include <cstdio>
 #include <ostream>
 
@@ -24,15 +26,15 @@ Vector3 TurnToward(Vector3 a, Vector3 b, float step)
         perp = Vector3::Cross(math_detail::StablePerpendicularAxis(a), a);
     }
     perp.Normalize();
-    const double c = std::cos(static_cast<double>(step));
-    const double s = std::sin(static_cast<double>(step));
+    const double c = PortableMath::Cos(static_cast<double>(step));
+    const double s = PortableMath::Sin(static_cast<double>(step));
     return Vector3(static_cast<float>(a.x * c + perp.x * s), static_cast<float>(a.y * c + perp.y * s),
                    static_cast<float>(a.z * c + perp.z * s));
 }
 
 float AngleRadians(Vector3 ua, Vector3 ub)
 {
-    return std::atan2(Vector3::Cross(ua, ub).magnitude(), Vector3::Dot(ua, ub));
+    return Mathf::Atan2(Vector3::Cross(ua, ub).magnitude(), Vector3::Dot(ua, ub));
 }
 
 } // namespace

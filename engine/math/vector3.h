@@ -166,7 +166,7 @@ struct Vector3
         if (from.sqrMagnitude() < 1e-15f || to.sqrMagnitude() < 1e-15f) {
             return 0.0f;
         }
-        return std::atan2(Cross(from, to).magnitude(), Dot(from, to)) * Mathf::Rad2Deg;
+        return Mathf::Atan2(Cross(from, to).magnitude(), Dot(from, to)) * Mathf::Rad2Deg;
     }
     /// Angle in degrees in [-180, 180]; positive when turning from -> to is a positive
     /// (clockwise when looking down the axis) rotation about axis.

@@ -27,14 +27,14 @@ void ParticleEmitter::Emit(int count)
     const Vector3 origin = t.position();
     const Quaternion rotation = t.rotation();
     // Directions uniform over the spherical cap of the spread cone around forward.
-    const float cosSpread = std::cos(Mathf::Clamp(spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad);
+    const float cosSpread = Mathf::Cos(Mathf::Clamp(spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad);
     const int n = Mathf::Min(count, int(capacity) - liveCount);
     for (int i = 0; i < n; ++i) {
         const float cosTheta = 1.0f - random.Value() * (1.0f - cosSpread);
         const float sinTheta = std::sqrt(Mathf::Max(0.0f, 1.0f - cosTheta * cosTheta));
         const float phi = random.Value() * 2.0f * Mathf::PI;
         const Vector3 direction =
-            rotation * Vector3(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
+            rotation * Vector3(sinTheta * Mathf::Cos(phi), sinTheta * Mathf::Sin(phi), cosTheta);
         Particle& p = pool[size_t(liveCount++)];
         p.position = shapeRadius > 0 ? origin + random.InsideUnitSphere() * shapeRadius : origin;
         p.velocity = direction * Draw(random, startSpeed);

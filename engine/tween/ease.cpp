@@ -1,5 +1,7 @@
 #include "engine/tween/ease.h"
 
+#include "engine/math/mathf.h"
+
 #include <cmath>
 
 namespace vx {
@@ -36,62 +38,62 @@ float EvaluateEase(Ease ease, float t)
     case Ease::Linear:
         return t;
     case Ease::InSine:
-        return 1.0f - std::cos(t * kPi * 0.5f);
+        return 1.0f - Mathf::Cos(t * kPi * 0.5f);
     case Ease::OutSine:
-        return std::sin(t * kPi * 0.5f);
+        return Mathf::Sin(t * kPi * 0.5f);
     case Ease::InOutSine:
-        return -(std::cos(kPi * t) - 1.0f) * 0.5f;
+        return -(Mathf::Cos(kPi * t) - 1.0f) * 0.5f;
     case Ease::InQuad:
         return t * t;
     case Ease::OutQuad:
         return 1.0f - (1.0f - t) * (1.0f - t);
     case Ease::InOutQuad:
-        return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) * 0.5f;
+        return t < 0.5f ? 2.0f * t * t : 1.0f - Mathf::Pow(-2.0f * t + 2.0f, 2.0f) * 0.5f;
     case Ease::InCubic:
         return t * t * t;
     case Ease::OutCubic:
-        return 1.0f - std::pow(1.0f - t, 3.0f);
+        return 1.0f - Mathf::Pow(1.0f - t, 3.0f);
     case Ease::InOutCubic:
-        return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) * 0.5f;
+        return t < 0.5f ? 4.0f * t * t * t : 1.0f - Mathf::Pow(-2.0f * t + 2.0f, 3.0f) * 0.5f;
     case Ease::InQuart:
         return t * t * t * t;
     case Ease::OutQuart:
-        return 1.0f - std::pow(1.0f - t, 4.0f);
+        return 1.0f - Mathf::Pow(1.0f - t, 4.0f);
     case Ease::InOutQuart:
-        return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) * 0.5f;
+        return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - Mathf::Pow(-2.0f * t + 2.0f, 4.0f) * 0.5f;
     case Ease::InQuint:
         return t * t * t * t * t;
     case Ease::OutQuint:
-        return 1.0f - std::pow(1.0f - t, 5.0f);
+        return 1.0f - Mathf::Pow(1.0f - t, 5.0f);
     case Ease::InOutQuint:
-        return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) * 0.5f;
+        return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - Mathf::Pow(-2.0f * t + 2.0f, 5.0f) * 0.5f;
     case Ease::InExpo:
-        return std::pow(2.0f, 10.0f * t - 10.0f);
+        return Mathf::Pow(2.0f, 10.0f * t - 10.0f);
     case Ease::OutExpo:
-        return 1.0f - std::pow(2.0f, -10.0f * t);
+        return 1.0f - Mathf::Pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
-        return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) * 0.5f
-                        : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) * 0.5f;
+        return t < 0.5f ? Mathf::Pow(2.0f, 20.0f * t - 10.0f) * 0.5f
+                        : (2.0f - Mathf::Pow(2.0f, -20.0f * t + 10.0f)) * 0.5f;
     case Ease::InCirc:
         return 1.0f - std::sqrt(1.0f - t * t);
     case Ease::OutCirc:
         return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::InOutCirc:
         return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) * 0.5f
-                        : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) * 0.5f;
+                        : (std::sqrt(1.0f - Mathf::Pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) * 0.5f;
     case Ease::InElastic: {
         constexpr float c = 2.0f * kPi / 3.0f;
-        return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * c);
+        return -Mathf::Pow(2.0f, 10.0f * t - 10.0f) * Mathf::Sin((t * 10.0f - 10.75f) * c);
     }
     case Ease::OutElastic: {
         constexpr float c = 2.0f * kPi / 3.0f;
-        return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * c) + 1.0f;
+        return Mathf::Pow(2.0f, -10.0f * t) * Mathf::Sin((t * 10.0f - 0.75f) * c) + 1.0f;
     }
     case Ease::InOutElastic: {
         constexpr float c = 2.0f * kPi / 4.5f;
         return t < 0.5f
-                   ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) * 0.5f
-                   : std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c) * 0.5f + 1.0f;
+                   ? -(Mathf::Pow(2.0f, 20.0f * t - 10.0f) * Mathf::Sin((20.0f * t - 11.125f) * c)) * 0.5f
+                   : Mathf::Pow(2.0f, -20.0f * t + 10.0f) * Mathf::Sin((20.0f * t - 11.125f) * c) * 0.5f + 1.0f;
     }
     case Ease::InBack:
         return (kBack + 1.0f) * t * t * t - kBack * t * t;
@@ -100,8 +102,8 @@ float EvaluateEase(Ease ease, float t)
         return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
     }
     case Ease::InOutBack:
-        return t < 0.5f ? (std::pow(2.0f * t, 2.0f) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) * 0.5f
-                        : (std::pow(2.0f * t - 2.0f, 2.0f) *
+        return t < 0.5f ? (Mathf::Pow(2.0f * t, 2.0f) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) * 0.5f
+                        : (Mathf::Pow(2.0f * t - 2.0f, 2.0f) *
                                ((kBackInOut + 1.0f) * (t * 2.0f - 2.0f) + kBackInOut) +
                            2.0f) *
                               0.5f;

@@ -31,7 +31,7 @@ float PunchCurve(float t, int vibrato, float elasticity)
 {
     if (!(t > 0.0f) || t >= 1.0f) return 0.0f;
     const float oscillations = float(std::max(1, vibrato));
-    const float wave = std::sin(kTwoPi * oscillations * t);
+    const float wave = Mathf::Sin(kTwoPi * oscillations * t);
     const float back = std::clamp(elasticity, 0.0f, 1.0f);
     return (1.0f - t) * (wave >= 0.0f ? wave : wave * back);
 }

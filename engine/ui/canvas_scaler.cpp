@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_scaler.h"
 
 #include "engine/input/screen.h"
+#include "engine/math/portable_math.h"
 
 #include <cmath>
 
@@ -17,9 +18,9 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1;
     const float match = Mathf::Clamp01(matchWidthOrHeight);
-    const float logW = std::log2(w / referenceResolution.x);
-    const float logH = std::log2(h / referenceResolution.y);
-    return std::exp2(logW + (logH - logW) * match);
+    const float logW = float(PortableMath::Log2(w / referenceResolution.x));
+    const float logH = float(PortableMath::Log2(h / referenceResolution.y));
+    return float(PortableMath::Exp2(logW + (logH - logW) * match));
 }
 
 } // namespace vx

@@ -68,7 +68,7 @@ void CollectDrawList(std::vector<UIDrawItem>& out)
             bmax = Vector2::Max(bmax, p);
         }
         item.screenRect = Rect::MinMaxRect(bmin.x, bmin.y, bmax.x, bmax.y);
-        item.rotation = std::atan2(m.b, m.a) * Mathf::Rad2Deg;
+        item.rotation = Mathf::Atan2(m.b, m.a) * Mathf::Rad2Deg;
         item.pixelScale = {Vector2{m.a, m.b}.magnitude(), Vector2{m.c, m.d}.magnitude()};
 
         if (const Text* txt = dynamic_cast<const Text*>(e.graphic)) {

@@ -54,7 +54,7 @@ void OffScreenIndicator::Refresh()
     if (std::fabs(dir.y) > 1e-6f) t = Mathf::Min(t, halfH / std::fabs(dir.y));
     if (t == Mathf::Infinity) t = 0;
     rt->SetPivotScreenPosition(centre + dir * t);
-    const float angle = std::atan2(dir.y, dir.x) * Mathf::Rad2Deg - 90.0f;
+    const float angle = Mathf::Atan2(dir.y, dir.x) * Mathf::Rad2Deg - 90.0f;
     transform().SetLocalEulerAngles({0, 0, angle});
     Show(true);
 }

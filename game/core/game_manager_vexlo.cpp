@@ -1,5 +1,8 @@
 #include "game/core/game_manager_vexlo.h"
 
+#include "engine/ui/off_screen_indicator.h"
+#include "game/score/off_screen_indicator_zarnik.h"
+
 #include "engine/physics/physics.h"
 #include "engine/sdk/sdk.h"
 #include "engine/time/time.h"
@@ -30,8 +33,11 @@ void GameManagerVexlo::Start()
         // The banner-advert black bar screen is hidden here once the menu screens exist.
     }
 
-    // crownOffscreenIndicator and speedOffscreenIndicator get managersRefs->mainCamera as their
-    // projection camera here once the indicators exist.
+    // The crown arrow projects with the main camera (the speed item's arrow joins it here once
+    // power-up items exist).
+    OffScreenIndicatorZarnik* crownArrow = managersRefs ? managersRefs->crownOffscreenIndicator : nullptr;
+    if (crownArrow && crownArrow->offScreenIndicator)
+        crownArrow->offScreenIndicator->camera = managersRefs->mainCamera;
 
     if (testAutoStartGame || (runningInEditor && editorImmediateStartGamePlay)) LaunchStartGamePlay();
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/core/tags_vexlo.h"
+#include "game/gui/one_method_gui_score_up_canvas.h"
 #include "game/snake/snake_refs_core.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
@@ -23,8 +24,8 @@ void ManagersRefs::Awake()
         vx::Log::Break();
     }
 
-    // The kill score-up canvas is taken from the object tagged "KillScoreUPGUI" here once the
-    // score-up screens exist.
+    if (vx::GameObject* kill = gameObject().world().FindWithTag(TagsVexlo::KillScoreUPGUI))
+        killScoreUpGUI = kill->GetComponent<OneMethodGUIScoreUpCanvas>();
 
     mainCamera = vx::Camera::main();
     mainCameraTransform = mainCamera ? &mainCamera->transform() : nullptr;

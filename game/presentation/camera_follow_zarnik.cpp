@@ -48,18 +48,34 @@ void CameraFollowZarnik::ResetOffsetAndReposition()
 {
     additionalOffsetTweenActive = false;
     additionalOffsetToTween = Vector3::zero();
+    tweenLedgerOpen = false;
+    tweenLedger = Vector3::zero();
     offset = offsetStartMine;
     if (target) Rig().SetPosition(target->position() + offset);
 }
 
+void CameraFollowZarnik::MoveInLocalSpace(const Vector3& v)
+{
+    Rig().Translate(v, vx::Space::Self);
+    TryUpdateOffset();
+}
+
 void CameraFollowZarnik::TranslateInLocalSpace(float x, float y, float z)
 {
-    Rig().Translate(Vector3(x, y, z), vx::Space::Self);
-    TryUpdateOffset();
+    const Vector3 before = offset;
+    MoveInLocalSpace(Vector3(x, y, z));
+    // A direct zoom (growth) during a tweened one moves the ledger's base along with it.
+    if (tweenLedgerOpen) tweenBaseOffset = tweenBaseOffset + (offset - before);
 }
 
 void CameraFollowZarnik::TranslateInLocalSpaceTween(const Vector3& additionalOffset, float smoothingRate)
 {
+    if (!tweenLedgerOpen) {
+        tweenLedgerOpen = true;
+        tweenBaseOffset = offset;
+        tweenLedger = Vector3::zero();
+    }
+    tweenLedger = tweenLedger + additionalOffset;
     additionalOffsetToTween = additionalOffsetToTween + additionalOffset;
     offsetTweenSmoothing = smoothingRate;
     additionalOffsetTweenActive = true;
@@ -71,6 +87,19 @@ void CameraFollowZarnik::ShakeCamera(float scaler, float duration)
     shakeDuration = duration;
     shakeCamera = true;
     shakeStartTime = vx::Time::timeSinceLevelLoad();
+}
+
+void CameraFollowZarnik::EndTweenLedger()
+{
+    // The ledger stays open across movements (a fever zoom out ends long before its zoom
+    // back) until what was asked for nets to nothing: then the camera is back on the distance
+    // the zooms started from, exactly.
+    if (!tweenLedgerOpen || !(tweenLedger == Vector3::zero())) return;
+    tweenLedgerOpen = false;
+    if (offsetUpdatesEnabled && target) {
+        offset = tweenBaseOffset;
+        Rig().SetPosition(target->position() + offset);
+    }
 }
 
 bool CameraFollowZarnik::IsPositionVisible(const Vector3& position) const
@@ -113,12 +142,13 @@ void CameraFollowZarnik::LateUpdate()
     if (additionalOffsetTweenActive) {
         const float t = vx::Mathf::Clamp01(vx::Time::deltaTime() * offsetTweenSmoothing);
         const Vector3 step = additionalOffsetToTween * t;
-        TranslateInLocalSpace(step);
+        MoveInLocalSpace(step);
         additionalOffsetToTween = additionalOffsetToTween - step;
         if (additionalOffsetToTween.sqrMagnitude() < 0.2f) {
-            TranslateInLocalSpace(additionalOffsetToTween);
+            MoveInLocalSpace(additionalOffsetToTween);
             additionalOffsetToTween = Vector3::zero();
             additionalOffsetTweenActive = false;
+            EndTweenLedger();
         }
     }
 }

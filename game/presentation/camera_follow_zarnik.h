@@ -70,6 +70,16 @@ public:
 
 private:
     vx::Transform& Rig() const;
+    /// Moves along the camera's axes and re-captures the offset (no ledger bookkeeping).
+    void MoveInLocalSpace(const vx::Vector3& v);
+    void EndTweenLedger();
+
+    // The tweened zooms' ledger: the offset before the first of them and the sum of what they
+    // asked for. When they net to zero (a zoom out and, later, its zoom back) the movement ends
+    // on that offset exactly, so float steps never leave the camera a hair off its distance.
+    vx::Vector3 tweenBaseOffset;
+    vx::Vector3 tweenLedger;
+    bool tweenLedgerOpen = false;
 };
 
 } // namespace vexlo

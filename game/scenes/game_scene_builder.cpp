@@ -24,6 +24,7 @@
 #include "game/core/tags_vexlo.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
+#include "game/scenes/screens_builder.h"
 #include "game/scenes/snake_templates.h"
 #include "game/services/empty_purchase_delegate.h"
 #include "game/services/ombrel_manager_vexlo.h"
@@ -94,6 +95,9 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     joystick.gameObject().SetName("Joystick");
     joystick.gameObject().SetTag(TagsVexlo::Joystick);
 
+    // The registry finds the kill score-up canvas by its tag when it wakes.
+    ScreensBuilder::BuildScoreUpCanvases(world, v);
+
     GameObject& managers = world.CreateObject("ManagersRefs");
     managers.SetTag(TagsVexlo::ManagersRefs);
     auto& refs = managers.AddComponent<ManagersRefs>();
@@ -118,6 +122,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     refs.playfieldTopRight = point("PlayfieldTopRight", v.playfieldTopRight);
     refs.playfieldCenter = point("PlayfieldCenter", v.playfieldCenter);
 
+    ScreensBuilder::BuildScreensAndScoreManagers(world, refs, camera, v);
+
     EnergyDesign energy;
     energy.energyLayer = GameLayers::Energy;
     BuildEnergyObjects(world, refs, instantiation, energy);
@@ -132,7 +138,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
         const float angle = 360.0f * float(ringIndex) / float(ringCount) + (inner ? 0.0f : 90.0f / float(ringCount));
         const float radius = inner ? v.innerRingRadius : v.outerRingRadius;
         const float rad = angle * 0.017453292f;
-        const Vector3 start = v.playfieldCenter + Vector3(radius * std::sin(rad), 0, radius * std::cos(rad));
+        const Vector3 start =
+            v.playfieldCenter + Vector3(radius * vx::Mathf::Sin(rad), 0, radius * vx::Mathf::Cos(rad));
         // Inner ring clockwise, outer ring anticlockwise, so neighbours do not run side by side.
         const float heading = angle + (inner ? 90.0f : -90.0f);
         char name[32];
@@ -194,14 +201,14 @@ PlayfieldBounds& GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSc
     GameObject& walls = world.CreateObject("Walls");
     const vx::MaterialPtr wallMaterial = vx::Material::Create("Wall", v.wallColor);
     const float ringRadius = radius + 0.5f * v.wallThickness;
-    const float segmentLength = 2.0f * ringRadius * std::tan(3.14159265f / float(v.wallSegments)) + 0.05f;
+    const float segmentLength = 2.0f * ringRadius * vx::Mathf::Tan(3.14159265f / float(v.wallSegments)) + 0.05f;
     for (int i = 0; i < v.wallSegments; ++i) {
         const float angle = 360.0f * float(i) / float(v.wallSegments);
         const float rad = angle * 0.017453292f;
         GameObject& wall = world.CreateObject("Wall", &walls.transform());
         wall.SetLayer(GameLayers::Wall);
-        wall.transform().SetPosition(center +
-                                     Vector3(ringRadius * std::sin(rad), 0.5f * v.wallHeight, ringRadius * std::cos(rad)));
+        wall.transform().SetPosition(center + Vector3(ringRadius * vx::Mathf::Sin(rad), 0.5f * v.wallHeight,
+                                                      ringRadius * vx::Mathf::Cos(rad)));
         // Each box faces the centre, its length along the rim.
         wall.transform().SetRotation(Quaternion::Euler(0, angle, 0));
         wall.transform().SetLocalScale(Vector3(segmentLength, v.wallHeight, v.wallThickness));

@@ -74,6 +74,47 @@ struct GameSceneValues {
     /// Diameter of the stick's base in canvas units (1080 x 1920 reference).
     float joystickSize = 300;
     int joystickCanvasSortingOrder = 10;
+
+    // Screens and HUD (canvas units of the 1080 x 1920 reference; anchors keep the layout right
+    // in landscape windows too). Sorting: arrow under the HUD, HUD under pop-ups, pop-ups under
+    // windows, windows under the loading screens.
+    int indicatorSortingOrder = 15;
+    int hudSortingOrder = 20;
+    int scoreUpSortingOrder = 30;
+    int notificationSortingOrder = 70;
+    int windowSortingOrder = 80;
+    int loadingSortingOrder = 90;
+    /// Rows of the in-game scoreboard: the top four and, below them, the player when lower.
+    int scoreBoardRows = 5;
+    float scoreBoardWidth = 400;
+    float scoreBoardRowHeight = 50;
+    int scoreBoardFontSize = 32;
+    float progressBarWidth = 560;
+    float progressBarHeight = 46;
+    int hudFontSize = 40;
+    /// Pooled pop-ups: "+N" texts come several a second, kill texts rarely.
+    int scoreUpPoolSize = 6;
+    int killScoreUpPoolSize = 3;
+    vx::Color hudTextColor{1, 1, 1, 1};
+    vx::Color rowTextColor{0.06f, 0.07f, 0.1f, 1};
+    vx::Color windowColor{0.12f, 0.14f, 0.22f, 0.96f};
+    vx::Color buttonColor{0.98f, 0.76f, 0.18f, 1};
+    vx::Color shadeColor{0, 0, 0, 0.55f};
+    vx::Color progressFillColor{0.35f, 0.85f, 0.35f, 1};
+    vx::Color progressBackColor{0, 0, 0, 0.45f};
+    vx::Color scoreUpColor{1, 0.95f, 0.4f, 1};
+    /// "Kill +1": where it appears (viewport x, y and distance from the camera), how far it rises
+    /// (world units) and for how long, then how long it holds.
+    vx::Vector3 killViewportPosition{0.5f, 0.6f, 10};
+    vx::Vector3 killDeltaMovement{0, 1, 0};
+    float killMovementDuration = 0.6f;
+    float killStillDuration = 0.4f;
+    /// Golden and silver crowns float this high over a head (head scale 1).
+    float crownHeight = 1.5f;
+    vx::Color goldColor{1, 0.84f, 0.1f, 1};
+    vx::Color silverColor{0.78f, 0.8f, 0.86f, 1};
+    /// The crown arrow's distance from the screen edges, in pixels.
+    float indicatorPadding = 70;
 };
 
 } // namespace vexlo

@@ -20,6 +20,8 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_scene_builder.h"
 #include "game/scenes/snake_templates.h"
+#include "game/gui/gui_statics.h"
+#include "game/score/score_statics.h"
 #include "game/snake/snake_body_part.h"
 #include "game/services/services_static_state.h"
 #include "game/shop/save_manager_vexlo.h"
@@ -102,6 +104,8 @@ void ResetStaticGameState()
     GameManagerVexlo::runningInEditor = false;
     StringsVexlo::ResetToDefaults();
     ResetArenaStaticState();
+    ResetScoreStatics();
+    ResetGuiStatics();
     SaveManagerVexlo::isDataLoaded = false;
     ResetServicesStaticState();
     ResetTimeTrackingStaticState(GameData::Get().timeyTracker);

@@ -12,6 +12,7 @@
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_head_colliders.h"
 #include "game/snake/snake_head_module.h"
+#include "game/score/crown_module_zarnik.h"
 
 #include <cmath>
 
@@ -39,6 +40,32 @@ vx::SphereCollider& TriggerSphere(GameObject& object, float radius, const Vector
     sphere.SetCenter(center);
     sphere.SetIsTrigger(true);
     return sphere;
+}
+
+// The golden and silver crowns over the head, hidden until the scoreboard hands them out. Each
+// crown is a band and a spiked top; the crown object spins about the vertical.
+void AddCrownsToHead(vx::World& world, GameObject& head, SnakeHeadModule& module, const GameSceneValues& v)
+{
+    GameObject& crownObject = Child(world, head, "Crown", {0, v.crownHeight, 0});
+    auto& crown = crownObject.AddComponent<CrownModuleZarnik>();
+    module.crownModuleZarnik = &crown;
+    const auto part = [&](const char* name, vx::MeshKind mesh, const vx::MaterialPtr& material,
+                          const Vector3& position, const Vector3& scale) {
+        GameObject& g = Child(world, crownObject, name, position);
+        g.transform().SetLocalScale(scale);
+        g.AddComponent<vx::MeshRenderer>(mesh, material);
+        g.SetActive(false);
+        return &g;
+    };
+    const vx::MaterialPtr gold = vx::Material::Create("GoldenCrown", v.goldColor);
+    const vx::MaterialPtr silver = vx::Material::Create("SilverCrown", v.silverColor);
+    const Vector3 band(0.9f, 0.18f, 0.9f);
+    const Vector3 top(0.8f, 0.5f, 0.8f);
+    const Vector3 topAt(0, 0.35f, 0);
+    crown.goldenCrown1 = part("GoldenCrownBand", vx::MeshKind::Cylinder, gold, Vector3::zero(), band);
+    crown.goldenCrown2 = part("GoldenCrownTop", vx::MeshKind::Cone, gold, topAt, top);
+    crown.silverCrown1 = part("SilverCrownBand", vx::MeshKind::Cylinder, silver, Vector3::zero(), band);
+    crown.silverCrown2 = part("SilverCrownTop", vx::MeshKind::Cone, silver, topAt, top);
 }
 
 } // namespace
@@ -109,7 +136,8 @@ vx::Prefab SnakeTemplates::MakeHead(const GameSceneValues& v, const vx::Color& c
                           const float probeAhead = ahead + 2.0f;
                           const float side = v.sideProbeAngle;
                           const float rad = side * 0.017453292f;
-                          const Vector3 sideOffset(probeAhead * std::sin(rad), 0, probeAhead * std::cos(rad));
+                          const Vector3 sideOffset(probeAhead * vx::Mathf::Sin(rad), 0,
+                                                   probeAhead * vx::Mathf::Cos(rad));
                           module.checkCapsuleOrigin =
                               &Child(world, head, "CheckCapsuleOrigin", {0, 0, probeAhead}).transform();
                           module.checkCapsuleOriginRight =
@@ -124,6 +152,7 @@ vx::Prefab SnakeTemplates::MakeHead(const GameSceneValues& v, const vx::Color& c
                               &Child(world, head, "AIWallRaycastOriginRight", {0, 0, ahead}, side).transform(),
                               &Child(world, head, "AIWallRaycastOriginLeft", {0, 0, ahead}, -side).transform(),
                           };
+                          AddCrownsToHead(world, head, module, v);
                           AddArenaPartsToHead(head, module);
                           return head;
                       }};

@@ -1,6 +1,8 @@
 #include "game/snake/io_player_data.h"
 
 #include "engine/storage/save_game.h"
+#include "game/core/managers_refs.h"
+#include "game/score/progress_and_score_manager_vexlo.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_list_so.h"
 #include "game/snake/snake_size_module.h"
@@ -19,8 +21,9 @@ void IOPlayerData::AddPoints(int64_t pointsToAdd, bool autoApplyAIScaler)
     if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
         snakeRefsCore->snakeSizeModule->IncreaseSizAndLengthUsingPoints(pointsToAdd);
 
-    // The local player's new total goes to ProgressAndScoreManagerVexlo::UpdatePlayerScore here
-    // once the score display exists.
+    if (snakeRefsCore && snakeRefsCore->IsLocalPlayer() && snakeRefsCore->managersRefs)
+        if (ProgressAndScoreManagerVexlo* progress = snakeRefsCore->managersRefs->progressAndScoreManager)
+            progress->UpdatePlayerScore(_points);
 }
 
 void IOPlayerData::SaveData() { vx::SaveGame::SaveString(LocalPlayerNameKey, playerName); }

@@ -2,6 +2,11 @@
 
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_head_module.h"
+#include "game/score/crown_module_zarnik.h"
+#include "game/score/ol_score_manager.h"
+#include "game/score/progress_and_score_manager_vexlo.h"
+#include "game/score/score_board_manager_vexlo.h"
+#include "game/util/string_formatter_zarnik.h"
 
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
@@ -68,6 +73,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
             if (size) size->DestroyPlayerAndCreateEnergy(createEnergy, true);
             MoveSnakeToNewPosition();
         }
+        RefreshScoreBoardIfCrowned();
         return;
     }
 
@@ -76,9 +82,9 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
     beforeDestroyedPoints = data ? data->GetPoints() : 0;
-    // The points as a ratio of the target score come from the progress manager
-    // (ProgressAndScoreManagerVexlo) once it exists; until then the ratio stays 0.
-    beforeDestroyedProgressRatio = 0;
+    ManagersRefs* refs = snakeRefsCore->managersRefs;
+    ProgressAndScoreManagerVexlo* progress = refs ? refs->progressAndScoreManager : nullptr;
+    beforeDestroyedProgressRatio = progress ? progress->GetProgressRatioFromPoints(beforeDestroyedPoints) : 0;
     const std::string killCountString = "x" + std::to_string(beforeDestroyedKillCount);
     if (size) {
         if (createEnergy) size->CreateEnergy();
@@ -93,14 +99,13 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     // The arrow would stay where the snake died, in the middle of the stopped camera's view.
     if (SnakeArrowController* arrow = snakeRefsCore->snakeArrowController) arrow->SetVisible(false);
 
-    // Progress, best progress and their "{0:P2}" texts come from the progress manager and the
-    // number formatter once they exist; the levels mode updates the loss screen here
-    // (ArcadeLevelsLevelingModule.TryUpdateLossScreen) and the game end is reported to
-    // analytics (AnalyticsManagerVexlo.LogGameEndOurs) once they exist.
-    const float progressRatio = 0;
-    const std::string progressString;
-    const float bestProgressRatio = 0;
-    const std::string bestProgressString;
+    // The levels mode updates the loss screen here (ArcadeLevelsLevelingModule.TryUpdateLossScreen)
+    // and the game end is reported to analytics (AnalyticsManagerVexlo.LogGameEndOurs) once they
+    // exist.
+    const float progressRatio = progress ? progress->GetProgressRatio() : 0;
+    const std::string progressString = StringFormatterZarnik::GetPercentage_DD_FF(progressRatio);
+    const float bestProgressRatio = progress ? progress->GetBestRatio() : 0;
+    const std::string bestProgressString = StringFormatterZarnik::GetPercentage_DD_FF(bestProgressRatio);
     const std::string playerName = data ? data->playerName : std::string();
 
     // The second chance (SecondChanceManager.IsSecondChanceAvailable and its screen) is offered
@@ -109,10 +114,19 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     LostGUIAndActions(killCountString, progressRatio, progressString, playerName, bestProgressRatio,
                       bestProgressString);
 
+    // Save-all writes the score keeper's high score through its hook.
     if (ManagersRefs* refs = snakeRefsCore->managersRefs)
         if (refs->saveManagerVexlo) refs->saveManagerVexlo->SaveAllData();
-    // With updateOffscreenArrowOnLoss a crowned dying snake refreshes the scoreboard here
-    // (ScoreBoardManagerVexlo.UpdateScores) once the scoreboard exists.
+    RefreshScoreBoardIfCrowned();
+}
+
+void SnakeDestroyerModule::RefreshScoreBoardIfCrowned()
+{
+    if (!updateOffscreenArrowOnLoss || !snakeRefsCore || !snakeRefsCore->snakeHeadModule) return;
+    CrownModuleZarnik* crown = snakeRefsCore->snakeHeadModule->crownModuleZarnik;
+    ManagersRefs* refs = snakeRefsCore->managersRefs;
+    if (crown && crown->HasGoldenOrSilverCrown() && refs && refs->scoreBoardManagerVexlo)
+        refs->scoreBoardManagerVexlo->UpdateScores();
 }
 
 void SnakeDestroyerModule::RespawnAI()
@@ -156,13 +170,18 @@ void SnakeDestroyerModule::LostGUIAndActions([[maybe_unused]] const std::string&
     // tap action, killCountString)), whose tap shows an interstitial and returns to the main menu
     // with bestProgressString, playerName and bestProgressRatio.
 
+    // The title of the loss screen reads "New Highscore!" after a best beaten in this game; the
+    // flag is cleared here so the next game may celebrate again.
+    if (OLScoreManager::instance && OLScoreManager::instance->isNewHighscoreInScene)
+        OLScoreManager::instance->isNewHighscoreInScene = false;
+
     if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
         snakeRefsCore->snakeSizeModule->ResetSnakeSizeAndAllParamsAndPoints();
-    if (snakeRefsCore && snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->localPlayer)
-        if (IOPlayerData* local = snakeRefsCore->managersRefs->localPlayer->ioPlayerData) local->SetPoints(0);
-    // A score of 0 is reported (ProgressAndScoreManagerVexlo.UpdatePlayerScore(0)) and the SDK
-    // hears that the game finished (OmbrelManagerVexlo.OnGameFinished with progressRatio x 10000)
-    // here once they exist.
+    if (refs && refs->localPlayer)
+        if (IOPlayerData* local = refs->localPlayer->ioPlayerData) local->SetPoints(0);
+    if (refs && refs->progressAndScoreManager) refs->progressAndScoreManager->UpdatePlayerScore(0);
+    // The SDK hears that the game finished (OmbrelManagerVexlo.OnGameFinished with progressRatio
+    // x 10000) here once the adapter exists.
 }
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()

@@ -99,6 +99,9 @@ private:
 
     int deathFrame = -1;
     double deathFixedTime = -1;
+
+    /// With updateOffscreenArrowOnLoss, a dying snake that wears a crown re-ranks the board at once.
+    void RefreshScoreBoardIfCrowned();
 };
 
 } // namespace vexlo

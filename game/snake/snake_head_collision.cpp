@@ -1,5 +1,7 @@
 #include "game/snake/snake_head_collision.h"
 
+#include "game/gui/one_method_gui_score_up_canvas.h"
+
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contacts.h"
@@ -128,9 +130,13 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
 
     const bool local = eater.IsLocalPlayer();
     if (local) {
-        // With energyScoreUpGUIEnabled the floating "+<points>" text shows at
-        // scoreUpViewportPosition, moving by deltaMovement over duration (the score-up canvas),
-        // and the collect-energy vibration plays, here once those exist.
+        if (energyScoreUpGUIEnabled && OneMethodGUIScoreUpCanvas::instance) {
+            scoreUpText.assign("+");
+            scoreUpText += std::to_string(orb.points);
+            OneMethodGUIScoreUpCanvas::instance->ShowScoreUpViewPort(
+                scoreUpViewportPosition, scoreUpText, std::string(), deltaMovement, duration, stillDuration, false);
+        }
+        // The collect-energy vibration plays here once haptics feedback exists.
     }
     if (eatingEnergyPulseEnabled && (local || !eatingEnergyPulseOnlyLocalPlayer)) {
         // The eating pulse along the body (SnakeEatingVFX.PlayEatingVFX) plays here once the

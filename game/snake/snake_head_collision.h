@@ -6,6 +6,8 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 
+#include <string>
+
 namespace vx {
 class Collider;
 class ParticleEmitter;
@@ -48,6 +50,8 @@ public:
     vx::Vector3 deltaMovement{0, 1, 0};
     float duration = 0.5f;
     float stillDuration = 0;
+    /// Reused for the "+<points>" text.
+    std::string scoreUpText;
     bool emitCollectEnergyParticles = true;
     bool emitCollectEnergyParticlersOnlyLocalPlayer = true;
     vx::Color collectEnergyParticlesColor{1, 0.92156863f, 0.015686275f, 1};

@@ -4,6 +4,9 @@
 #include "game/snake/snake_module.h"
 
 #include "engine/scene/game_object.h"
+#include "game/core/managers_refs.h"
+#include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/score/score_up_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_refs_core.h"
 
@@ -30,8 +33,9 @@ const std::string& SnakeKillModule::KillCountText()
 
 void SnakeKillModule::UpdateGUI()
 {
-    // The level progress bar's kill label (OneMethodGUILevelProgressBar.UpdateKillCount) is set
-    // to KillCountText() here once the progress bar exists; until then there is nothing to build.
+    KillCountText();
+    ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    if (refs && refs->playerProgressBar) refs->playerProgressBar->UpdateKillCount(stringBuilder);
 }
 
 void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
@@ -47,10 +51,10 @@ void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
             const CameraFollowZarnik* follow = CameraFollowZarnik::instance;
             if (!follow || !follow->IsPositionVisible(killedSnake->snakeModule->GetHead()->position())) return;
         }
-        if (killedSnake) {
-            // The "Kill +1" score-up text tinted with the victim's skin colour shows here
-            // (ScoreUpManagerVexlo) once the scoreboard exists.
-        }
+        ManagersRefs* refs = snakeRefsCore->managersRefs;
+        if (killedSnake && refs && refs->scoreUpManagerVexlo)
+            refs->scoreUpManagerVexlo->ShowKillScoreup(killedSnake->ioPlayerData ? killedSnake->ioPlayerData->playerColor
+                                                                                  : vx::Color::white());
         if (flashPlayerBodyWhite) {
             // The killer's body flashes white here (SnakeFlashBodyModule) once the effects exist.
         }

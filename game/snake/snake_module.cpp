@@ -110,7 +110,7 @@ void SnakeModule::TurnHeadStep(float maxDegrees)
         head->SetRotation(to);
         return;
     }
-    const float angle = 2.0f * std::acos(d) * 57.29578f;
+    const float angle = 2.0f * vx::Mathf::Acos(d) * 57.29578f;
     head->SetRotation(Quaternion::SlerpUnclamped(from, to, std::fmin(1.0f, maxDegrees / angle)));
 }
 

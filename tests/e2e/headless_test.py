@@ -3,6 +3,7 @@
 import json
 import math
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -44,6 +45,7 @@ class Options(unittest.TestCase):
             (["--frames", "10", "--seconds", "1"], "--frames"),
             (["--no-such-option"], "--no-such-option"),
             (["--dump"], "--dump"),
+            (["--dump-precision", "exact"], "--dump-precision"),
         ]
         for args, named in cases:
             with self.subTest(args=args):
@@ -55,7 +57,8 @@ class Options(unittest.TestCase):
         self.assertEqual(p.returncode, 0)
         for opt in ["--headless", "--frames", "--seconds", "--seed", "--dt", "--screen", "--cohort", "--premium",
                     "--ads", "--remote", "--save-dir", "--script", "--autoplay", "--dump", "--dump-every",
-                    "--dump-bodies", "--dump-orbs", "--dump-ai", "--dump-events", "--platform", "--steering"]:
+                    "--dump-bodies", "--dump-orbs", "--dump-ai", "--dump-events", "--dump-precision", "--platform",
+                    "--steering"]:
             self.assertIn(opt, p.stdout)
 
     def test_bad_script_names_file_and_line(self):
@@ -179,6 +182,21 @@ class DumpDetail(unittest.TestCase):
         self.assertEqual(sum(o["free"] for o in orbs), rich["orbs"]["free"])
         self.assertTrue(all(1 <= o["level"] <= 5 and len(o["at"]) == 3 for o in orbs))
 
+    def test_full_precision_holds_the_simulation_values(self):
+        args = ["--seconds", "5", "--seed", "4", "--dump", "-", "--dump-every", "300", "--dump-bodies"]
+        short = lines(run(*args)[0])[-1]
+        full = lines(run(*args, "--dump-precision", "full")[0])[-1]
+        self.assertEqual(full["frame"], short["frame"])
+        longer = 0
+        for s, f in zip(short["snakes"], full["snakes"]):
+            for a, b in zip([s["head"]] + s["body"], [f["head"]] + f["body"]):
+                for x, y in zip(a, b):
+                    # Positions are floats: the text reads back to a float exactly.
+                    self.assertEqual(struct.unpack("f", struct.pack("f", y))[0], y)
+                    self.assertLessEqual(abs(x - y), 0.0005 + 1e-9)
+                    longer += len(repr(y).split(".")[-1]) > 3
+        self.assertGreater(longer, 0, "the full dump held no more digits than the short one")
+
     def test_events_tell_deaths_kills_respawns_pickups_and_flow(self):
         out, _ = run("--seconds", "60", "--seed", "3", "--dump", "-", "--dump-events", "--dump-every", "600")
         states = lines(out)
@@ -246,7 +264,8 @@ class Runs(unittest.TestCase):
         self.assertEqual(last["frame"], 3600)
         arena = last["arena"]
         self.assertGreaterEqual(len(last["snakes"]), 15)
-        self.assertEqual([s["name"] for s in first["snakes"]], [s["name"] for s in last["snakes"]])
+        # The scoreboard ranks the roster in place: the same snakes, in any order.
+        self.assertEqual(sorted(s["name"] for s in first["snakes"]), sorted(s["name"] for s in last["snakes"]))
         for state in states:
             for s in state["snakes"]:
                 if s["destroyed"]:

@@ -67,7 +67,8 @@ def main():
         return fail(f"only {len(states)} state lines for {SECONDS} s")
     for st in states:
         t = st["time"]
-        names = [s["name"] for s in st["snakes"]]
+        # The scoreboard ranks the roster in place: the same snakes, in any order.
+        names = sorted(s["name"] for s in st["snakes"])
         if roster is None:
             roster = names
         elif names != roster:

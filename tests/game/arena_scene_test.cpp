@@ -7,6 +7,7 @@
 #include "game/ai/simple_state_machine_zarnik.h"
 #include "game/presentation/camera_follow_zarnik.h"
 
+#include <algorithm>
 #include <set>
 
 namespace vexlo::test {
@@ -36,8 +37,25 @@ TEST(ArenaSceneTest, TheGameSceneRunsTheArena)
     ASSERT_NE(EnergySpawnManager::instance, nullptr);
     ASSERT_GT(refs->snakesList.size(), 1u);
 
-    runtime.RunFrames(150);
-    EXPECT_EQ(EnergySpawnManager::instance->EnergyCount(), EnergySpawnManager::instance->minimumEnergyCount);
+    // The spawner adds one orb a frame up to the quota while snakes eat some: whichever
+    // orbs this seed's snakes reach, the count fills to the quota, never passes it, and
+    // comes back to it after each bite.
+    const EnergySpawnManager& spawner = *EnergySpawnManager::instance;
+    const int quota = spawner.minimumEnergyCount;
+    int filledAt = -1;
+    int framesShort = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        runtime.RunFrames(1);
+        ASSERT_LE(spawner.EnergyCount(), quota) << "frame " << frame;
+        if (spawner.EnergyCount() == quota) {
+            if (filledAt < 0) filledAt = frame;
+            framesShort = 0;
+        } else if (filledAt >= 0) {
+            ASSERT_LT(++framesShort, 30) << "the quota was not restored by frame " << frame;
+        }
+    }
+    EXPECT_GE(filledAt, 0) << "the quota was never reached";
+    EXPECT_LE(filledAt, quota + 30);
     std::set<std::string> names;
     int computers = 0;
     for (SnakeRefsCore* snake : refs->snakesList) {

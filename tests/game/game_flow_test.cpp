@@ -47,7 +47,12 @@ TEST_F(GameScene, LostGamePausesEverySnakeAndStartGamePlayUnpausesIt)
     EXPECT_EQ(playerHead().position(), parked);
 
     // A pause that deactivated the root (Timeline snakes) is undone by the next start.
-    SnakeController& ai = *refs().snakesList[1]->snakeController;
+    // The first computer snake (the scoreboard ranks the roster, so not by its index).
+    SnakeRefsCore* firstAI = nullptr;
+    for (SnakeRefsCore* s : refs().snakesList)
+        if (!firstAI && s->IsAI()) firstAI = s;
+    ASSERT_NE(firstAI, nullptr);
+    SnakeController& ai = *firstAI->snakeController;
     ai.movementType = MovementTypeEnum::Timeline;
     ai.PauseSnake();
     EXPECT_FALSE(ai.gameObject().activeSelf());

@@ -26,7 +26,8 @@ TEST(RespawnClearance, NoSnakeOfASeededFourMinuteGameDiesWithinFiveFramesOfItsRe
     vx::Runtime runtime;
     ASSERT_TRUE(LoadGameSceneForTest(runtime));
     runtime.RunFrames(1);
-    const std::vector<SnakeRefsCore*>& snakes = ManagersRefs::instance->snakesList;
+    // A copy: the scoreboard re-ranks the roster itself once a second.
+    const std::vector<SnakeRefsCore*> snakes = ManagersRefs::instance->snakesList;
 
     constexpr int kFrames = 240 * 60;
     constexpr int kWindow = 5;

@@ -48,13 +48,15 @@ TEST_F(GameScene, DefaultSceneWakesWithFullRosterAndStartsPlayAtOnce)
 
     // Everyone moves; the computer snakes stay in the arena (the player, without input, heads
     // straight on).
+    // (The scoreboard re-ranks the roster in place, so the snakes are kept in a copy.)
+    const std::vector<SnakeRefsCore*> snakes = refs().snakesList;
     std::vector<Vector3> before;
-    for (SnakeRefsCore* snake : refs().snakesList) before.push_back(snake->snakeModule->GetHead()->position());
+    for (SnakeRefsCore* snake : snakes) before.push_back(snake->snakeModule->GetHead()->position());
     StepSeconds(20);
     for (size_t i = 0; i < before.size(); ++i) {
-        const Vector3 head = refs().snakesList[i]->snakeModule->GetHead()->position();
+        const Vector3 head = snakes[i]->snakeModule->GetHead()->position();
         EXPECT_GT(Vector3::Distance(head, before[i]), 1.0f) << i;
-        if (i > 0) {
+        if (!snakes[i]->IsLocalPlayer()) {
             EXPECT_LT(Vector3(head.x, 0, head.z).magnitude(), 60.0f) << i;
         }
     }

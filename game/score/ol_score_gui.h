@@ -1,0 +1,76 @@
+#pragma once
+// The score kit's labels. OLScoreGUI shows the score, counting up to each new value through a
+// TweenFloatZarnik (short K/M form by default); past 2,000,000,000 it stops tweening for good,
+// since a float can no longer count such values exactly. OLHighScoreGUI shows the high score.
+// OLStreakGUI fills an image with the time the streak has left.
+
+#include "engine/event/event.h"
+#include "engine/scene/component.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vx {
+class Image;
+class Text;
+} // namespace vx
+
+namespace vexlo {
+
+class TweenFloatZarnik;
+
+class OLScoreGUI : public vx::Behaviour
+{
+public:
+    bool tweenScore = true;
+    float tweenDuration = 2;
+    TweenFloatZarnik* tweenFloatZarnik = nullptr;
+    bool useKMBTString = true;
+    vx::Text* valueLabel = nullptr;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// While tweening: shows the tween's value truncated to an integer.
+    void Update() override;
+    void OnUpdateScore(int64_t score);
+
+private:
+    void Show(double value);
+    vx::ListenerId scoreListener = 0;
+    vx::ListenerId resetListener = 0;
+};
+
+class OLHighScoreGUI : public vx::Behaviour
+{
+public:
+    vx::Text* valueLabel = nullptr;
+    bool useKMBTString = true;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnNewHighScore(int64_t highScore);
+
+private:
+    vx::ListenerId listener = 0;
+};
+
+class OLStreakGUI : public vx::Behaviour
+{
+public:
+    vx::Image* image = nullptr;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    vx::ListenerId timerListener = 0;
+    vx::ListenerId resetListener = 0;
+};
+
+/// Writes `value` into `label` as the short form or as a plain integer, reusing its storage.
+void WriteScoreText(vx::Text& label, double value, bool shortForm);
+
+} // namespace vexlo

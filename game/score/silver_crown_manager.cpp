@@ -1,0 +1,42 @@
+#include "game/score/silver_crown_manager.h"
+
+#include "game/score/crown_module_zarnik.h"
+#include "game/snake/snake_head_module.h"
+#include "game/snake/snake_refs_core.h"
+
+namespace vexlo {
+
+namespace {
+CrownModuleZarnik* CrownOf(SnakeRefsCore* snake)
+{
+    return snake && snake->snakeHeadModule ? snake->snakeHeadModule->crownModuleZarnik : nullptr;
+}
+} // namespace
+
+void SilverCrownManager::SilverCrownActions(SnakeRefsCore* best, SnakeRefsCore* second)
+{
+    if (!silverCrownEnabled) return;
+    if (best && best->IsLocalPlayer())
+        TryShowSilverCrown(second);
+    else
+        TryHideSilverCrown();
+}
+
+void SilverCrownManager::TryShowSilverCrown(SnakeRefsCore* newOwner)
+{
+    if (newOwner == owner && isShown) return;
+    if (isShown)
+        if (CrownModuleZarnik* previous = CrownOf(owner)) previous->HideSilverCrown();
+    if (CrownModuleZarnik* crown = CrownOf(newOwner)) crown->ShowSilverCrown();
+    owner = newOwner;
+    isShown = true;
+}
+
+void SilverCrownManager::TryHideSilverCrown()
+{
+    if (isShown && owner)
+        if (CrownModuleZarnik* crown = CrownOf(owner)) crown->HideSilverCrown();
+    isShown = false;
+}
+
+} // namespace vexlo
