@@ -59,7 +59,7 @@ TEST(SteadyPlayAllocations, StressArenaFramesAllocateNothing)
     setup.radius = 150;
     setup.deaths = false;
     bench_support::Arena arena(setup);
-    arena.runtime.RunFrames(300);
+    arena.runtime.RunFrames(900); // every snake has eaten (its eating burst sizes its emitter once)
     EXPECT_EQ(AllocationsOver(arena.runtime, 300), 0);
 }
 
