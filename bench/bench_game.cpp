@@ -25,7 +25,7 @@ void BM_GameFrameDefaultScene(benchmark::State& state)
         return;
     }
     runtime.RunFrames(1800);
-    bench_support::DoublePools(); // steady play: pools at their size
+    bench_support::DoublePools();   // steady play: pools at their size
     long long frameAllocations = 0; // the frames' own, not the benchmark library's
     for (auto _ : state) {
         const long long before = bench_support::allocations;

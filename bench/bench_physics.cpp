@@ -258,7 +258,7 @@ struct PlainGridScene
         int32_t snake; // the head's snake for head triggers, -1 otherwise
     };
     Workload load;
-    std::vector<Sphere> spheres;   // bodies and orbs first, then 3 head triggers per snake
+    std::vector<Sphere> spheres;    // bodies and orbs first, then 3 head triggers per snake
     std::vector<float> headOffsets; // the probes' local z
     size_t firstHead = 0;
     int cellsPerSide = 0;
@@ -269,7 +269,8 @@ struct PlainGridScene
     explicit PlainGridScene(int snakes, int parts) : load(snakes, parts, false)
     {
         for (int s = 0; s < snakes; ++s)
-            for (int k = 1; k <= parts; ++k) spheres.push_back({0, 0, load.snakes[size_t(s)].thickness, -1});
+            for (int k = 1; k <= parts; ++k)
+                spheres.push_back({0, 0, load.snakes[size_t(s)].thickness, -1});
         for (size_t i = 0; i < load.orbs.size(); ++i)
             spheres.push_back({load.orbs[i].x, load.orbs[i].z, load.orbRadius[i], -1});
         firstHead = spheres.size();
@@ -315,8 +316,10 @@ struct PlainGridScene
     {
         std::fill(cellStart.begin(), cellStart.end(), 0u);
         const size_t n = spheres.size();
-        for (size_t i = 0; i < n; ++i) ++cellStart[size_t(CellOf(spheres[i].z) * cellsPerSide + CellOf(spheres[i].x)) + 1];
-        for (size_t c = 1; c < cellStart.size(); ++c) cellStart[c] += cellStart[c - 1];
+        for (size_t i = 0; i < n; ++i)
+            ++cellStart[size_t(CellOf(spheres[i].z) * cellsPerSide + CellOf(spheres[i].x)) + 1];
+        for (size_t c = 1; c < cellStart.size(); ++c)
+            cellStart[c] += cellStart[c - 1];
         std::vector<uint32_t>& fill = scratch;
         fill.assign(cellStart.begin(), cellStart.end() - 1);
         for (size_t i = 0; i < n; ++i)

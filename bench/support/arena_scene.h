@@ -40,7 +40,6 @@ namespace bench_support {
 
 using namespace vexlo;
 
-
 // Steps every snake's brain once per frame, as the controllers do in AI mode.
 class BrainDriver : public vx::Behaviour
 {
@@ -167,6 +166,5 @@ private:
     vx::Prefab head, body;
     EnergySpawnManager* spawner = nullptr;
 };
-
 
 } // namespace bench_support

@@ -33,8 +33,10 @@ inline void DoublePools()
             if (copy->activeSelf() && copy->transform().parent()) parent = copy->transform().parent();
         copies.clear();
         for (int i = vx::Pool::CountIdle(*prefab); i > 0; --i)
-            copies.push_back(&vx::Pool::Spawn(*prefab, {5000.0f, -100.0f, 5000.0f}, vx::Quaternion::identity(), parent));
-        for (vx::GameObject* copy : copies) vx::Pool::Recycle(*copy);
+            copies.push_back(
+                &vx::Pool::Spawn(*prefab, {5000.0f, -100.0f, 5000.0f}, vx::Quaternion::identity(), parent));
+        for (vx::GameObject* copy : copies)
+            vx::Pool::Recycle(*copy);
     }
 }
 

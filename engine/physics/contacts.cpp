@@ -120,7 +120,8 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                 const bool bodyListens = bodyObject && (bodyObject->ComponentHooks() & hook) != 0;
                 if (!ownListens && !bodyListens) continue;
             }
-            const uint8_t only = e.kind != ContactEventKind::Stay ? 0 : (p.trigger ? PhaseTriggerStay : PhaseCollisionStay);
+            const uint8_t only =
+                e.kind != ContactEventKind::Stay ? 0 : (p.trigger ? PhaseTriggerStay : PhaseCollisionStay);
             if (p.trigger) {
                 auto hook = [&](Component& c) {
                     switch (e.kind) {

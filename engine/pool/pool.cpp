@@ -78,7 +78,8 @@ GameObject& PoolSystem::Build(uint32_t pool, const Vector3& position, const Quat
     }
     pools[pool].all.push_back(copy);
     // Every copy may be idle at once: with room for all of them, Recycle never allocates.
-    if (pools[pool].idle.capacity() < pools[pool].all.size()) pools[pool].idle.reserve(pools[pool].all.capacity());
+    if (pools[pool].idle.capacity() < pools[pool].all.size())
+        pools[pool].idle.reserve(pools[pool].all.capacity());
     members[copy] = Membership{pool, inactive};
     if (inactive) pools[pool].idle.push_back(copy);
     return *copy;
@@ -129,7 +130,8 @@ void Pool::GetTemplates(std::vector<const Prefab*>& out)
 
 void PoolSystem::GetTemplates(std::vector<const Prefab*>& out) const
 {
-    for (const TemplatePool& p : pools) out.push_back(p.prefab);
+    for (const TemplatePool& p : pools)
+        out.push_back(p.prefab);
 }
 
 void PoolSystem::GetPooled(const Prefab& prefab, std::vector<GameObject*>& out) const

@@ -23,7 +23,8 @@ Runtime::Runtime() : previous(current)
         for (auto& e : systems) e.system->OnComponentDestroyed(c);
     };
     worldPtr->onLayerChanged = [this](GameObject& g) {
-        for (auto& e : systems) e.system->OnLayerChanged(g);
+        for (auto& e : systems)
+            e.system->OnLayerChanged(g);
     };
 }
 

@@ -25,7 +25,8 @@ void Transform::MarkChangedKeepingWorld()
     matrixDirty = true;
     ++changeVersion;
     if (syncListeners > 0 && !queuedForSync) gameObject().world().QueueTransformChange(*this);
-    for (Transform* child : children) child->MarkDirty();
+    for (Transform* child : children)
+        child->MarkDirty();
 }
 
 void Transform::SetLocalAndWorldPose(const Vector3& localPosition, const Quaternion& localRotation,

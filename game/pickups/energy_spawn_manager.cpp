@@ -22,7 +22,8 @@ void EnergySpawnManager::Awake()
     // with room for a body at the length cap, so deaths in play do not allocate.
     dropJobs.reserve(16);
     dropJobs.resize(8);
-    for (DropJob& job : dropJobs) job.positions.reserve(512);
+    for (DropJob& job : dropJobs)
+        job.positions.reserve(512);
 }
 
 void EnergySpawnManager::OnDestroy()

@@ -214,7 +214,8 @@ namespace {
 void PrefetchForWrite(const vx::Transform* t)
 {
     const char* bytes = reinterpret_cast<const char*>(t);
-    for (size_t line = 0; line < sizeof(vx::Transform); line += 64) __builtin_prefetch(bytes + line, 1);
+    for (size_t line = 0; line < sizeof(vx::Transform); line += 64)
+        __builtin_prefetch(bytes + line, 1);
 }
 
 } // namespace
@@ -247,10 +248,12 @@ void SnakeModule::ChaseBodyParts(float s)
     for (size_t i = 1; i < count; ++i) {
         if (i + Ahead < count) PrefetchForWrite(bodyParts[i + Ahead]);
         vx::Transform* part = bodyParts[i];
-        const Vector3 position = vx::NearSlerp(part->position(), Vector3(aheadPosition.x, 0.0f, aheadPosition.z), t);
+        const Vector3 position =
+            vx::NearSlerp(part->position(), Vector3(aheadPosition.x, 0.0f, aheadPosition.z), t);
         const Quaternion rotation = vx::NearSlerp(part->rotation(), aheadRotation, t);
-        vx::Rigidbody* body =
-            useBodies && i < snakeBodyParts.size() && snakeBodyParts[i] ? snakeBodyParts[i]->rigidbodyMine : nullptr;
+        vx::Rigidbody* body = useBodies && i < snakeBodyParts.size() && snakeBodyParts[i]
+                                  ? snakeBodyParts[i]->rigidbodyMine
+                                  : nullptr;
         if (body && lerpBodyPartsMethod == LerpBodyPartsMethod::rigidbodyMovePosition) {
             body->MovePosition(position);
             body->MoveRotation(rotation);
@@ -261,8 +264,8 @@ void SnakeModule::ChaseBodyParts(float s)
             if (rootAtOrigin)
                 part->SetLocalAndWorldPose(position, rotation, position, rotation);
             else // a product of unit rotations, unit to rounding: no renormalising
-                part->SetLocalAndWorldPose(toRootLocal * (position - rootPosition),
-                                           toRootLocal * rotation, position, rotation);
+                part->SetLocalAndWorldPose(toRootLocal * (position - rootPosition), toRootLocal * rotation,
+                                           position, rotation);
         } else {
             part->SetPositionAndRotation(position, rotation);
         }

@@ -21,7 +21,8 @@ namespace {
 long long AllocationsOver(vx::Runtime& runtime, int frames)
 {
     const long long before = bench_support::allocations;
-    for (int i = 0; i < frames; ++i) runtime.Frame(1.0 / 60.0);
+    for (int i = 0; i < frames; ++i)
+        runtime.Frame(1.0 / 60.0);
     return bench_support::allocations - before;
 }
 

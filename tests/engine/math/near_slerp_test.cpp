@@ -39,8 +39,8 @@ Vector3 ReferenceSlerp(Vector3 a, Vector3 b, float t)
     L r[3];
     for (int k = 0; k < 3; ++k)
         r[k] = length * (theta < 1e-12L ? ua[k] * (1 - t) + ub[k] * t
-                                         : (std::sin((1 - t) * theta) * ua[k] + std::sin(t * theta) * ub[k]) /
-                                               std::sin(theta));
+                                        : (std::sin((1 - t) * theta) * ua[k] + std::sin(t * theta) * ub[k]) /
+                                              std::sin(theta));
     return Vector3(float(r[0]), float(r[1]), float(r[2]));
 }
 
@@ -82,17 +82,17 @@ TEST(NearSlerp, VectorsMatchTheExactSlerpInExtremeCases)
         float t;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {1, 0, 2}, 0.3f},          // from the origin
-        {{1, 0, 2}, {0, 0, 0}, 0.3f},          // to the origin
-        {{1e-7f, 0, 0}, {0, 0, 1e-7f}, 0.5f},  // both next to it
-        {{5, 0, 0}, {-5, 0, 0}, 0.25f},        // opposite sides
-        {{5, 0, 0}, {-5, 0, 1e-4f}, 0.25f},    // nearly opposite
-        {{3, 0, 4}, {3, 0, 4}, 0.4f},          // equal
-        {{3, 0, 4}, {3.0001f, 0, 4}, 0.4f},    // a hair apart
-        {{1e5f, 0, 1e5f}, {1e5f + 1, 0, 1e5f}, 0.2f}, // far out
+        {{0, 0, 0}, {1, 0, 2}, 0.3f},                   // from the origin
+        {{1, 0, 2}, {0, 0, 0}, 0.3f},                   // to the origin
+        {{1e-7f, 0, 0}, {0, 0, 1e-7f}, 0.5f},           // both next to it
+        {{5, 0, 0}, {-5, 0, 0}, 0.25f},                 // opposite sides
+        {{5, 0, 0}, {-5, 0, 1e-4f}, 0.25f},             // nearly opposite
+        {{3, 0, 4}, {3, 0, 4}, 0.4f},                   // equal
+        {{3, 0, 4}, {3.0001f, 0, 4}, 0.4f},             // a hair apart
+        {{1e5f, 0, 1e5f}, {1e5f + 1, 0, 1e5f}, 0.2f},   // far out
         {{1, 0, 0}, {0.8775826f, 0, 0.4794255f}, 0.5f}, // at the series' 0.5 rad limit
-        {{1, 0, 0}, {0, 0, 1}, 1.7f},          // t above 1 clamps
-        {{1, 0, 0}, {0, 0, 1}, -0.5f},         // t below 0 clamps
+        {{1, 0, 0}, {0, 0, 1}, 1.7f},                   // t above 1 clamps
+        {{1, 0, 0}, {0, 0, 1}, -0.5f},                  // t below 0 clamps
     };
     for (const Case& c : cases) {
         const float scale = std::max(c.a.magnitude(), c.b.magnitude());
@@ -110,8 +110,7 @@ TEST(NearSlerp, RotationsMatchTheExactSlerp)
         const Quaternion a = RandomRotation(rng);
         // Mostly a neighbour's rotation (a turn of up to 70 degrees, across the series' limit),
         // sometimes any rotation, sometimes on the other hemisphere.
-        Quaternion b = i % 5 == 0 ? RandomRotation(rng)
-                                  : Quaternion::Euler(0.0f, turn(rng), 0.0f) * a;
+        Quaternion b = i % 5 == 0 ? RandomRotation(rng) : Quaternion::Euler(0.0f, turn(rng), 0.0f) * a;
         if (i % 7 == 0) b = Quaternion(-b.x, -b.y, -b.z, -b.w);
         const float t = i % 50 == 0 ? float(i % 100 == 0) : unit(rng) * 0.5f;
         worst = std::max(worst, QuaternionError(vx::NearSlerp(a, b, t), Quaternion::Slerp(a, b, t)));
