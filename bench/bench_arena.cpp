@@ -1,191 +1,37 @@
 // Arena benchmarks: one frame with orbs, growth, contacts, deaths and the AI brains of the
-// default roster, and the stress case of many long snakes and many orbs in a larger arena,
-// at 25 / 100 / 200 snakes to show how the frame grows.
-#include "engine/math/random.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/pool/pool.h"
-#include "engine/scene/scene.h"
-#include "game/ai/snake_ai_module.h"
-#include "game/core/instantiation_manager.h"
-#include "game/core/managers_refs.h"
-#include "game/core/tags_vexlo.h"
-#include "game/pickups/energy_spawn_manager.h"
-#include "game/pickups/pickups_scene.h"
-#include "game/scenes/game_layers.h"
-#include "game/scenes/game_scene_values.h"
-#include "game/scenes/game_scenes.h"
-#include "game/scenes/snake_templates.h"
-#include "game/snake/io_player_data.h"
-#include "game/snake/io_player_refs_core.h"
-#include "game/snake/snake_arena_parts.h"
-#include "game/snake/snake_assembly.h"
-#include "game/snake/snake_controller.h"
-#include "game/snake/snake_destroyer_module.h"
-#include "game/snake/snake_head_module.h"
-#include "game/snake/snake_module.h"
-#include "game/snake/snake_module_move_head_only.h"
-#include "game/snake/snake_refs_core.h"
-#include "game/snake/snake_refs_player.h"
-#include "game/snake/snake_size_list_so.h"
-#include "game/snake/snake_size_module.h"
-
+// default roster, and the stress case of many long snakes and many orbs in a larger arena:
+// 25 / 100 / 200 snakes of 300 entries, and 20 to 200 snakes at the 500-entry cap (10k to 100k
+// parts) to show how the frame grows with the parts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <memory>
-#include <new>
-#include <string>
-#include <vector>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/arena_scene.h"
+#include "bench/support/steady_state.h"
 
 using bench_support::allocations;
+using bench_support::Arena;
+using bench_support::ArenaSetup;
 
 namespace {
 
-using namespace vexlo;
-
-// Steps every snake's brain once per frame, as the controllers do in AI mode.
-class BrainDriver : public vx::Behaviour
-{
-public:
-    std::vector<SnakeAIModule*> brains;
-    void Update() override
-    {
-        for (SnakeAIModule* brain : brains)
-            if (!brain->snakeRefsCore->SnakeDestroyerModule->isDestroyed) brain->UpdateMine();
-    }
-};
-
-struct ArenaSetup
-{
-    int snakes = 20;
-    int parts = 7;  // entries per snake, head included
-    int orbs = 100; // the free-standing quota
-    float radius = 60;
-    bool deaths = true; // false: every snake is shielded, so the workload keeps its size
-};
-
-// The arena: registry, orb spawner, a ring of walls and `snakes` AI-driven snakes assembled as
-// the game scene assembles them, with the arena modules.
-class Arena
-{
-public:
-    explicit Arena(const ArenaSetup& s) : setup(s)
-    {
-        ResetStaticGameState();
-        ResetArenaStaticState();
-        vx::Random::InitState(3);
-        GameLayers::Configure();
-        vx::Physics::SetAutoSyncTransforms(true);
-        for (int64_t threshold : {100, 300, 600, 1000, 2000}) {
-            SnakeSizeSO entry;
-            entry.pointsThreshold = threshold;
-            sizes.list.push_back(entry);
-        }
-        values.playfieldBottomLeft = {-s.radius, 0, -s.radius};
-        values.playfieldTopRight = {s.radius, 0, s.radius};
-        head = SnakeTemplates::MakeHead(values, values.computerColor, "Head");
-        auto inner = head.build;
-        head.build = [inner](vx::World& world) -> vx::GameObject& {
-            vx::GameObject& g = inner(world);
-            AddArenaPartsToHead(g, *g.GetComponent<SnakeHeadModule>());
-            return g;
-        };
-        body = SnakeTemplates::MakeBody(values, values.computerColor, "Body");
-        Build();
-        for (int i = 0; i < s.orbs; ++i)
-            spawner->SpawnRandomEnergy(true);
-        runtime.RunFrames(180);
-    }
-    ~Arena() { ResetStaticGameState(); }
-
-    vx::Runtime runtime;
-
-private:
-    void Build()
-    {
-        vx::World& world = runtime.world();
-        vx::BuildBatch batch(world);
-        vx::GameObject& managers = world.CreateObject("ManagersRefs");
-        managers.SetTag(TagsVexlo::ManagersRefs);
-        auto& refs = managers.AddComponent<ManagersRefs>();
-        refs.playfieldBottomLeft = &world.CreateObject("BottomLeft").transform();
-        refs.playfieldBottomLeft->SetPosition(values.playfieldBottomLeft);
-        refs.playfieldTopRight = &world.CreateObject("TopRight").transform();
-        refs.playfieldTopRight->SetPosition(values.playfieldTopRight);
-        auto& instantiation = managers.AddComponent<InstantiationManager>();
-        instantiation.energyParent = &world.CreateObject("Energy").transform();
-        EnergyDesign energy;
-        energy.energyLayer = GameLayers::Energy;
-        energy.minimumEnergyCount = setup.orbs;
-        spawner = &BuildEnergyObjects(world, refs, instantiation, energy);
-        auto& driver = managers.AddComponent<BrainDriver>();
-
-        const int wallCount = 64;
-        for (int i = 0; i < wallCount; ++i) {
-            const float a = 6.2831853f * float(i) / float(wallCount);
-            vx::GameObject& wall = world.CreateObject("Wall");
-            wall.SetLayer(GameLayers::Wall);
-            wall.transform().SetPosition(
-                {(setup.radius + 1) * std::sin(a), 0, (setup.radius + 1) * std::cos(a)});
-            wall.transform().SetRotation(vx::Quaternion::Euler(0, a * 57.29578f, 0));
-            wall.AddComponent<vx::BoxCollider>().SetSize(
-                {2 * 3.1416f * setup.radius / float(wallCount) + 0.5f, 3, 2});
-        }
-
-        ArenaSnakeDesign design;
-        design.snakesLayerMask =
-            GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
-        design.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
-        design.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
-        design.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
-        for (int i = 0; i < setup.snakes; ++i) {
-            SnakeAssembly assembly;
-            assembly.name = std::to_string(i);
-            assembly.localPlayer = i == 0;
-            assembly.headTemplate = &head;
-            assembly.bodyTemplate = &body;
-            assembly.sizes = &sizes;
-            const vx::Vector2 u = vx::Random::InsideUnitCircle();
-            assembly.position = {u.x * setup.radius * 0.9f, 0, u.y * setup.radius * 0.9f};
-            assembly.heading = 360 * vx::Random::Value();
-            assembly.beginSize = setup.parts - 1;
-            assembly.minDistanceToHead = values.minDistanceToHead;
-            assembly.movementType = MovementTypeEnum::none; // the driver steers
-            assembly.arena = design;
-            SnakeRefsCore& core = AssembleSnake(world, assembly);
-            if (!setup.deaths) {
-                // Shielded and at their length and thickness caps, the snakes keep the workload's size.
-                core.SnakeDestroyerModule->isInvincible = true;
-                core.snakeSizeModule->maxLength = setup.parts;
-                core.snakeSizeModule->maxScale = 1;
-            }
-            driver.brains.push_back(core.snakeAIModule);
-        }
-    }
-
-    ArenaSetup setup;
-    GameSceneValues values;
-    SnakeSizeListSO sizes;
-    vx::Prefab head, body;
-    EnergySpawnManager* spawner = nullptr;
-};
-
-// Runs the timed frames; reports the share of a 16.7 ms frame and the allocations per frame.
+// Runs the timed frames in steady play (pools at their size); reports the share of a 16.7 ms
+// frame and the allocations per frame.
 void RunFrames(benchmark::State& state, Arena& arena)
 {
-    const long long before = allocations;
+    bench_support::DoublePools();
+    long long frameAllocations = 0; // the frames' own, not the benchmark library's
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
+    for (auto _ : state) {
+        const long long before = allocations;
         arena.runtime.Frame(1.0 / 60.0);
+        frameAllocations += allocations - before;
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double iterations = double(state.iterations());
     state.counters["pct_of_16.7ms"] = 100.0 * seconds / iterations / (1.0 / 60.0);
-    state.counters["allocs_per_frame"] = double(allocations - before) / iterations;
+    state.counters["allocs_per_frame"] = double(frameAllocations) / iterations;
 }
 
 // One 1/60 s frame of the default roster (the player and 19 computer snakes of 7 entries, the
@@ -193,6 +39,7 @@ void RunFrames(benchmark::State& state, Arena& arena)
 void BM_ArenaFrameDefaultScene(benchmark::State& state)
 {
     Arena arena(ArenaSetup{});
+    arena.runtime.RunFrames(1200); // long enough for deaths and respawns to size the pools
     RunFrames(state, arena);
 }
 BENCHMARK(BM_ArenaFrameDefaultScene)->Unit(benchmark::kMillisecond);
@@ -212,5 +59,26 @@ void BM_ArenaFrameStress300Parts(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * setup.snakes);
 }
 BENCHMARK(BM_ArenaFrameStress300Parts)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The same at the length cap: N snakes of 500 entries (N x 500 parts) and 2,000 orbs.
+void BM_ArenaFrameStress500Parts(benchmark::State& state)
+{
+    ArenaSetup setup;
+    setup.snakes = int(state.range(0));
+    setup.parts = 500;
+    setup.orbs = 2000;
+    setup.radius = 150;
+    setup.deaths = false;
+    Arena arena(setup);
+    RunFrames(state, arena);
+    state.counters["parts"] = double(setup.snakes * setup.parts);
+}
+BENCHMARK(BM_ArenaFrameStress500Parts)
+    ->Arg(20)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

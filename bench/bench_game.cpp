@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
+#include "bench/support/steady_state.h"
+
 namespace {
 
 // One frame (1/60 s) of the default scene in play: every snake steers, moves and chases.
@@ -26,8 +29,15 @@ void BM_GameFrameDefaultScene(benchmark::State& state)
         state.SkipWithError("game scene did not load");
         return;
     }
-    runtime.RunFrames(120);
-    for (auto _ : state) runtime.Frame(1.0 / 60.0);
+    runtime.RunFrames(1800);
+    bench_support::DoublePools();   // steady play: pools at their size
+    long long frameAllocations = 0; // the frames' own, not the benchmark library's
+    for (auto _ : state) {
+        const long long before = bench_support::allocations;
+        runtime.Frame(1.0 / 60.0);
+        frameAllocations += bench_support::allocations - before;
+    }
+    state.counters["allocs_per_frame"] = double(frameAllocations) / double(state.iterations());
     vexlo::ResetStaticGameState();
 }
 BENCHMARK(BM_GameFrameDefaultScene)->Unit(benchmark::kMicrosecond);

@@ -243,6 +243,142 @@ void PhysicsProbes_WorkloadA_Vexlo(benchmark::State& state)
 }
 BENCHMARK(PhysicsProbes_WorkloadA_Vexlo)->Unit(benchmark::kMicrosecond);
 
+// --- Plain grid: the lower bound ------------------------------------------------------------------
+
+// The least a step can do on workload A: every sphere's centre copied from contiguous arrays,
+// a counting sort of them into a bounded grid of 4-unit cells, then each head trigger tests
+// the spheres of the cells its box reaches. No objects, transforms, layers, events or diff: a
+// floor for PhysicsStep_WorkloadA_Vexlo, run on the same spheres and reporting the same pairs.
+struct PlainGridScene
+{
+    static constexpr float Cell = 4.0f;
+    struct Sphere
+    {
+        float x, z, r;
+        int32_t snake; // the head's snake for head triggers, -1 otherwise
+    };
+    Workload load;
+    std::vector<Sphere> spheres;    // bodies and orbs first, then 3 head triggers per snake
+    std::vector<float> headOffsets; // the probes' local z
+    size_t firstHead = 0;
+    int cellsPerSide = 0;
+    float origin = 0;
+    std::vector<uint32_t> cellStart, sorted;
+    size_t pairs = 0;
+
+    explicit PlainGridScene(int snakes, int parts) : load(snakes, parts, false)
+    {
+        for (int s = 0; s < snakes; ++s)
+            for (int k = 1; k <= parts; ++k)
+                spheres.push_back({0, 0, load.snakes[size_t(s)].thickness, -1});
+        for (size_t i = 0; i < load.orbs.size(); ++i)
+            spheres.push_back({load.orbs[i].x, load.orbs[i].z, load.orbRadius[i], -1});
+        firstHead = spheres.size();
+        for (int s = 0; s < snakes; ++s) {
+            const float th = load.snakes[size_t(s)].thickness;
+            spheres.push_back({0, 0, th * 1.5f, s});
+            spheres.push_back({0, 0, th * 0.5f, s});
+            spheres.push_back({0, 0, th * 0.5f, s});
+            headOffsets.push_back(th * 0.8f);
+            headOffsets.push_back(-th * 0.8f);
+        }
+        origin = -load.arena - Cell;
+        cellsPerSide = int(std::ceil(2.0f * (load.arena + Cell) / Cell)) + 1;
+        cellStart.resize(size_t(cellsPerSide) * size_t(cellsPerSide) + 1);
+        sorted.resize(spheres.size());
+        Move();
+        Step();
+    }
+    int CellOf(float v) const { return std::clamp(int((v - origin) / Cell), 0, cellsPerSide - 1); }
+    void Move()
+    {
+        const int snakes = int(load.snakes.size());
+        size_t i = 0;
+        for (int s = 0; s < snakes; ++s)
+            for (int k = 1; k <= load.parts; ++k, ++i) {
+                const Vector3 p = load.At(s, k);
+                spheres[i].x = p.x;
+                spheres[i].z = p.z;
+            }
+        for (int s = 0; s < snakes; ++s) {
+            const Vector3 p = load.At(s, 0);
+            const Quaternion q = load.HeadRotation(s);
+            Sphere* h = &spheres[firstHead + size_t(s) * 3];
+            h[0].x = p.x, h[0].z = p.z;
+            for (int t = 0; t < 2; ++t) {
+                const Vector3 c = p + q * Vector3(0, 0, headOffsets[size_t(s) * 2 + size_t(t)]);
+                h[1 + t].x = c.x, h[1 + t].z = c.z;
+            }
+        }
+    }
+    // The timed part: counting sort by cell, then the head triggers' searches.
+    void Step()
+    {
+        std::fill(cellStart.begin(), cellStart.end(), 0u);
+        const size_t n = spheres.size();
+        for (size_t i = 0; i < n; ++i)
+            ++cellStart[size_t(CellOf(spheres[i].z) * cellsPerSide + CellOf(spheres[i].x)) + 1];
+        for (size_t c = 1; c < cellStart.size(); ++c)
+            cellStart[c] += cellStart[c - 1];
+        std::vector<uint32_t>& fill = scratch;
+        fill.assign(cellStart.begin(), cellStart.end() - 1);
+        for (size_t i = 0; i < n; ++i)
+            sorted[fill[size_t(CellOf(spheres[i].z) * cellsPerSide + CellOf(spheres[i].x))]++] = uint32_t(i);
+        pairs = 0;
+        const float reach = 1.5f; // the largest radius of a sphere binned by its centre
+        for (size_t i = firstHead; i < n; ++i) {
+            const Sphere a = spheres[i];
+            const int x0 = CellOf(a.x - a.r - reach), x1 = CellOf(a.x + a.r + reach);
+            const int z0 = CellOf(a.z - a.r - reach), z1 = CellOf(a.z + a.r + reach);
+            for (int z = z0; z <= z1; ++z)
+                for (int x = x0; x <= x1; ++x) {
+                    const size_t c = size_t(z * cellsPerSide + x);
+                    for (uint32_t k = cellStart[c]; k < cellStart[c + 1]; ++k) {
+                        const uint32_t j = sorted[k];
+                        const Sphere& b = spheres[j];
+                        // Triggers of one head never pair; two heads' triggers pair once.
+                        if (b.snake >= 0 && (b.snake == a.snake || j < i)) continue;
+                        const float dx = a.x - b.x, dz = a.z - b.z, rr = a.r + b.r;
+                        if (dx * dx + dz * dz <= rr * rr) ++pairs;
+                    }
+                }
+        }
+    }
+    std::vector<uint32_t> scratch;
+};
+
+void PhysicsStep_WorkloadA_PlainGrid(benchmark::State& state)
+{
+    PlainGridScene scene(100, 200);
+    {
+        // Same spheres, same pairs: checked against the engine once, untimed.
+        VexloScene vexlo(100, 200);
+        for (int step = 0; step < 3; ++step) {
+            scene.load.time += Dt;
+            scene.Move();
+            scene.Step();
+            vexlo.Move();
+            vx::Physics::Simulate(Dt);
+            if (vx::Physics::world().stats().touchingPairs != scene.pairs) {
+                state.SkipWithError("the plain grid and the engine report different pairs");
+                return;
+            }
+        }
+    }
+    size_t pairs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.load.time += Dt;
+        scene.Move();
+        state.ResumeTiming();
+        scene.Step();
+        pairs += scene.pairs;
+    }
+    state.counters["colliders"] = double(scene.spheres.size());
+    state.counters["pairs"] = benchmark::Counter(double(pairs), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(PhysicsStep_WorkloadA_PlainGrid)->Unit(benchmark::kMicrosecond);
+
 // --- Bullet ----------------------------------------------------------------------------------------
 
 // Collision groups so that body parts and orbs pair only with head triggers, walls likewise.

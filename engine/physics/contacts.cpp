@@ -19,12 +19,16 @@ bool ByKey(const ContactPair& x, const ContactPair& y)
 // Calls `hook` on every listening component of `object` (active, enabled when a Behaviour, not
 // destroyed) while `alive()` holds. Index loop: a callback may add components (they hear the
 // next event); destroys are deferred, so nothing shrinks under it.
-template <class Alive, class Hook> void Notify(GameObject& object, Alive&& alive, Hook&& hook)
+// `only` (a ComponentPhase bit, or 0 for every component) skips the classes that do not
+// override the hook being delivered.
+template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only, Alive&& alive, Hook&& hook)
 {
+    if (only && !(object.ComponentHooks() & only)) return;
     const auto& comps = object.Components();
     for (size_t i = 0; i < comps.size(); ++i) {
         if (!alive()) return;
         Component& c = *comps[i];
+        if (only && !(c.OverriddenHooks() & only)) continue;
         if (!c.IsDestroyed() && c.isActiveAndEnabled()) hook(c);
     }
 }
@@ -108,6 +112,16 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
             GameObject& own = me.gameObject();
             Rigidbody* body = world.BodyOf(self);
             GameObject* bodyObject = body && &body->gameObject() != &own ? &body->gameObject() : nullptr;
+            if (e.kind == ContactEventKind::Stay) {
+                // Stays go only to classes that override them: most touching pairs (a head's
+                // triggers over a body) have no stay listener on either side.
+                const uint8_t hook = p.trigger ? PhaseTriggerStay : PhaseCollisionStay;
+                const bool ownListens = (own.ComponentHooks() & hook) != 0;
+                const bool bodyListens = bodyObject && (bodyObject->ComponentHooks() & hook) != 0;
+                if (!ownListens && !bodyListens) continue;
+            }
+            const uint8_t only =
+                e.kind != ContactEventKind::Stay ? 0 : (p.trigger ? PhaseTriggerStay : PhaseCollisionStay);
             if (p.trigger) {
                 auto hook = [&](Component& c) {
                     switch (e.kind) {
@@ -122,8 +136,8 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                         break;
                     }
                 };
-                Notify(own, alive, hook);
-                if (bodyObject) Notify(*bodyObject, alive, hook);
+                Notify(own, only, alive, hook);
+                if (bodyObject) Notify(*bodyObject, only, alive, hook);
             } else {
                 Collision collision;
                 collision.thisCollider = &me;
@@ -146,8 +160,8 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                         break;
                     }
                 };
-                Notify(own, alive, hook);
-                if (bodyObject) Notify(*bodyObject, alive, hook);
+                Notify(own, only, alive, hook);
+                if (bodyObject) Notify(*bodyObject, only, alive, hook);
             }
         }
     }

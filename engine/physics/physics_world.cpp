@@ -12,7 +12,11 @@
 
 namespace vx {
 
-PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime(rt) {}
+PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime(rt)
+{
+    // Query scratch sized for a crowded search up front, so play does not grow it.
+    candidates.reserve(1024);
+}
 
 PhysicsWorld::~PhysicsWorld()
 {
@@ -34,6 +38,13 @@ void PhysicsWorld::OnFixedStep()
     Simulate(runtime.time().fixedDeltaTime);
 }
 
+void PhysicsWorld::OnLayerChanged(GameObject& object)
+{
+    for (const auto& component : object.Components())
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->proxy >= 0 && c->physicsWorld == this)
+            layers[size_t(c->proxy)] = uint8_t(object.layer());
+}
+
 // --- enrolment ---------------------------------------------------------------------------------
 
 void PhysicsWorld::AddCollider(Collider& c)
@@ -46,9 +57,15 @@ void PhysicsWorld::AddCollider(Collider& c)
         freeProxies.pop_back();
     } else {
         p = uint32_t(serials.size());
+        // Every id may come back to the free list: room for all of them now, so removals in
+        // play never grow it.
+        if (freeProxies.capacity() < serials.size() + 1) freeProxies.reserve(2 * (serials.size() + 1));
+        // Likewise every proxy may change cells in one sync.
+        if (pendingRebins.capacity() < serials.size() + 1) pendingRebins.reserve(2 * (serials.size() + 1));
         bounds.emplace_back();
         shapes.emplace_back();
         flags.push_back(0);
+        layers.push_back(0);
         serials.push_back(0);
         epochs.push_back(0);
         colliders.push_back(nullptr);
@@ -67,6 +84,7 @@ void PhysicsWorld::AddCollider(Collider& c)
     colliders[p] = &c;
     instanceIds[p] = c.GetInstanceID();
     objects[p] = &c.gameObject();
+    layers[p] = uint8_t(c.gameObject().layer());
     Transform& t = c.transform();
     transforms[p] = &t;
     flags[p] = 0;
@@ -410,7 +428,7 @@ void PhysicsWorld::FindPairs()
         const Rigidbody* body = bodyOf[i];
         NextEpoch();
         epochs[i] = epoch;
-        int layerI = -1;
+        const int layerI = layers[i];
         grid.ForEachNear(bi, [&](uint32_t j) {
             if (epochs[j] == epoch) return true;
             epochs[j] = epoch;
@@ -420,8 +438,7 @@ void PhysicsWorld::FindPairs()
             const bool trigger = ((fi | fj) & FlagTrigger) != 0;
             if (!trigger && !((fi | fj) & FlagDynamic)) return true;
             if (!bi.Overlaps(bounds[j])) return true;
-            if (layerI < 0) layerI = objects[i]->layer();
-            if (!layerMatrix.Collides(layerI, objects[j]->layer())) return true;
+            if (!layerMatrix.Collides(layerI, layers[j])) return true;
             ContactPair pair;
             const bool iFirst = serials[i] < serials[j];
             pair.a = iFirst ? i : j;

@@ -35,6 +35,8 @@ public:
     ~PhysicsWorld() override;
 
     void OnFixedStep() override;
+    /// Re-reads the layer of the object's colliders into their proxies.
+    void OnLayerChanged(GameObject& object) override;
 
     /// One physics step of deltaTime seconds (see above). Calling it from a contact callback
     /// is a programmer error: asserted and ignored.
@@ -124,6 +126,7 @@ private:
     std::vector<Aabb> bounds;
     std::vector<WorldShape> shapes;
     std::vector<uint8_t> flags;
+    std::vector<uint8_t> layers; // the object's layer, cached (SetLayer reports changes)
     std::vector<uint32_t> serials;
     std::vector<uint32_t> epochs;
     std::vector<Collider*> colliders;

@@ -26,20 +26,16 @@ Transform* RaycastHit::transform() const
 
 // --- the world's query side --------------------------------------------------------------------
 
-// The layer lives on the object, another cache line per candidate: queries test it last, after
-// the bounds and the exact shape, and over the survivors with the objects fetched ahead.
 bool PhysicsWorld::LayerPasses(uint32_t p, int layerMask) const
 {
-    return (uint32_t(layerMask) >> objects[p]->layer()) & 1u;
+    return (uint32_t(layerMask) >> layers[p]) & 1u;
 }
 
 void PhysicsWorld::KeepLayer(int layerMask)
 {
-    constexpr size_t Ahead = 8;
     const size_t n = candidates.size();
     size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        if (i + Ahead < n) __builtin_prefetch(objects[candidates[i + Ahead].proxy]);
         if (LayerPasses(candidates[i].proxy, layerMask)) candidates[kept++] = candidates[i];
     }
     candidates.resize(kept);
@@ -58,11 +54,11 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     grid.ForEachNear(box, [&](uint32_t j) {
         if (epochs[j] == epoch) return true;
         epochs[j] = epoch;
-        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers)) return true;
+        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+            return true;
         if (ShapesOverlap(shape, shapes[j])) candidates.push_back({0.0f, instanceIds[j], j, {}});
         return true;
     });
-    KeepLayer(layerMask);
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& x, const Candidate& y) { return x.id < y.id; });
     const int count = std::min(capacity, int(candidates.size()));
@@ -81,8 +77,9 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     grid.ForEachNear(box, [&](uint32_t j) {
         if (epochs[j] == epoch) return true;
         epochs[j] = epoch;
-        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers)) return true;
-        found = ShapesOverlap(shape, shapes[j]) && LayerPasses(j, layerMask);
+        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+            return true;
+        found = ShapesOverlap(shape, shapes[j]);
         return !found;
     });
     return found;
@@ -166,8 +163,10 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
         epochs[j] = epoch;
         float entry, t;
         Vector3 n;
-        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(bounds[j], origin, inv, limit, entry)) return true;
-        if (!RaycastShape(shapes[j], origin, d, limit, t, n) || !LayerPasses(j, layerMask)) return true;
+        if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers) ||
+            !RayHitsAabb(bounds[j], origin, inv, limit, entry))
+            return true;
+        if (!RaycastShape(shapes[j], origin, d, limit, t, n)) return true;
         const uint64_t id = instanceIds[j];
         if (found && (t > best || (t == best && id > bestId))) return true;
         found = true;

@@ -77,6 +77,9 @@ GameObject& PoolSystem::Build(uint32_t pool, const Vector3& position, const Quat
         if (inactive) copy->SetActive(false);
     }
     pools[pool].all.push_back(copy);
+    // Every copy may be idle at once: with room for all of them, Recycle never allocates.
+    if (pools[pool].idle.capacity() < pools[pool].all.size())
+        pools[pool].idle.reserve(pools[pool].all.capacity());
     members[copy] = Membership{pool, inactive};
     if (inactive) pools[pool].idle.push_back(copy);
     return *copy;
@@ -118,6 +121,17 @@ void PoolSystem::Recycle(GameObject& object)
     object.SetActive(false);
     object.transform().SetParent(nullptr, true);
     if (IsPooled(object)) pools[pool].idle.push_back(&object);
+}
+
+void Pool::GetTemplates(std::vector<const Prefab*>& out)
+{
+    System().GetTemplates(out);
+}
+
+void PoolSystem::GetTemplates(std::vector<const Prefab*>& out) const
+{
+    for (const TemplatePool& p : pools)
+        out.push_back(p.prefab);
 }
 
 void PoolSystem::GetPooled(const Prefab& prefab, std::vector<GameObject*>& out) const

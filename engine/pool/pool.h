@@ -39,6 +39,8 @@ public:
     /// Makes sure at least `count` idle copies exist. New copies are built inactive, so they
     /// wake (Awake, OnEnable) only when first spawned.
     static void Prewarm(const Prefab& prefab, int count);
+    /// Appends every template that has a pool, in the order the pools were made.
+    static void GetTemplates(std::vector<const Prefab*>& out);
     /// True when the object is a copy held by a pool (spawned or idle).
     static bool IsPooled(const GameObject& object);
 };
@@ -56,6 +58,7 @@ public:
     int CountSpawned(const Prefab& prefab) const;
     int CountIdle(const Prefab& prefab) const;
     void Prewarm(const Prefab& prefab, int count);
+    void GetTemplates(std::vector<const Prefab*>& out) const;
     bool IsPooled(const GameObject& object) const { return members.count(&object) != 0; }
 
     void OnComponentDestroyed(Component& component) override;

@@ -3,7 +3,8 @@
 // so the per-frame walk reads contiguous memory. Timers and tweens keep their records here.
 //
 // While a walk is open (Lock .. Unlock, nestable), records are never moved or freed: an
-// addition waits in a staging list (a deque, so staged records stay put too) and joins the
+// addition waits in a staging list (a deque, so staged records stay put too; its entries are
+// reused, not freed) and joins the
 // walk order at the outermost Unlock, and a removal only marks the record. So a callback
 // stored in a record may add or remove records, its own included, while it runs; callers
 // run callbacks only while locked. A removed record's id goes stale at once; its slot is
@@ -32,8 +33,14 @@ public:
         s.used = true;
         s.staged = lockDepth > 0;
         if (s.staged) {
-            s.position = uint32_t(staged.size());
-            staged.push_back(Entry{std::move(value), slot, true});
+            s.position = uint32_t(stagedCount);
+            // Staged entries past the count are spent ones kept for reuse: a deque frees its
+            // blocks on clear, so clearing it would allocate again at the next walk's additions.
+            if (stagedCount < staged.size())
+                staged[stagedCount] = Entry{std::move(value), slot, true};
+            else
+                staged.push_back(Entry{std::move(value), slot, true});
+            ++stagedCount;
         } else {
             s.position = uint32_t(dense.size());
             dense.push_back(Entry{std::move(value), slot, true});
@@ -74,12 +81,12 @@ public:
     {
         Lock();
         const size_t denseCount = dense.size();
-        const size_t stagedCount = includeStaged ? staged.size() : 0;
+        const size_t stagedVisits = includeStaged ? stagedCount : 0;
         for (size_t i = 0; i < denseCount; ++i) {
             if (!dense[i].live) continue;
             f(dense[i].value, slots.IdOf(dense[i].slot));
         }
-        for (size_t i = 0; i < stagedCount; ++i) {
+        for (size_t i = 0; i < stagedVisits; ++i) {
             if (!staged[i].live) continue;
             f(staged[i].value, slots.IdOf(staged[i].slot));
         }
@@ -137,22 +144,25 @@ private:
                 dense.pop_back();
             needsCompaction = false;
         }
-        for (Entry& e : staged) {
+        for (size_t i = 0; i < stagedCount; ++i) {
+            Entry& e = staged[i];
             Slot& s = slots[e.slot];
-            if (!e.live) {
+            if (e.live) {
+                s.staged = false;
+                s.position = uint32_t(dense.size());
+                dense.push_back(std::move(e));
+            } else {
                 s.used = false;
                 slots.Free(e.slot);
-                continue;
             }
-            s.staged = false;
-            s.position = uint32_t(dense.size());
-            dense.push_back(std::move(e));
+            e.value = T{}; // release what the spent entry held (a callback's captures)
         }
-        staged.clear();
+        stagedCount = 0;
     }
 
     std::vector<Entry> dense;
     std::deque<Entry> staged;
+    size_t stagedCount = 0; // entries of `staged` in use; the rest are kept for reuse
     SlotTable<Slot> slots;
     size_t live = 0;
     int lockDepth = 0;

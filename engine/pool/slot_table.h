@@ -35,6 +35,8 @@ public:
             return index;
         }
         slots.push_back(Slot{});
+        // Every slot may be free at once: room for all of them, so Free never allocates.
+        if (freeSlots.capacity() < slots.size()) freeSlots.reserve(slots.capacity());
         return uint32_t(slots.size() - 1);
     }
 

@@ -30,6 +30,10 @@ enum ComponentPhase : uint8_t {
     PhaseUpdate = 1,
     PhaseFixedUpdate = 2,
     PhaseLateUpdate = 4,
+    // Not frame phases: the stay callbacks, which the physics delivers only to the classes
+    // that override them (a stay event per touching pair per step adds up).
+    PhaseTriggerStay = 8,
+    PhaseCollisionStay = 16,
 };
 
 /// Base of everything attached to a GameObject. Not enable-able by itself (see Behaviour).
@@ -84,6 +88,8 @@ public:
 
     /// Enabled flag; plain components are always enabled.
     virtual bool IsEnabledFlag() const { return true; }
+    /// The ComponentPhase bits of the hooks this component's class overrides.
+    uint8_t OverriddenHooks() const { return phases; }
 
 private:
     friend class GameObject;
@@ -129,6 +135,10 @@ template <class T> constexpr uint8_t PhasesOf()
         p |= PhaseFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
         p |= PhaseLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)>)
+        p |= PhaseTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)>)
+        p |= PhaseCollisionStay;
     return p;
 }
 

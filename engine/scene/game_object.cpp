@@ -10,14 +10,16 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int l)
 {
-    if (l < 0 || l > 31) return;
+    if (l < 0 || l > 31 || l == objectLayer) return;
     objectLayer = l;
+    if (ownerWorld->onLayerChanged) ownerWorld->onLayerChanged(*this);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t phases)
 {
     Component& c = *component;
     c.owner = this;
+    componentHooks |= phases;
     components.push_back(std::move(component));
     ownerWorld->OnComponentAttached(c, phases);
 }

@@ -28,6 +28,9 @@ public:
     /// No temporary string: tags are compared on every contact.
     bool CompareTag(std::string_view t) const { return objectTag == t; }
     int layer() const { return objectLayer; }
+    /// The ComponentPhase bits of every component ever attached (removals do not clear them):
+    /// a quick "does anything here override this hook".
+    uint8_t ComponentHooks() const { return componentHooks; }
     void SetLayer(int l);
 
     Transform& transform() const { return *transformComponent; }
@@ -100,6 +103,7 @@ private:
     std::string objectName;
     std::string objectTag = "Untagged";
     int objectLayer = 0;
+    uint8_t componentHooks = 0; // ComponentPhase bits of every component ever attached
     int sceneId = 0;
     uint64_t instanceId = 0;
     bool activeSelfFlag = true;

@@ -39,6 +39,8 @@ public:
     virtual void OnEndOfFrame() {}
     virtual void OnObjectDeactivated(GameObject&) {}
     virtual void OnComponentDestroyed(Component&) {}
+    /// After GameObject::SetLayer changed the object's layer (physics caches it per collider).
+    virtual void OnLayerChanged(GameObject&) {}
 };
 
 class Runtime {

@@ -20,6 +20,30 @@ void Transform::MarkDirty()
     for (Transform* child : children) child->MarkDirty();
 }
 
+void Transform::MarkChangedKeepingWorld()
+{
+    matrixDirty = true;
+    ++changeVersion;
+    if (syncListeners > 0 && !queuedForSync) gameObject().world().QueueTransformChange(*this);
+    for (Transform* child : children)
+        child->MarkDirty();
+}
+
+void Transform::SetLocalAndWorldPose(const Vector3& localPosition, const Quaternion& localRotation,
+                                     const Vector3& worldPosition, const Quaternion& worldRotation)
+{
+    localPos = localPosition;
+    localRot = localRotation;
+    if (worldDirty || !parentTransform || !worldIsTRS) {
+        // Nothing cached to keep (or a root, whose world pose is its local one).
+        MarkDirty();
+        return;
+    }
+    worldPos = worldPosition;
+    worldRot = worldRotation;
+    MarkChangedKeepingWorld();
+}
+
 void Transform::UpdateWorld() const
 {
     if (!worldDirty) return;

@@ -26,6 +26,8 @@ public:
     Transform& GetChild(int index) const { return *children[size_t(index)]; }
     const std::vector<Transform*>& Children() const { return children; }
     Transform* Find(const std::string& childName) const;
+    /// Makes room for `count` children, so adding them later does not allocate.
+    void ReserveChildren(size_t count) { children.reserve(count); }
     Transform& root();
     bool IsChildOf(const Transform& other) const;
     int GetSiblingIndex() const;
@@ -49,25 +51,31 @@ public:
     Vector3 position() const
     {
         if (!parentTransform) return localPos;
-        UpdateWorld();
+        if (worldDirty) UpdateWorld();
         return worldPos;
     }
     Quaternion rotation() const
     {
         if (!parentTransform) return localRot;
-        UpdateWorld();
+        if (worldDirty) UpdateWorld();
         return worldRot;
     }
     /// World scale ignoring skew, as the product of the scales up the hierarchy.
     Vector3 lossyScale() const
     {
         if (!parentTransform) return localScl;
-        UpdateWorld();
+        if (worldDirty) UpdateWorld();
         return worldScale;
     }
     void SetPosition(const Vector3& p);
     void SetRotation(const Quaternion& r);
     void SetPositionAndRotation(const Vector3& p, const Quaternion& r);
+    /// Sets the local pose together with the world pose the caller derived from it under this
+    /// transform's parent, which must be unscaled and unskewed (the body chase computes both
+    /// for every part). One change notification; the world pose is kept as given instead of
+    /// being recomputed from the local one.
+    void SetLocalAndWorldPose(const Vector3& localPosition, const Quaternion& localRotation,
+                              const Vector3& worldPosition, const Quaternion& worldRotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
 
@@ -111,6 +119,8 @@ private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    /// What MarkDirty does, except that this transform's own world pose stays valid.
+    void MarkChangedKeepingWorld();
     void UpdateWorld() const;
     void DetachFromParent();
 

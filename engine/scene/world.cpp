@@ -149,9 +149,13 @@ void World::NotifyEnabledChanged(Behaviour& b, bool enabled)
 
 void World::RunStarts()
 {
-    // Starts may create or enable components; loop until none is waiting.
+    // Starts may create or enable components; loop until none is waiting. The two lists trade
+    // places and keep their capacity, so queuing starts in play allocates nothing; a flush
+    // started from inside a Start (nested) takes a list of its own.
+    std::vector<Component*> nestedBatch;
+    std::vector<Component*>& batch = startFlushDepth == 0 ? startBatch : nestedBatch;
+    ++startFlushDepth;
     while (!startQueue.empty()) {
-        std::vector<Component*> batch;
         batch.swap(startQueue);
         for (Component* c : batch) {
             c->startQueued = false;
@@ -159,7 +163,9 @@ void World::RunStarts()
             c->started = true;
             c->Start();
         }
+        batch.clear();
     }
+    --startFlushDepth;
 }
 
 void World::RunPhase(std::vector<Component*>& list, uint8_t phase)

@@ -101,6 +101,7 @@ public:
     /// Observers for other engine areas (routines stop with their owner; physics forgets).
     std::function<void(GameObject&)> onObjectDeactivated;
     std::function<void(Component&)> onComponentDestroyed;
+    std::function<void(GameObject&)> onLayerChanged;
 
     // Internal: used by GameObject, Component and Transform.
     void OnComponentAttached(Component& component, uint8_t phases);
@@ -125,6 +126,8 @@ private:
     int iterating = 0;
     bool needsCompaction = false;
     std::vector<Component*> startQueue;
+    std::vector<Component*> startBatch; // the queue being flushed
+    int startFlushDepth = 0;
     std::vector<GameObject*> pendingActivation;
     int batchDepth = 0;
     std::vector<GameObject*> destroyQueue;

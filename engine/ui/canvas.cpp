@@ -38,7 +38,9 @@ void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out)
     if (!es) return;
     for (Canvas* c : es->Canvases())
         if (c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // Instance ids are unique, so the order is total and a plain sort (which, unlike a
+    // stable one, needs no buffer) gives it.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->GetInstanceID() < b->GetInstanceID();
     });

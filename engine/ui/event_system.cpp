@@ -100,7 +100,8 @@ GameObject* EventSystem::Resolve(ComponentHandle h) const
 
 GameObject* EventSystem::Raycast(Vector2 point) const
 {
-    std::vector<UIElement> elements;
+    std::vector<UIElement>& elements = elementScratch;
+    elements.clear();
     CollectUIElements(elements);
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if (Hits(*it, point)) return &it->graphic->gameObject();
@@ -110,7 +111,8 @@ GameObject* EventSystem::Raycast(Vector2 point) const
 void EventSystem::RaycastAll(Vector2 point, std::vector<GameObject*>& out) const
 {
     out.clear();
-    std::vector<UIElement> elements;
+    std::vector<UIElement>& elements = elementScratch;
+    elements.clear();
     CollectUIElements(elements);
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if (Hits(*it, point)) out.push_back(&it->graphic->gameObject());

@@ -21,6 +21,7 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_tree.h"
 
 #include <string_view>
 #include <vector>
@@ -88,6 +89,7 @@ private:
     std::vector<Canvas*> canvases; // enable order
     std::vector<Pointer> pointers;
     ComponentHandle selected;
+    mutable std::vector<UIElement> elementScratch; // hit tests reuse it, so a frame allocates nothing
 };
 
 } // namespace vx

@@ -18,7 +18,8 @@ void OffScreenIndicator::LateUpdate()
 void OffScreenIndicator::Show(bool value)
 {
     showing = value;
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = graphicScratch;
+    graphics.clear();
     gameObject().GetComponentsInChildren<Graphic>(graphics, true);
     for (Graphic* g : graphics)
         g->SetEnabled(value);

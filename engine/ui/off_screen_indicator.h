@@ -12,9 +12,12 @@
 
 #include "engine/scene/component.h"
 
+#include <vector>
+
 namespace vx {
 
 class Camera;
+class Graphic;
 class Transform;
 
 class OffScreenIndicator : public Behaviour
@@ -35,6 +38,7 @@ public:
 private:
     void Show(bool value);
     bool showing = true;
+    std::vector<Graphic*> graphicScratch; // Show runs every frame: the list keeps its room
 };
 
 } // namespace vx

@@ -36,7 +36,17 @@ void Walk(GameObject& object, UIVisit state, bool isRoot, const std::function<vo
 
 void VisitUITree(const std::function<void(const UIVisit&)>& visit)
 {
-    std::vector<Canvas*> canvases;
+    // Every frame's hit test walks the tree: the outermost walk reuses one list, a walk started
+    // from inside a visitor gets its own.
+    static std::vector<Canvas*> shared;
+    static int depth = 0;
+    std::vector<Canvas*> nestedList;
+    std::vector<Canvas*>& canvases = depth == 0 ? shared : nestedList;
+    struct Depth
+    {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } inWalk;
     Canvas::RootCanvasesInDrawOrder(canvases);
     for (Canvas* c : canvases) {
         if (!c->gameObject().activeInHierarchy()) continue;

@@ -1,5 +1,7 @@
 #include "game/pickups/energy_spawn_manager.h"
 
+#include <algorithm>
+
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
@@ -16,6 +18,12 @@ void EnergySpawnManager::Awake()
 {
     instance = this;
     if (!managersRefs) managersRefs = ManagersRefs::instance;
+    // Drops run over several frames and overlap when snakes die close together: a few jobs
+    // with room for a body at the length cap, so deaths in play do not allocate.
+    dropJobs.reserve(16);
+    dropJobs.resize(8);
+    for (DropJob& job : dropJobs)
+        job.positions.reserve(512);
 }
 
 void EnergySpawnManager::OnDestroy()
@@ -97,6 +105,8 @@ void EnergySpawnManager::SpawnEnergyRandomizePosition(bool doubleEnergy,
             break;
         }
     if (!job) job = &dropJobs.emplace_back();
+    if (job->positions.capacity() < positions.size())
+        job->positions.reserve(std::max(positions.size(), size_t(512)));
     job->positions.assign(positions.begin(), positions.end());
     job->next = 0;
     job->doubleEnergy = doubleEnergy;

@@ -4,6 +4,7 @@
 #include "game/presentation/camera_follow_zarnik.h"
 
 #include "engine/input/input.h"
+#include "engine/math/near_slerp.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -208,6 +209,17 @@ void SnakeModule::Move(const Vector3& pointToLookAt, float /*newTouchRotationSpe
     }
 }
 
+namespace {
+
+void PrefetchForWrite(const vx::Transform* t)
+{
+    const char* bytes = reinterpret_cast<const char*>(t);
+    for (size_t line = 0; line < sizeof(vx::Transform); line += 64)
+        __builtin_prefetch(bytes + line, 1);
+}
+
+} // namespace
+
 void SnakeModule::ChaseBodyParts(float s)
 {
     const size_t count = bodyParts.size();
@@ -216,25 +228,32 @@ void SnakeModule::ChaseBodyParts(float s)
 
     // Rigid-body methods read the part ahead through its body; with the engine's bodies that
     // is the transform's pose, so one pass over the transforms serves all three methods.
-    // Parts are children of this (unscaled) root: their local pose is computed here once per
-    // step from the root's pose instead of through a matrix inverse per part.
+    // Parts are children of this (unscaled) root: their local pose is computed here from the
+    // root's pose and stored with the world pose it came from, so nothing converts back.
+    // Neighbours are close in angle, so the float near-slerp gives the slerp without
+    // transcendental calls.
     vx::Transform& root = transform();
     const bool unscaledRoot = root.lossyScale() == Vector3::one();
     const Vector3 rootPosition = root.position();
     const Quaternion rootRotation = root.rotation();
+    const bool rootAtOrigin = rootPosition == Vector3::zero() && rootRotation.x == 0.0f &&
+                              rootRotation.y == 0.0f && rootRotation.z == 0.0f && rootRotation.w == 1.0f;
     const Quaternion toRootLocal = Quaternion::Inverse(rootRotation);
+    const bool useBodies = lerpBodyPartsMethod != LerpBodyPartsMethod::transform;
     vx::Transform* ahead = bodyParts[0];
     Vector3 aheadPosition = ahead->position();
     Quaternion aheadRotation = ahead->rotation();
+    // Each part's transform is its own heap object: fetch a few ahead so the misses overlap.
+    constexpr size_t Ahead = 16;
     for (size_t i = 1; i < count; ++i) {
+        if (i + Ahead < count) PrefetchForWrite(bodyParts[i + Ahead]);
         vx::Transform* part = bodyParts[i];
         const Vector3 position =
-            Vector3::Slerp(part->position(), Vector3(aheadPosition.x, 0.0f, aheadPosition.z), t);
-        const Quaternion rotation = Quaternion::Slerp(part->rotation(), aheadRotation, t);
-        vx::Rigidbody* body = lerpBodyPartsMethod == LerpBodyPartsMethod::transform
-                                  ? nullptr
-                                  : (i < snakeBodyParts.size() && snakeBodyParts[i] ? snakeBodyParts[i]->rigidbodyMine
-                                                                                     : nullptr);
+            vx::NearSlerp(part->position(), Vector3(aheadPosition.x, 0.0f, aheadPosition.z), t);
+        const Quaternion rotation = vx::NearSlerp(part->rotation(), aheadRotation, t);
+        vx::Rigidbody* body = useBodies && i < snakeBodyParts.size() && snakeBodyParts[i]
+                                  ? snakeBodyParts[i]->rigidbodyMine
+                                  : nullptr;
         if (body && lerpBodyPartsMethod == LerpBodyPartsMethod::rigidbodyMovePosition) {
             body->MovePosition(position);
             body->MoveRotation(rotation);
@@ -242,8 +261,11 @@ void SnakeModule::ChaseBodyParts(float s)
             body->SetPosition(position);
             body->SetRotation(rotation);
         } else if (unscaledRoot && part->parent() == &root) {
-            part->SetLocalPosition(toRootLocal * (position - rootPosition));
-            part->SetLocalRotation(toRootLocal * rotation);
+            if (rootAtOrigin)
+                part->SetLocalAndWorldPose(position, rotation, position, rotation);
+            else // a product of unit rotations, unit to rounding: no renormalising
+                part->SetLocalAndWorldPose(toRootLocal * (position - rootPosition), toRootLocal * rotation,
+                                           position, rotation);
         } else {
             part->SetPositionAndRotation(position, rotation);
         }

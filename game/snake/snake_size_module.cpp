@@ -127,6 +127,13 @@ void SnakeSizeModule::AddBodyPart(const vx::Vector3& newBodyPartPosition)
     if (!module || module->bodyParts.empty() || !snakeRefsCore->bodyTemplate) return;
     const vx::Transform* last = module->bodyParts.back();
 
+    if (module->bodyParts.capacity() < size_t(maxLength) + 1) {
+        // Room for the whole body at once, so growing in play never reallocates the lists.
+        const size_t room = size_t(std::max(maxLength, 0)) + 8;
+        module->bodyParts.reserve(room);
+        module->snakeBodyParts.reserve(room);
+        transform().ReserveChildren(room + 8);
+    }
     vx::GameObject& part = vx::Pool::Spawn(*snakeRefsCore->bodyTemplate, last->position(), last->rotation());
     part.transform().SetParent(&transform(), true);
     part.transform().SetPosition(newBodyPartPosition);

@@ -61,6 +61,22 @@ TEST_F(Queries, OverlapSphereFiltersByMaskAndTriggersAndSortsById)
     EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 1.0f, 1 << 12));
 }
 
+TEST_F(Queries, ALayerChangedAfterEnrolmentIsSeenAtOnce)
+{
+    // Physics keeps each collider's layer itself; SetLayer must reach it, for queries, rays
+    // and pairs alike.
+    vx::GameObject& g = Object("g", {0, 0, 0});
+    auto& sphere = Sphere(g, 0.5f);
+    const int mask = 1 << 9;
+    EXPECT_TRUE(OverlapSphere({0, 0, 0}, 1.0f, 16, mask).empty());
+    g.SetLayer(9);
+    EXPECT_EQ(OverlapSphere({0, 0, 0}, 1.0f, 16, mask), (std::vector<vx::Collider*>{&sphere}));
+    vx::RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({-3, 0, 0}, {1, 0, 0}, hit, 10.0f, mask));
+    g.SetLayer(0);
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 1.0f, mask));
+}
+
 TEST_F(Queries, BuffersBoundTheResultsAndKeepTheFirstInOrder)
 {
     std::vector<vx::Collider*> made;

@@ -1,0 +1,67 @@
+// Steady play allocates nothing per frame: once pools, buffers and caches have grown to the
+// scene's size, a frame of the default game scene or of a crowded arena must not allocate.
+// These are counts, not timings.
+#include "bench/support/allocation_counter.h"
+#include "bench/support/arena_scene.h"
+#include "bench/support/steady_state.h"
+
+#include "engine/math/random.h"
+#include "engine/scene/runtime.h"
+#include "game/scenes/game_scenes.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "game/snake/snake_refs_core.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Allocations made by `frames` frames of 1/60 s.
+long long AllocationsOver(vx::Runtime& runtime, int frames)
+{
+    const long long before = bench_support::allocations;
+    for (int i = 0; i < frames; ++i)
+        runtime.Frame(1.0 / 60.0);
+    return bench_support::allocations - before;
+}
+
+TEST(SteadyPlayAllocations, DefaultSceneFramesAllocateNothing)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime));
+    runtime.RunFrames(1800); // buffers reach their size
+    bench_support::DoublePools();
+    EXPECT_EQ(AllocationsOver(runtime, 600), 0);
+    vexlo::ResetStaticGameState();
+}
+
+TEST(SteadyPlayAllocations, ArenaWithDeathsAndRespawnsAllocatesNothing)
+{
+    bench_support::Arena arena(bench_support::ArenaSetup{});
+    // The computer snakes kill, die and respawn; the player's death ends the game (the loss
+    // screen and its texts), which is not steady play, so the player is shielded.
+    std::vector<vexlo::SnakeRefsCore*> snakes;
+    arena.runtime.world().FindObjectsOfType(snakes, true);
+    for (vexlo::SnakeRefsCore* snake : snakes)
+        if (snake->IsLocalPlayer()) snake->SnakeDestroyerModule->isInvincible = true;
+    arena.runtime.RunFrames(2400);
+    bench_support::DoublePools();
+    EXPECT_EQ(AllocationsOver(arena.runtime, 600), 0);
+}
+
+TEST(SteadyPlayAllocations, StressArenaFramesAllocateNothing)
+{
+    bench_support::ArenaSetup setup;
+    setup.snakes = 60;
+    setup.parts = 300;
+    setup.orbs = 2000;
+    setup.radius = 150;
+    setup.deaths = false;
+    bench_support::Arena arena(setup);
+    arena.runtime.RunFrames(900); // every snake has eaten (its eating burst sizes its emitter once)
+    EXPECT_EQ(AllocationsOver(arena.runtime, 300), 0);
+}
+
+} // namespace
