@@ -73,6 +73,16 @@ public:
 
     size_t Count() const { return live; }
 
+    /// Makes room for `n` records, added at once or during one walk, without allocating:
+    /// a system reserves its expected crowd up front so steady play never grows it.
+    void Reserve(size_t n)
+    {
+        dense.reserve(n);
+        while (staged.size() < n)
+            staged.push_back(Entry{T{}, 0, false});
+        slots.Reserve(n);
+    }
+
     /// Visits every live record in insertion order as f(T&, SlotId); records removed before
     /// their turn are skipped and records added during the walk are not visited. With
     /// `includeStaged`, records added during an enclosing walk (not yet in the order) are

@@ -66,6 +66,13 @@ public:
         return id.generation != 0 && id.index < slots.size() && slots[id.index].generation == id.generation;
     }
 
+    /// Room for `n` slots and as many free indices, so growing to `n` allocates nothing.
+    void Reserve(size_t n)
+    {
+        slots.reserve(n);
+        freeSlots.reserve(n);
+    }
+
     T& operator[](uint32_t index) { return slots[index].value; }
     const T& operator[](uint32_t index) const { return slots[index].value; }
     /// Slots ever created, free ones included (indices run from 0 to Size() - 1).

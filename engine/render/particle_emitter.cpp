@@ -18,11 +18,8 @@ void ParticleEmitter::Emit(int count)
 {
     assert(count >= 0 && "negative particle count");
     if (count <= 0 || !isActiveAndEnabled()) return;
-    const size_t capacity = size_t(Mathf::Max(maxParticles, 0));
-    if (pool.size() != capacity) {
-        pool.resize(capacity);
-        liveCount = Mathf::Min(liveCount, int(capacity));
-    }
+    SizePool();
+    const size_t capacity = pool.size();
     const Transform& t = transform();
     const Vector3 origin = t.position();
     const Quaternion rotation = t.rotation();
@@ -75,6 +72,19 @@ void ParticleEmitter::SetRandomSeed(uint32_t value)
 {
     seed = value;
     random.Seed(value);
+}
+
+void ParticleEmitter::SizePool()
+{
+    const size_t capacity = size_t(Mathf::Max(maxParticles, 0));
+    if (pool.size() == capacity) return;
+    pool.resize(capacity);
+    liveCount = Mathf::Min(liveCount, int(capacity));
+}
+
+void ParticleEmitter::Start()
+{
+    SizePool();
 }
 
 void ParticleEmitter::OnEnable()

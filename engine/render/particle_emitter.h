@@ -55,7 +55,8 @@ public:
     bool useUnscaledTime = false;
 
     /// Emits `count` particles at once from the emitter's current pose. Only an enabled
-    /// emitter on an active object emits; the pool is allocated on the first emission.
+    /// emitter on an active object emits. The pool is sized at start (and again here if
+    /// maxParticles changed since), so bursts in play allocate nothing.
     void Emit(int count);
     /// Removes every live particle.
     void Clear();
@@ -72,11 +73,13 @@ public:
     void SetRandomSeed(uint32_t seed);
     uint32_t randomSeed() const { return seed; }
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class RenderSystem;
+    void SizePool();
     std::vector<Particle> pool;
     int liveCount = 0;
     uint32_t seed = 1;

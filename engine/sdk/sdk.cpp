@@ -7,6 +7,7 @@
 #include <cassert>
 #include <fstream>
 #include <map>
+#include <string_view>
 #include <memory>
 
 namespace vx {
@@ -26,7 +27,9 @@ struct SdkState
     PurchaseDelegate delegate;
     std::vector<json> calls;
     std::unique_ptr<std::ofstream> file;
-    std::map<std::string, json> lastAnswers; // polled queries: logged when the answer changes
+    // Polled queries: logged when the answer changes. Looked up by the call's literal name
+    // (transparent compare), so a poll every frame builds no string.
+    std::map<std::string, json, std::less<>> lastAnswers;
     double lastInterstitialShownAt = -1;      // real time of this run; -1 before the first
 };
 
@@ -39,9 +42,11 @@ SdkState& S()
 // A query callers poll: recorded the first time and whenever its answer changes.
 template <class T> T Query(const char* call, T answer)
 {
-    json& last = S().lastAnswers[call];
-    if (last != json(answer)) {
-        last = answer;
+    auto& answers = S().lastAnswers;
+    auto last = answers.find(std::string_view(call));
+    if (last == answers.end()) last = answers.emplace(call, json()).first;
+    if (last->second != json(answer)) {
+        last->second = answer;
         Sdk::Record(call, {{"result", answer}});
     }
     return answer;

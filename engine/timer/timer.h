@@ -62,7 +62,9 @@ public:
 class TimerSystem final : public FrameSystem
 {
 public:
-    explicit TimerSystem(Runtime& runtime) : runtime(runtime) {}
+    // Room for every screen's and module's timers from the start, so play never grows it.
+    static constexpr size_t kReservedTimers = 256;
+    explicit TimerSystem(Runtime& runtime) : runtime(runtime) { timers.Reserve(kReservedTimers); }
     int Order() const override { return 100; }
 
     TimerHandle Register(float duration, std::function<void()> onComplete,

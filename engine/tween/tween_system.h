@@ -81,7 +81,9 @@ public:
         SlotId self;
     };
 
-    explicit TweenSystem(Runtime& runtime) : runtime(runtime) {}
+    // Room for a busy screen's worth of tweens (pop-ups, crowns, menus) from the start.
+    static constexpr size_t kReservedTweens = 256;
+    explicit TweenSystem(Runtime& runtime) : runtime(runtime) { records.Reserve(kReservedTweens); }
     int Order() const override { return 110; }
 
     TweenHandle Create(Record record);

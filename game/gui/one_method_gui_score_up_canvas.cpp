@@ -113,17 +113,19 @@ void OneMethodGUIScoreUpCanvas::ShowScoreUp(const Vector3& worldSpacePos, const 
     const Vector3 endLocal = anchored(end);
     const Vector3 settleLocal = anchored(settle);
     const bool holds = moveDown || stillDuration > 0;
-    vx::Tweens::LocalMove(t, endLocal, movementDuration)
-        .OnComplete([module, &t, settleLocal, stillDuration, holds] {
-            // Nothing left to play: gone the moment it arrives.
-            if (!holds) {
-                module->DisableGUI();
-                return;
-            }
-            vx::Tweens::LocalMove(t, settleLocal, stillDuration).OnComplete([module] {
-                module->DisableGUI();
-            });
-        });
+    module->settleLocal = settleLocal;
+    module->stillDuration = stillDuration;
+    module->holds = holds;
+    vx::Tweens::LocalMove(t, endLocal, movementDuration).OnComplete([module] {
+        // Nothing left to play: gone the moment it arrives.
+        if (!module->holds) {
+            module->DisableGUI();
+            return;
+        }
+        vx::Tweens::LocalMove(module->rectTransformMine->transform(), module->settleLocal,
+                              module->stillDuration)
+            .OnComplete([module] { module->DisableGUI(); });
+    });
     module->EnableGUI();
 }
 

@@ -24,6 +24,11 @@ public:
     vx::RectTransform* rectTransformMine = nullptr;
     vx::Text* scoreLabel = nullptr;
     vx::Text* scoreValueLabel = nullptr;
+    // Where the label settles after its move and for how long; kept here so the tween's
+    // completion captures only the module and fits the callback without an allocation.
+    vx::Vector3 settleLocal;
+    float stillDuration = 0;
+    bool holds = false;
 
     void EnableGUI();
     void DisableGUI();

@@ -7,12 +7,14 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/runtime.h"
+#include "game/scenes/game_scene_values.h"
 #include "game/scenes/game_scenes.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,6 +34,28 @@ TEST(SteadyPlayAllocations, DefaultSceneFramesAllocateNothing)
     vx::Runtime runtime;
     ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime));
     runtime.RunFrames(1800); // buffers reach their size
+    bench_support::DoublePools();
+    EXPECT_EQ(AllocationsOver(runtime, 600), 0);
+    vexlo::ResetStaticGameState();
+}
+
+// The scene opens on the menu (above); this is the same scene in play, with its HUD,
+// scoreboard, pop-ups and the computer snakes' deaths. The player's own death leaves steady
+// play for the loss screens, so the player is shielded.
+TEST(SteadyPlayAllocations, DefaultScenePlayingAllocatesNothing)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    vexlo::GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    runtime.RunFrames(1);
+    std::vector<vexlo::SnakeRefsCore*> snakes;
+    runtime.world().FindObjectsOfType(snakes, true);
+    for (vexlo::SnakeRefsCore* snake : snakes)
+        if (snake->IsLocalPlayer()) snake->SnakeDestroyerModule->isInvincible = true;
+    runtime.RunFrames(2400);
     bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
     vexlo::ResetStaticGameState();
