@@ -8,7 +8,7 @@ CTEST = ctest -j $(CTEST_JOBS) --no-tests=error $(CTEST_ARGS)
 FUZZ_RUNS ?= 1000000
 FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: deps build play test bench soak fuzz fuzz-smoke fuzz-build asan wasm clean
+.PHONY: deps build play test bench soak fuzz fuzz-smoke fuzz-build asan wasm web serve clean
 
 deps:
 	@scripts/install-deps
@@ -41,6 +41,18 @@ wasm: deps
 	@cmake --preset wasm >/dev/null
 	@cmake --build --preset wasm -j $(JOBS)
 	$(CTEST) --preset wasm
+
+# The browser page in build/web/page; `make serve` serves it on 127.0.0.1 (ADDRESS=0.0.0.0 or
+# a LAN address lets a phone on the same network play it; PORT picks the port).
+ADDRESS ?= 127.0.0.1
+PORT ?= 8080
+web: deps
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+	@echo "page: build/web/page ($$(du -sh build/web/page | cut -f1))"
+
+serve: web
+	scripts/serve-web --address $(ADDRESS) --port $(PORT)
 
 fuzz-build: deps
 	@cmake --preset fuzz >/dev/null

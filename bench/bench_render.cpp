@@ -7,8 +7,8 @@
 // benchmark also writes its last frame there as a PNG, to compare pictures across changes.
 #include "app/common/game_session.h"
 #include "app/common/options.h"
-#include "app/desktop/gl_api.h"
-#include "app/desktop/renderer.h"
+#include "app/render/gl_api.h"
+#include "app/render/renderer.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/window.h"
 #include "engine/input/screen.h"
@@ -36,7 +36,7 @@ using namespace vexlo;
 struct Display
 {
     desktop::Window window;
-    desktop::Renderer renderer;
+    render::Renderer renderer;
     bool ok = false;
     std::string error;
 };
@@ -64,13 +64,13 @@ Display* DisplayFor(int width, int height)
 
 void Measure(benchmark::State& state, Display& d, int width, int height, const char* scene)
 {
-    desktop::FrameStats stats;
+    render::FrameStats stats;
     for (int i = 0; i < 3; ++i)
         d.renderer.Draw(width, height); // shader variants compile on first use
-    desktop::glFinish();
+    render::glFinish();
     for (auto _ : state) {
         stats = d.renderer.Draw(width, height);
-        desktop::glFinish();
+        render::glFinish();
     }
     if (const char* dir = std::getenv("VEXLO_BENCH_SHOT")) {
         std::string error;

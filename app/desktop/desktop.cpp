@@ -1,8 +1,8 @@
 #include "app/desktop/desktop.h"
 
-#include "app/desktop/audio_backend.h"
+#include "app/render/audio_backend.h"
 #include "app/desktop/input_translator.h"
-#include "app/desktop/renderer.h"
+#include "app/render/renderer.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/window.h"
 #include "engine/audio/audio_system.h"
@@ -22,6 +22,10 @@
 namespace vexlo::desktop {
 
 namespace {
+
+using render::AudioBackend;
+using render::FrameStats;
+using render::Renderer;
 
 using Clock = std::chrono::steady_clock;
 

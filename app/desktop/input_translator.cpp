@@ -1,7 +1,5 @@
 #include "app/desktop/input_translator.h"
 
-#include "app/common/script_input.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +7,6 @@ namespace vexlo::desktop {
 
 namespace {
 
-constexpr float kStickDeadZone = 0.22f;
 constexpr float kTriggerThreshold = 0.35f;
 
 } // namespace
@@ -83,43 +80,20 @@ vx::KeyCode InputTranslator::Translate(SDL_Keycode key)
     }
 }
 
-void InputTranslator::FeedKey(vx::KeyCode key, bool down)
-{
-    if (key == vx::KeyCode::None || keysDown[int(key)] == down) return;
-    keysDown[int(key)] = down;
-    vx::Input::FeedKey(key, down);
-}
-
-void InputTranslator::SetEscapeSource(int source, bool down)
-{
-    const unsigned before = escapeSources;
-    if (down)
-        escapeSources |= 1u << source;
-    else
-        escapeSources &= ~(1u << source);
-    if ((before != 0) != (escapeSources != 0)) FeedKey(vx::KeyCode::Escape, escapeSources != 0);
-}
-
 bool InputTranslator::Handle(const SDL_Event& e)
 {
     switch (e.type) {
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true; // the finger events carry it
-        mouse = ToScreen(float(e.motion.x), float(e.motion.y));
-        if (leftHeld)
-            vx::Input::FeedTouch(0, mouse, vx::TouchPhase::Moved);
-        else
-            vx::Input::FeedMouseMove(mouse);
+        feed.PointerMove(ToScreen(float(e.motion.x), float(e.motion.y)));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) return true;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        mouse = ToScreen(float(e.button.x), float(e.button.y));
+        const vx::Vector2 mouse = ToScreen(float(e.button.x), float(e.button.y));
         if (e.button.button == SDL_BUTTON_LEFT) {
-            if (down == leftHeld) return true;
-            leftHeld = down;
-            vx::Input::FeedTouch(0, mouse, down ? vx::TouchPhase::Began : vx::TouchPhase::Ended);
+            feed.PrimaryButton(mouse, down);
         } else if (e.button.button == SDL_BUTTON_RIGHT) {
             vx::Input::FeedMouseMove(mouse);
             vx::Input::FeedMouseButton(1, down);
@@ -136,7 +110,7 @@ bool InputTranslator::Handle(const SDL_Event& e)
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
                 vx::Input::FeedText("\n");
         }
-        if (!e.key.repeat) FeedKey(Translate(e.key.keysym.sym), down);
+        if (!e.key.repeat) feed.Key(Translate(e.key.keysym.sym), down);
         return true;
     }
     case SDL_TEXTINPUT:
@@ -147,24 +121,12 @@ bool InputTranslator::Handle(const SDL_Event& e)
     case SDL_FINGERUP: {
         // Finger coordinates are fractions of the window.
         vx::Vector2 p{e.tfinger.x * float(width), (1 - e.tfinger.y) * float(height)};
-        auto it = std::find_if(fingers.begin(), fingers.end(),
-                               [&](const Finger& f) { return f.sdl == e.tfinger.fingerId; });
-        if (e.type == SDL_FINGERDOWN) {
-            if (it != fingers.end()) return true;
-            int id = 1;
-            while (std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.id == id; }))
-                ++id;
-            fingers.push_back({e.tfinger.fingerId, id, p});
-            vx::Input::FeedTouch(id, p, vx::TouchPhase::Began);
-        } else if (it != fingers.end()) {
-            it->last = p;
-            if (e.type == SDL_FINGERMOTION) {
-                vx::Input::FeedTouch(it->id, p, vx::TouchPhase::Moved);
-            } else {
-                vx::Input::FeedTouch(it->id, p, vx::TouchPhase::Ended);
-                fingers.erase(it);
-            }
-        }
+        if (e.type == SDL_FINGERDOWN)
+            feed.FingerDown(int64_t(e.tfinger.fingerId), p);
+        else if (e.type == SDL_FINGERMOTION)
+            feed.FingerMove(int64_t(e.tfinger.fingerId), p);
+        else
+            feed.FingerUp(int64_t(e.tfinger.fingerId), p);
         return true;
     }
     case SDL_CONTROLLERDEVICEADDED:
@@ -183,15 +145,15 @@ bool InputTranslator::Handle(const SDL_Event& e)
         bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
         switch (e.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_A:
-            FeedKey(vx::KeyCode::GamepadA, down);
+            feed.Key(vx::KeyCode::GamepadA, down);
             break;
         case SDL_CONTROLLER_BUTTON_B:
-            FeedKey(vx::KeyCode::GamepadB, down);
-            SetEscapeSource(0, down);
+            feed.Key(vx::KeyCode::GamepadB, down);
+            feed.EscapeHeld(app::InputFeed::ControllerB, down);
             break;
         case SDL_CONTROLLER_BUTTON_BACK:
-            FeedKey(vx::KeyCode::GamepadBack, down);
-            SetEscapeSource(1, down);
+            feed.Key(vx::KeyCode::GamepadBack, down);
+            feed.EscapeHeld(app::InputFeed::ControllerBack, down);
             break;
         default:
             break;
@@ -200,7 +162,7 @@ bool InputTranslator::Handle(const SDL_Event& e)
     }
     case SDL_CONTROLLERAXISMOTION:
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
-            FeedKey(vx::KeyCode::GamepadRightTrigger, float(e.caxis.value) / 32767.0f > kTriggerThreshold);
+            feed.Key(vx::KeyCode::GamepadRightTrigger, float(e.caxis.value) / 32767.0f > kTriggerThreshold);
         return true;
     default:
         return false;
@@ -215,44 +177,12 @@ void InputTranslator::Update()
                       -float(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY)) / 32767.0f};
         if (s.sqrMagnitude() > stick.sqrMagnitude()) stick = s;
     }
-    float length = stick.magnitude();
-    if (length < kStickDeadZone) {
-        if (stickActive) {
-            float ax = 0, ay = 0, radius = 0;
-            app::ScriptInput::JoystickAnchor(ax, ay, radius);
-            vx::Input::FeedTouch(kStickFinger, {ax, ay}, vx::TouchPhase::Ended);
-            stickActive = false;
-        }
-        return;
-    }
-    if (length > 1) stick = stick / length;
-    float ax = 0, ay = 0, radius = 0;
-    app::ScriptInput::JoystickAnchor(ax, ay, radius);
-    if (!stickActive) {
-        vx::Input::FeedTouch(kStickFinger, {ax, ay}, vx::TouchPhase::Began);
-        stickActive = true;
-    }
-    vx::Input::FeedTouch(kStickFinger, {ax + stick.x * radius, ay + stick.y * radius}, vx::TouchPhase::Moved);
+    feed.Stick(stick);
 }
 
 void InputTranslator::ReleaseAll()
 {
-    if (leftHeld) vx::Input::FeedTouch(0, mouse, vx::TouchPhase::Ended);
-    leftHeld = false;
-    vx::Input::FeedMouseButton(1, false);
-    vx::Input::FeedMouseButton(2, false);
-    for (const Finger& f : fingers)
-        vx::Input::FeedTouch(f.id, f.last, vx::TouchPhase::Ended);
-    fingers.clear();
-    if (stickActive) {
-        float ax = 0, ay = 0, radius = 0;
-        app::ScriptInput::JoystickAnchor(ax, ay, radius);
-        vx::Input::FeedTouch(kStickFinger, {ax, ay}, vx::TouchPhase::Ended);
-        stickActive = false;
-    }
-    escapeSources = 0;
-    for (int k = 1; k < vx::kKeyCodeCount; ++k)
-        FeedKey(vx::KeyCode(k), false);
+    feed.ReleaseAll();
 }
 
 } // namespace vexlo::desktop

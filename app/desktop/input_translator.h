@@ -1,6 +1,6 @@
 #pragma once
-// InputTranslator: SDL events to the engine's input feed, in engine screen pixels (drawable
-// pixels, origin bottom-left).
+// InputTranslator: SDL events to the shared input core (app/common/input_feed.h), in engine
+// screen pixels (drawable pixels, origin bottom-left).
 //
 // | device                        | fed as                                                  |
 // |-------------------------------|---------------------------------------------------------|
@@ -16,6 +16,7 @@
 // | controller B / Back           | GamepadB / GamepadBack, and Escape while either is held |
 // Losing focus releases everything held, so no key or finger sticks down across a pause.
 
+#include "app/common/input_feed.h"
 #include "engine/input/input.h"
 
 #include <SDL.h>
@@ -29,7 +30,7 @@ class InputTranslator
 {
 public:
     /// Finger id of the synthetic touch a controller's left stick drives.
-    static constexpr int kStickFinger = 90;
+    static constexpr int kStickFinger = app::InputFeed::kStickFinger;
 
     InputTranslator();
     ~InputTranslator();
@@ -55,24 +56,10 @@ public:
     vx::Vector2 ToScreen(float x, float y) const;
 
 private:
-    struct Finger
-    {
-        SDL_FingerID sdl;
-        int id;
-        vx::Vector2 last;
-    };
-    void SetEscapeSource(int source, bool down);
-    void FeedKey(vx::KeyCode key, bool down);
-
     int width = 1, height = 1;
     float scale = 1;
-    bool leftHeld = false;
-    vx::Vector2 mouse;
-    std::vector<Finger> fingers;
+    app::InputFeed feed;
     std::vector<SDL_GameController*> controllers;
-    bool stickActive = false;
-    unsigned escapeSources = 0; // bit 0 controller B, bit 1 Back
-    bool keysDown[vx::kKeyCodeCount] = {};
 };
 
 } // namespace vexlo::desktop

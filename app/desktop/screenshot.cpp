@@ -1,6 +1,6 @@
 #include "app/desktop/screenshot.h"
 
-#include "app/desktop/gl_api.h"
+#include "app/render/gl_api.h"
 
 #include <cstring>
 #include <vector>
@@ -27,8 +27,8 @@ bool WriteScreenshot(const std::string& path, int width, int height, std::string
         return false;
     }
     std::vector<unsigned char> rgba(size_t(width) * size_t(height) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    render::glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    render::glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // GL's rows start at the bottom; alpha is dropped, the window shows no transparency.
     std::vector<unsigned char> rgb(size_t(width) * size_t(height) * 3);
     for (int y = 0; y < height; ++y) {

@@ -1,6 +1,6 @@
 #include "app/desktop/window.h"
 
-#include "app/desktop/gl_api.h"
+#include "app/render/gl_api.h"
 #include "engine/log/log.h"
 
 namespace vexlo::desktop {
@@ -47,7 +47,7 @@ bool Window::TryContext(bool useEs, const WindowSettings& settings, std::string&
         Close();
         return false;
     }
-    if (!LoadGl(error)) {
+    if (!render::LoadGl(error)) {
         Close();
         return false;
     }
@@ -68,7 +68,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error)
     }
     hasVsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
-    const GLubyte* name = glGetString(GL_RENDERER);
+    const GLubyte* name = render::glGetString(GL_RENDERER);
     renderer = name ? reinterpret_cast<const char*>(name) : "unknown";
     return true;
 }

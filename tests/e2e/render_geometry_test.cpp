@@ -2,7 +2,7 @@
 // mesh must wind outwards all round (its signed volume is its real volume) and open ones
 // must face the way their documented normal says.
 
-#include "app/desktop/mesh_geometry.h"
+#include "app/render/mesh_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using vexlo::desktop::BuildMesh;
-using vexlo::desktop::MeshGeometry;
+using vexlo::render::BuildMesh;
+using vexlo::render::MeshGeometry;
 using vx::MeshKind;
 
 struct Vec

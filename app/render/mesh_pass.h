@@ -1,0 +1,140 @@
+#pragma once
+// MeshPass: draws a camera's view of the scene's meshes, one call per material batch. The
+// renderers arrive grouped (RenderSystem::SortedRenderers); each group is one draw call with
+// per-object matrix, colour and emission. One frame of one camera, in order:
+//   1. outlines: the outlined meshes as hulls pushed out by the outline width, so that only
+//      their rims stay visible once the meshes are drawn over them
+//   2. opaque batches (alpha 1), lit by one sun and a sky / ground ambient; ground discs get
+//      the procedural pattern of their material's pattern id; uniformly scaled spheres are
+//      ray-traced impostors (one quad each)
+//   3. water: a wide plane just below the ground, for world cameras (see DrawsWater)
+//   4. halos: a soft additive disc around every glowing or emissive mesh, in one call
+//   5. translucent batches (alpha below 1), without depth writes
+// Draw calls therefore grow with the number of distinct materials, never with objects.
+// Objects wholly outside the camera's side and near planes (with room for the impostor's
+// enlarged quad, outlines and halos) are skipped: they could not touch a pixel.
+
+#include "app/render/billboards.h"
+#include "app/render/gl_api.h"
+#include "app/render/mesh_geometry.h"
+#include "app/render/shader.h"
+#include "engine/render/render.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vexlo::render {
+
+/// What MeshPass needs of a camera for one frame.
+struct CameraView
+{
+    vx::Matrix4x4 viewProj;
+    vx::Vector3 position;
+    vx::Vector3 right;
+    vx::Vector3 up;
+    vx::Vector3 forward;
+    bool orthographic = false;
+    float pixelWorld = 0.01f; // one pixel in world units: at depth 1 (perspective) or anywhere
+    vx::Color background;
+    int viewportWidth = 1;
+    int viewportHeight = 1;
+    bool water = false;
+    float time = 0; // game seconds, for the water's motion
+};
+
+/// The pattern id the water plane is drawn with; ground skins use small positive ids.
+constexpr int kWaterPattern = 1000;
+
+class MeshPass
+{
+public:
+    MeshPass() = default;
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    /// Builds the shaders and uploads the built-in meshes.
+    bool Init(bool es, std::string& error);
+
+    /// Draws the renderers of `system` on the layers of `layerMask` (in its sorted draw order)
+    /// as `view` sees them, into the bound viewport; returns how many renderers it drew.
+    int Draw(const vx::RenderSystem& system, int layerMask, const CameraView& view);
+
+    /// True for cameras that see the world with a background (not UI or overlay cameras):
+    /// perspective, clearing to a colour or sky, tagged MainCamera.
+    static bool DrawsWater(const vx::Camera& camera);
+
+private:
+    struct Instance
+    {
+        float model[16];
+        float color[4];
+        float emission[4];
+        float params[4]; // x: outline width in pixels
+    };
+    // A sphere impostor's texels in the sphere texture: the model matrix's axes with its
+    // translation in w, the colour, the emission with the outline width in w.
+    struct SphereRecord
+    {
+        float texels[5][4];
+    };
+    struct Run
+    {
+        vx::MeshKind mesh;
+        int pattern;
+        bool impostor;
+        int first; // into `spheres` for impostor runs, else into `instances`
+        int count;
+    };
+    // A translucent or outlined renderer of the frame, kept for the passes after the water.
+    struct Item
+    {
+        const vx::MeshRenderer* renderer;
+        const vx::Material* material;
+        const vx::Matrix4x4* world;
+        bool impostor;
+        bool seen;
+        bool outlineSeen;
+    };
+    struct GpuMesh
+    {
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        GLsizei indexCount = 0;
+        bool closed = true;
+        float radius = 0; // farthest vertex from the local origin
+    };
+
+    void UploadInstances();
+    void UploadSpheres();
+    void SetUniforms(const Shader& program, const CameraView& view, int mode) const;
+    void DrawRuns(const std::vector<Run>& runs, const CameraView& view, int mode);
+    void PointInstances(const GpuMesh& mesh, int first);
+    void UploadMesh(GpuMesh& mesh, const MeshGeometry& geometry);
+
+    Shader shader;
+    Shader sphereShader;
+    GLuint sphereVao = 0;
+    GLuint sphereIndices = 0;
+    GLuint sphereTexture = 0;
+    int sphereCapacity = 0; // spheres the index buffer and the texture hold
+    Billboards halos;
+    std::array<GpuMesh, 8> meshes{};
+    GLuint instanceBuffer = 0;
+    size_t instanceCapacity = 0;
+
+    // Reused every frame: no allocation once the scene has reached its size.
+    std::vector<Item> items;
+    std::vector<Instance> instances;
+    std::vector<SphereRecord> spheres;
+    std::vector<uint32_t> indexScratch;
+    std::vector<Run> opaqueRuns;
+    std::vector<Run> outlineRuns;
+    std::vector<Run> translucentRuns;
+    std::vector<Billboard> glowing;
+};
+
+} // namespace vexlo::render

@@ -1,0 +1,21 @@
+#include "app/render/particle_pass.h"
+
+#include "engine/scene/game_object.h"
+
+namespace vexlo::render {
+
+void ParticlePass::Draw(const vx::RenderSystem& system, const CameraView& view, int layerMask)
+{
+    items.clear();
+    for (const vx::ParticleEmitter* emitter : system.Emitters()) {
+        if (!(layerMask & (1 << emitter->gameObject().layer()))) continue;
+        const vx::Particle* p = emitter->particles();
+        for (int i = 0; i < emitter->particleCount(); ++i)
+            items.push_back({{p[i].position.x, p[i].position.y, p[i].position.z},
+                             p[i].size * 0.5f,
+                             {p[i].color.r, p[i].color.g, p[i].color.b, p[i].color.a}});
+    }
+    discs.Draw(items, view.viewProj, view.right, view.up, false);
+}
+
+} // namespace vexlo::render

@@ -1,0 +1,21 @@
+#pragma once
+// SpriteShape: how this front end draws a sprite the game names, since no art is shipped:
+// each id maps to a procedural shape by the words in it. The table, first match wins:
+//   ""                                      plain rectangle (an image with no sprite)
+//   ring, joystick_background               ring with a faint fill
+//   knob, handle, circle, dot, ball, orb    filled circle
+//   arrow, pointer, indicator               arrow pointing up the element's +y
+//   crown                                   crown
+//   white, square, pixel, bar, fill, line   plain rectangle
+//   anything else (panels, buttons, ...)    rounded rectangle
+
+#include <string_view>
+
+namespace vexlo::render {
+
+enum class SpriteShape { Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, Glyph = 4, Arrow = 5, Crown = 6 };
+
+/// The shape drawn for a sprite id (case-insensitive).
+SpriteShape ShapeForSprite(std::string_view sprite);
+
+} // namespace vexlo::render

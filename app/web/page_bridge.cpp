@@ -1,0 +1,46 @@
+#include "app/web/page_bridge.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+// EM_ASM names its arguments $0, $1, ...
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
+// The EM_ASM bodies are JavaScript, kept on one line each.
+// clang-format off
+namespace vexlo::web {
+
+double RenderScale()
+{
+    const double scale = EM_ASM_DOUBLE({ return Module.vexlo && Module.vexlo.renderScale || 1; });
+    return std::clamp(scale, 0.25, 1.0);
+}
+
+SafeInsets SafeAreaInsets()
+{
+    SafeInsets s;
+    s.top = EM_ASM_DOUBLE({ return Module.vexlo ? Module.vexlo.safeInset('top') : 0; });
+    s.right = EM_ASM_DOUBLE({ return Module.vexlo ? Module.vexlo.safeInset('right') : 0; });
+    s.bottom = EM_ASM_DOUBLE({ return Module.vexlo ? Module.vexlo.safeInset('bottom') : 0; });
+    s.left = EM_ASM_DOUBLE({ return Module.vexlo ? Module.vexlo.safeInset('left') : 0; });
+    return s;
+}
+
+void NotifyFirstFrame()
+{
+    EM_ASM({ if (Module.vexlo) Module.vexlo.firstFrame(); });
+}
+
+void NotifyRunEnded(int status)
+{
+    EM_ASM({ if (Module.vexlo) Module.vexlo.runEnded($0); }, status);
+}
+
+void Vibrate(int milliseconds)
+{
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+}
+
+} // namespace vexlo::web
+// clang-format on
