@@ -234,4 +234,41 @@ private:
     }
 };
 
+/// The real game scene, loaded and playing from its first frame with `seed`; the arena's and
+/// the game's statics are cleared before it and again once its runtime is gone.
+struct PlayingGameScene
+{
+    explicit PlayingGameScene(uint32_t seed)
+    {
+        ResetArenaStaticState();
+        vx::Random::InitState(seed);
+    }
+    /// Loads the scene and runs its first frame; false (with `error`) when it does not load.
+    bool Load(std::string& error)
+    {
+        GameSceneValues values;
+        values.testAutoStartGame = true;
+        if (!LoadGameSceneForTest(runtime, values, error)) return false;
+        runtime.RunFrames(1);
+        return true;
+    }
+
+private:
+    // Declared first, so it runs after the runtime below is destroyed, also when a test fails.
+    struct Cleanup
+    {
+        Cleanup() { vx::Log::SetEcho(false); }
+        ~Cleanup()
+        {
+            ResetStaticGameState();
+            ResetArenaStaticState();
+            CameraFollowZarnik::instance = nullptr; // the runtime that owned it is gone
+            vx::Log::SetEcho(true);
+        }
+    } cleanup;
+
+public:
+    vx::Runtime runtime;
+};
+
 } // namespace vexlo::test

@@ -15,26 +15,10 @@ namespace {
 
 TEST(ArenaSceneTest, TheGameSceneRunsTheArena)
 {
-    vx::Log::SetEcho(false);
-    ResetArenaStaticState();
-    vx::Random::InitState(5);
-    // Runs after the runtime below is gone, also when the test fails.
-    struct Cleanup
-    {
-        ~Cleanup()
-        {
-            ResetStaticGameState();
-            ResetArenaStaticState();
-            CameraFollowZarnik::instance = nullptr; // the runtime that owned it is gone
-            vx::Log::SetEcho(true);
-        }
-    } cleanup;
-    vx::Runtime runtime;
-    GameSceneValues values;
-    values.testAutoStartGame = true;
+    PlayingGameScene scene(5);
     std::string error;
-    ASSERT_TRUE(LoadGameSceneForTest(runtime, values, error)) << error;
-    runtime.RunFrames(1);
+    ASSERT_TRUE(scene.Load(error)) << error;
+    vx::Runtime& runtime = scene.runtime;
     ManagersRefs* refs = ManagersRefs::instance;
     ASSERT_NE(refs, nullptr);
     ASSERT_NE(EnergySpawnManager::instance, nullptr);

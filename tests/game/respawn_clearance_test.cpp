@@ -10,25 +10,10 @@ namespace {
 
 TEST(RespawnClearance, NoSnakeOfASeededFourMinuteGameDiesWithinFiveFramesOfItsRespawn)
 {
-    vx::Log::SetEcho(false);
-    ResetArenaStaticState();
-    vx::Random::InitState(3);
-    struct Cleanup
-    {
-        ~Cleanup()
-        {
-            ResetStaticGameState();
-            ResetArenaStaticState();
-            CameraFollowZarnik::instance = nullptr;
-            vx::Log::SetEcho(true);
-        }
-    } cleanup;
-    vx::Runtime runtime;
-    GameSceneValues values;
-    values.testAutoStartGame = true;
+    PlayingGameScene scene(3);
     std::string error;
-    ASSERT_TRUE(LoadGameSceneForTest(runtime, values, error)) << error;
-    runtime.RunFrames(1);
+    ASSERT_TRUE(scene.Load(error)) << error;
+    vx::Runtime& runtime = scene.runtime;
     // A copy: the scoreboard re-ranks the roster itself once a second.
     const std::vector<SnakeRefsCore*> snakes = ManagersRefs::instance->snakesList;
 
