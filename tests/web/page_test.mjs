@@ -3,7 +3,9 @@
 // comes, that a touch drag turns the player's snake, and that a save outlives a reload; prints
 // the page's size and its time to first frame. With --native BIN, a seeded bot game run in the
 // page (--headless there: the runner's clock, screen and fixed step) must print the same state
-// dump as BIN, the native runner. Exit 77 (skipped) where chromium is missing.
+// dump as BIN, the native runner, and a seeded frame drawn in the page must look like the same
+// frame drawn by BIN's window on the offscreen driver. Exit 77 (skipped) where chromium is
+// missing.
 //
 // node page_test.mjs --page DIR --server scripts/serve-web --modules DIR [--native BIN] [--measure]
 // --measure also prints frames per second at device pixel ratio 1 and 2; --screenshot FILE
@@ -15,6 +17,7 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { readPng, rmsDifference } from './png.mjs';
 
 const SKIP = 77;
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -190,16 +193,22 @@ const sameGameArgs = ['--headless', '--autoplay', '--seed', '4', '--seconds', '4
                       '--lang', 'en', '--dump', '-',
                       '--dump-all', '--dump-precision', 'full', '--quiet'];
 
-async function sameGameAsNative(browser, url) {
+// True when the native binary is there and newer than the sources; else says what is left out.
+function nativeIsFresh(what) {
   if (!native || !fs.existsSync(native)) {
-    console.log('note: no native runner at ' + native + ' (build the release preset): dump comparison left out');
-    return;
+    console.log('note: no native runner at ' + native + ' (build the release preset): ' + what + ' left out');
+    return false;
   }
   const sources = option('--sources');
   if (sources && fs.statSync(native).mtimeMs < newestSource(sources)) {
-    console.log('note: ' + native + ' is older than the sources (rebuild the release preset): dump comparison left out');
-    return;
+    console.log('note: ' + native + ' is older than the sources (rebuild the release preset): ' + what + ' left out');
+    return false;
   }
+  return true;
+}
+
+async function sameGameAsNative(browser, url) {
+  if (!nativeIsFresh('dump comparison')) return;
   const saves = fs.mkdtempSync(path.join(os.tmpdir(), 'vexlo-native-'));
   let started = performance.now();
   const expected = execFileSync(native, [...sameGameArgs, '--save-dir', saves],
@@ -226,6 +235,36 @@ async function sameGameAsNative(browser, url) {
     console.log('  fields that differ: ' + keys.join(', '));
   }
   await context.close();
+}
+
+// One seeded frame of the menu over the moving arena, at 360x640 and device pixel ratio 1: the
+// page's canvas against the native window's offscreen screenshot. The two GL drivers (SwiftShader,
+// llvmpipe) rasterise edges a little differently, so the bound is a small RMS difference, not
+// equality; a frame of another seed or time differs by about 9 %.
+const sameFrameArgs = ['--seed', '4', '--frames', '200', '--lang', 'en'];
+const kMaxFrameDifference = 0.02;
+
+async function sameFrameAsNative(browser, url) {
+  if (!nativeIsFresh('screenshot comparison')) return;
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vexlo-frame-'));
+  try {
+    const nativeShot = path.join(work, 'native.png'), pageShot = path.join(work, 'page.png');
+    execFileSync(native, [...sameFrameArgs, '--window', '360x640', '--save-dir', path.join(work, 'save'),
+                          '--screenshot', nativeShot, '--quiet'],
+      { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null', VEXLO_SAVE_DIR: '' },
+        stdio: ['ignore', 'ignore', 'pipe'] });
+    const { context, page } = await openPage(browser, withArgs(url, ['--headless', ...sameFrameArgs, '--screen', '360x640']));
+    await page.waitForFunction(() => Module.vexlo.ended !== null, null, { timeout: 60000 });
+    // Only the canvas: the page's own controls (the fullscreen button) are not the game's frame.
+    await page.evaluate(() => { for (const e of document.body.children) if (e.id !== 'canvas') e.style.display = 'none'; });
+    await page.locator('#canvas').screenshot({ path: pageShot });
+    await context.close();
+    const difference = rmsDifference(readPng(fs.readFileSync(nativeShot)), readPng(fs.readFileSync(pageShot)));
+    check(difference <= kMaxFrameDifference, 'the page draws a seeded frame as the native window does (RMS difference ' +
+          (difference * 100).toFixed(2) + ' % of full scale, at most ' + kMaxFrameDifference * 100 + ' %)');
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
 }
 
 async function framesPerSecond(browser, url, scale) {
@@ -274,6 +313,7 @@ async function main() {
     await firstFrameAndDrag(browser, url);
     await reloadKeepsSave(browser, url);
     await sameGameAsNative(browser, url);
+    await sameFrameAsNative(browser, url);
     if (screenshot) {
       const { context, page } = await openPage(browser, url, 2);
       await page.waitForTimeout(2500);
