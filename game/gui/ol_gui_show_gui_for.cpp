@@ -1,68 +1,16 @@
 #include "game/gui/ol_gui_show_gui_for.h"
 
 #include "engine/scene/game_object.h"
-#include "engine/scene/runtime.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
-#include "game/gui/screen_timer.h"
-#include "game/gui/show_gui_for.h"
-#include "game/util/scale_up_down.h"
 
 namespace vexlo {
 
-void OLGuiShowGuiFor::OnEnable()
+void OLGuiShowGuiFor::ShowCanvas()
 {
-    if (!vx::Runtime::HasCurrent() || sceneLoadedListener) return;
-    sceneLoadedListener =
-        vx::Runtime::Current().scenes().sceneLoaded.Add([this](vx::Scene, vx::LoadSceneMode) {
-            didSceneFinishLoading = true;
-            if (useMinDuration && didMinDurationFinish) HideGUI();
-        });
-}
-
-void OLGuiShowGuiFor::OnDisable()
-{
-    if (sceneLoadedListener && vx::Runtime::HasCurrent())
-        vx::Runtime::Current().scenes().sceneLoaded.Remove(sceneLoadedListener);
-    sceneLoadedListener = 0;
-}
-
-void OLGuiShowGuiFor::ShowGUI()
-{
-    ShowGUI(kShowUntilHidden, 0, false, false);
-}
-
-void OLGuiShowGuiFor::ShowGUI(float duration, float countDownValueSeconds, bool showCountDown)
-{
-    ShowGUI(duration, countDownValueSeconds, showCountDown, false);
-}
-
-void OLGuiShowGuiFor::ShowGUI(float duration, float countDownValueSeconds, bool showCountDown,
-                              bool useMinTime)
-{
-    didMinDurationFinish = false;
-    didSceneFinishLoading = false;
-    useMinDuration = useMinTime;
-    if (canvas) {
-        canvas->gameObject().SetActive(true);
-        if (disableCanvasOnly) canvas->SetEnabled(true);
-    }
-    if (scaleUpDown) scaleUpDown->ResetScaleAndStartAnimation(1);
-    if (countDownNumberLabel) {
-        countDownNumberLabel->SetEnabled(showCountDown);
-        countDownNumberLabel->text = CountdownNumberText(countDownValueSeconds);
-    }
-    RestartScreenTimer(
-        timerRef, duration, *this,
-        [this] {
-            didMinDurationFinish = true;
-            if (!useMinDuration || didSceneFinishLoading) HideGUI();
-        },
-        [this, countDownValueSeconds](float elapsed) {
-            ShowCountdownRemaining(countDownNumberLabel, countDownValueSeconds, elapsed);
-        });
+    if (!canvas) return;
+    canvas->gameObject().SetActive(true);
+    if (disableCanvasOnly) canvas->SetEnabled(true);
 }
 
 void OLGuiShowGuiFor::HideGUI()

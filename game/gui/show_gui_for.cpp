@@ -44,7 +44,7 @@ void ShowGUIFor::ShowGUI(float duration, float countDownValueSeconds, bool showC
     didMinDurationFinish = false;
     didSceneFinishLoading = false;
     useMinDuration = useMinTime;
-    if (canvas) canvas->gameObject().SetActive(true);
+    ShowCanvas();
     if (scaleUpDown) scaleUpDown->ResetScaleAndStartAnimation(1);
     if (countDownNumberLabel) {
         countDownNumberLabel->SetEnabled(showCountDown);
@@ -65,6 +65,11 @@ void ShowGUIFor::OnSceneFinishedLoading()
 {
     didSceneFinishLoading = true;
     if (useMinDuration && didMinDurationFinish) HideGUI();
+}
+
+void ShowGUIFor::ShowCanvas()
+{
+    if (canvas) canvas->gameObject().SetActive(true);
 }
 
 void ShowGUIFor::HideGUI()

@@ -47,11 +47,15 @@ public:
     void ShowGUI(float duration, float countDownValueSeconds, bool showCountDown);
     void ShowGUI(float duration, float countDownValueSeconds, bool showCountDown, bool useMinTime);
     /// Deactivates the canvas's object; the display timer keeps running (its end hides again).
-    void HideGUI();
+    virtual void HideGUI();
     /// The canvas's object is active.
-    bool IsShown() const;
+    virtual bool IsShown() const;
     /// A scene finished loading (also called by the scene-loaded listener).
     void OnSceneFinishedLoading();
+
+protected:
+    /// Makes the canvas visible at the start of a show.
+    virtual void ShowCanvas();
 
 private:
     vx::ListenerId sceneLoadedListener = 0;
