@@ -17,6 +17,8 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const
     if (!enabled()) return 1;
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1;
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return Mathf::Min(w / referenceResolution.x, h / referenceResolution.y);
     const float match = Mathf::Clamp01(matchWidthOrHeight);
     const float logW = float(PortableMath::Log2(w / referenceResolution.x));
     const float logH = float(PortableMath::Log2(h / referenceResolution.y));

@@ -9,12 +9,17 @@
 namespace vx {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+/// With ScaleWithScreenSize: blend the width and height ratios (matchWidthOrHeight), or take
+/// the smaller one (Expand), so the whole reference rectangle fits on any screen: the mode for
+/// screens laid out as one column that must not overlap in a landscape window.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class CanvasScaler : public Behaviour
 {
 public:
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1080, 1920};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f; // 0 width, 1 height
     float scaleFactor = 1;           // ConstantPixelSize only
 

@@ -1,5 +1,7 @@
 #include "game/scenes/game_loop_screens_builder.h"
 
+#include "engine/ui/canvas_scaler.h"
+
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -46,6 +48,13 @@ using namespace ui_building;
 
 namespace {
 
+// Screens laid out as one column (title, values, buttons from top to bottom) keep the whole
+// portrait layout on screen in a landscape window too, instead of sliding into each other.
+void FitWholeLayout(GameObject& canvas)
+{
+    if (auto* scaler = canvas.GetComponent<vx::CanvasScaler>()) scaler->screenMatchMode = vx::ScreenMatchMode::Expand;
+}
+
 // A full-screen image that takes the pointers, so nothing under the screen reacts.
 vx::Image& Blocker(vx::Transform& parent, const vx::Color& color)
 {
@@ -83,6 +92,7 @@ MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const Game
 {
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "MainMenuCanvas", v.menuSortingOrder, canvas);
+    FitWholeLayout(*canvas);
     // Light enough to see the arena move behind, and it keeps taps off the joystick.
     Blocker(canvas->transform(), vx::Color(0, 0, 0, 0.25f));
     auto& menu = canvas->AddComponent<OMGuiVexloMainMenu>();
@@ -162,6 +172,7 @@ void BuildSecondChance(vx::World& world, const GameSceneValues& v)
 {
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "SecondChanceCanvas", v.windowSortingOrder, canvas);
+    FitWholeLayout(*canvas);
     vx::Image& window = Window(panel, {860, 1000}, v);
     auto& s = canvas->AddComponent<OMGUI_Vexlo_SecondChance>();
     s.gameOverLabel = &PlacedLabel(window.transform(), "GameOver", "Game over", 70, vx::TextAnchor::MiddleCenter,
@@ -188,6 +199,7 @@ OMGUI_Vexlo_LossScreenTapToRestart& BuildLossScreen(vx::World& world, const Game
 {
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "LossScreenCanvas", v.windowSortingOrder, canvas);
+    FitWholeLayout(*canvas);
     auto& l = canvas->AddComponent<OMGUI_Vexlo_LossScreenTapToRestart>();
     l.dontDestroyOnLoad = false;
     // The whole screen is the tap target.
@@ -218,6 +230,7 @@ void BuildPause(vx::World& world, ManagersRefs& refs, GUIHudManager& hud, const 
 {
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "PauseCanvas", v.pauseSortingOrder, canvas);
+    FitWholeLayout(*canvas);
     vx::Image& window = Window(panel, {760, 640}, v);
     PlacedLabel(window.transform(), "Title", "Paused", 80, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
                 {700, 120}, {0, -100});
@@ -262,6 +275,7 @@ void BuildSettings(vx::World& world, const GameSceneValues& v)
 {
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "SettingsCanvas", v.windowSortingOrder, canvas);
+    FitWholeLayout(*canvas);
     vx::Image& window = Window(panel, {860, 760}, v);
     PlacedLabel(window.transform(), "Title", "Settings", 70, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
                 {800, 110}, {0, -90});
@@ -296,6 +310,7 @@ void BuildGenericLossScreen(vx::World& world, const GameSceneValues& v)
 {
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "GenericLossScreenCanvas", v.windowSortingOrder, canvas);
+    FitWholeLayout(*canvas);
     auto& l = canvas->AddComponent<OMGuiLossScreenTapToRestart>();
     l.dontDestroyOnLoad = false;
     vx::Image& area = Blocker(canvas->transform(), vx::Color(0.03f, 0.05f, 0.09f, 0.8f));

@@ -68,6 +68,11 @@ TEST_F(UILayout, ScalerMatchSelectsWidthHeightOrTheirBlend)
         scaler.matchWidthOrHeight = match;
         EXPECT_NEAR(scaler.ComputeScaleFactor(540, 3840), expected, 1e-5f) << "match " << match;
     }
+    // Expand fits the whole reference rectangle: the smaller ratio, whichever side it is.
+    scaler.screenMatchMode = ScreenMatchMode::Expand;
+    EXPECT_NEAR(scaler.ComputeScaleFactor(540, 3840), 0.5f, 1e-6f);
+    EXPECT_NEAR(scaler.ComputeScaleFactor(1280, 720), 720.0f / 1920.0f, 1e-6f);
+    scaler.screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     scaler.uiScaleMode = ScaleMode::ConstantPixelSize;
     scaler.scaleFactor = 3;
     EXPECT_EQ(scaler.ComputeScaleFactor(540, 3840), 3.0f);
