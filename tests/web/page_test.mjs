@@ -136,12 +136,14 @@ async function firstFrameAndDrag(browser, url) {
   await touch('touchStart', 180, 333);
   await page.waitForTimeout(50);
   await touch('touchEnd', 180, 333);
-  const playing = await waitForState('play after the countdown', (s) => s.gameState === 'playing' &&
-                                     !s.screens.includes('ReadyCountdownCanvas') && !s.destroyed, 15000);
+  // The countdown overlay takes no touches and computer snakes are live: drag at once, while
+  // the player is still safe at the centre, rather than after the countdown.
+  const playing = await waitForState('play', (s) => s.gameState === 'playing' && !s.destroyed, 15000);
   check(playing, 'a tap on Play starts a game');
   const before = latest();
   check(before && Math.abs(before.heading - 90) > 30,
         'the player is not already heading right (heading ' + (before ? before.heading : '?') + ')');
+  const dragFrom = lines.length;
   await touch('touchStart', 180, 320);
   for (let i = 1; i <= 10; ++i) {
     await touch('touchMove', 180 + 12 * i, 320);
@@ -149,9 +151,13 @@ async function firstFrameAndDrag(browser, url) {
   }
   await page.waitForTimeout(700);
   await touch('touchEnd', 300, 320);
-  const last = latest();
-  check(last && !last.destroyed && Math.abs(last.heading - 90) < 20,
-        'a touch drag to the right turns the player to the right (heading ' + (last ? last.heading : '?') + ')');
+  // Turned right while alive at some point of the drag: a computer snake may still crash into
+  // the player afterwards, which says nothing about the touch.
+  const during = playerStates(lines.slice(dragFrom));
+  const turned = during.find((st) => !st.destroyed && Math.abs(st.heading - 90) < 20);
+  const last = during.at(-1);
+  check(Boolean(turned), 'a touch drag to the right turns the player to the right (heading ' +
+        (turned ? turned.heading : last ? last.heading : '?') + ')');
   await context.close();
 }
 
