@@ -92,39 +92,54 @@ void BuildModalOK(vx::World& world, const GameSceneValues& v)
     m.scaleUpDown = &Pulse(window.gameObject());
 }
 
-void BuildYesNo(vx::World& world, const GameSceneValues& v)
+// The shared body of the text dialogs: a window on its own canvas with a countdown corner, a
+// title and a wrapped description, shown through ShowGUIFor with the window's pulse.
+struct TextDialog
 {
     GameObject* canvas = nullptr;
-    vx::Transform& panel = CanvasWithSafePanel(world, "YesNoModalCanvas", v.windowSortingOrder, canvas);
-    vx::Image& window = Window(panel, {860, 640}, v);
-    vx::Text& countdown = PlacedLabel(window.transform(), "CountDown", "", 40, vx::TextAnchor::MiddleCenter,
-                                      v.buttonColor, kTopRight, {90, 90}, {-60, -60});
-    auto& m = canvas->AddComponent<OneMethodGUIYesNoModal>();
-    m.showGUIFor = &AddShowGUIFor(*canvas, &window.transform(), &countdown, &Pulse(window.gameObject()));
-    m.titleLabel = &PlacedLabel(window.transform(), "Title", "", 58, vx::TextAnchor::MiddleCenter,
-                                v.hudTextColor, kTop, {800, 100}, {0, -80});
-    m.descriptionLabel = &PlacedLabel(window.transform(), "Description", "", 40, vx::TextAnchor::MiddleCenter,
-                                      v.hudTextColor, kCenter, {780, 220}, {0, 20});
-    m.descriptionLabel->horizontalOverflow = vx::HorizontalWrapMode::Wrap;
-    m.yesButton = &MakeButton(window.transform(), "YesButton", "Yes", {0.5f, 0}, {300, 110}, {-180, 90}, v);
-    m.noButton = &MakeButton(window.transform(), "NoButton", "No", {0.5f, 0}, {300, 110}, {180, 90}, v);
+    vx::Image* window = nullptr;
+    vx::Text* countdown = nullptr;
+    vx::Text* title = nullptr;
+    vx::Text* description = nullptr;
+};
+
+TextDialog BuildTextDialog(vx::World& world, const char* canvasName, const GameSceneValues& v)
+{
+    TextDialog d;
+    vx::Transform& panel = CanvasWithSafePanel(world, canvasName, v.windowSortingOrder, d.canvas);
+    d.window = &Window(panel, {860, 640}, v);
+    vx::Transform& w = d.window->transform();
+    d.countdown = &PlacedLabel(w, "CountDown", "", 40, vx::TextAnchor::MiddleCenter, v.buttonColor, kTopRight,
+                               {90, 90}, {-60, -60});
+    d.title = &PlacedLabel(w, "Title", "", 58, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop, {800, 100},
+                           {0, -80});
+    d.description = &PlacedLabel(w, "Description", "", 40, vx::TextAnchor::MiddleCenter, v.hudTextColor, kCenter,
+                                 {780, 220}, {0, 20});
+    d.description->horizontalOverflow = vx::HorizontalWrapMode::Wrap;
+    return d;
+}
+
+void BuildYesNo(vx::World& world, const GameSceneValues& v)
+{
+    TextDialog d = BuildTextDialog(world, "YesNoModalCanvas", v);
+    vx::Transform& window = d.window->transform();
+    auto& m = d.canvas->AddComponent<OneMethodGUIYesNoModal>();
+    m.showGUIFor = &AddShowGUIFor(*d.canvas, &window, d.countdown, &Pulse(d.window->gameObject()));
+    m.titleLabel = d.title;
+    m.descriptionLabel = d.description;
+    m.yesButton = &MakeButton(window, "YesButton", "Yes", {0.5f, 0}, {300, 110}, {-180, 90}, v);
+    m.noButton = &MakeButton(window, "NoButton", "No", {0.5f, 0}, {300, 110}, {180, 90}, v);
 }
 
 void BuildOkWindow(vx::World& world, const GameSceneValues& v)
 {
-    GameObject* canvas = nullptr;
-    vx::Transform& panel = CanvasWithSafePanel(world, "OkWindowCanvas", v.windowSortingOrder, canvas);
-    vx::Image& window = Window(panel, {860, 640}, v);
-    vx::Text& countdown = PlacedLabel(window.transform(), "CountDown", "", 40, vx::TextAnchor::MiddleCenter,
-                                      v.buttonColor, kTopRight, {90, 90}, {-60, -60});
-    auto& m = canvas->AddComponent<OMGuiOkWindow>();
-    m.showGUIFor = &AddShowGUIFor(*canvas, &window.transform(), &countdown, &Pulse(window.gameObject()));
-    m.titleLabel = &PlacedLabel(window.transform(), "Title", "", 58, vx::TextAnchor::MiddleCenter,
-                                v.hudTextColor, kTop, {800, 100}, {0, -80});
-    m.descriptionLabel = &PlacedLabel(window.transform(), "Description", "", 40, vx::TextAnchor::MiddleCenter,
-                                      v.hudTextColor, kCenter, {780, 220}, {0, 20});
-    m.descriptionLabel->horizontalOverflow = vx::HorizontalWrapMode::Wrap;
-    m.okButton = &MakeButton(window.transform(), "OKButton", "OK", kBottom, {320, 110}, {0, 90}, v);
+    TextDialog d = BuildTextDialog(world, "OkWindowCanvas", v);
+    vx::Transform& window = d.window->transform();
+    auto& m = d.canvas->AddComponent<OMGuiOkWindow>();
+    m.showGUIFor = &AddShowGUIFor(*d.canvas, &window, d.countdown, &Pulse(d.window->gameObject()));
+    m.titleLabel = d.title;
+    m.descriptionLabel = d.description;
+    m.okButton = &MakeButton(window, "OKButton", "OK", kBottom, {320, 110}, {0, 90}, v);
 }
 
 // A full-screen dark screen with one centred text; returns its canvas.
