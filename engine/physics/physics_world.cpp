@@ -99,6 +99,7 @@ void PhysicsWorld::AddCollider(Collider& c)
     prevSameTransform[p] = -1;
     if (t.physicsProxy >= 0) prevSameTransform[size_t(t.physicsProxy)] = int32_t(p);
     t.physicsProxy = int32_t(p);
+    FollowHeadChanged(t);
 
     CacheLocalShape(p);
     c.BuildShape(t.position(), t.rotation(), t.lossyScale(), shapes[p]);
@@ -120,8 +121,10 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     if (next >= 0) prevSameTransform[size_t(next)] = prev;
     if (prev >= 0)
         nextSameTransform[size_t(prev)] = next;
-    else if (!teardown)
+    else if (!teardown) {
         t->physicsProxy = next;
+        FollowHeadChanged(*t);
+    }
     if (!teardown) t->RemoveSyncListener();
 
     serials[p] = 0;
@@ -335,7 +338,6 @@ void PhysicsWorld::Integrate(float dt)
 void PhysicsWorld::SyncTransforms()
 {
     std::vector<Transform*>& changed = runtime.world().ChangedTransforms();
-    if (changed.empty()) return;
     constexpr size_t Ahead = 12;
     const size_t count = changed.size();
     Transform* const* list = changed.data();
@@ -356,7 +358,76 @@ void PhysicsWorld::SyncTransforms()
             UpdateProxy(uint32_t(p), position, rotation, scale);
     }
     changed.clear();
+    SyncPoseBuffers();
     Rebin();
+}
+
+// Buffers that did not change since the last sync cost one comparison; the others are walked
+// in element order, updating the proxies of the elements whose version moved. Appended
+// elements are linked as they come; a removal or reorder re-reads the owners.
+void PhysicsWorld::SyncPoseBuffers()
+{
+    const std::vector<PoseBuffer*>& buffers = runtime.world().PoseBuffers();
+    if (followed.size() < buffers.size()) followed.resize(buffers.size());
+    for (size_t slot = 0; slot < buffers.size(); ++slot) {
+        const PoseBuffer* b = buffers[slot];
+        FollowedBuffer& f = followed[slot];
+        if (!b) {
+            f.serial = 0;
+            continue;
+        }
+        if (f.serial != b->serial()) {
+            f.serial = b->serial();
+            Relink(f, *b, 0);
+        } else if (b->changes() == f.seenChanges) {
+            continue;
+        } else if (b->layout() != f.seenLayout) {
+            Relink(f, *b, 0);
+        } else if (b->size() != f.firstProxy.size()) {
+            Relink(f, *b, f.firstProxy.size());
+        }
+        f.seenChanges = b->changes();
+        const size_t n = b->size();
+        const uint32_t* versions = b->versions();
+        const Vector3* positions = b->positions();
+        const Quaternion* rotations = b->rotations();
+        const Vector3* scales = b->scales();
+        uint32_t* seen = f.seenVersion.data();
+        const int32_t* first = f.firstProxy.data();
+        for (size_t e = 0; e < n; ++e) {
+            if (versions[e] == seen[e]) continue;
+            seen[e] = versions[e];
+            for (int32_t p = first[e]; p >= 0; p = nextSameTransform[size_t(p)])
+                UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
+        }
+    }
+}
+
+void PhysicsWorld::Relink(FollowedBuffer& f, const PoseBuffer& b, size_t from)
+{
+    const size_t n = b.size();
+    f.seenLayout = b.layout();
+    if (from > n) from = 0;
+    if (f.firstProxy.capacity() < b.capacity()) {
+        f.firstProxy.reserve(b.capacity());
+        f.seenVersion.reserve(b.capacity());
+    }
+    f.firstProxy.resize(n);
+    f.seenVersion.resize(n);
+    for (size_t e = from; e < n; ++e) {
+        f.firstProxy[e] = b.owner(e)->physicsProxy;
+        f.seenVersion[e] = b.version(e) - 1; // read once now
+    }
+}
+
+void PhysicsWorld::FollowHeadChanged(const Transform& t)
+{
+    const PoseBuffer* b = t.poseBuffer();
+    if (!b || b->slot() >= followed.size()) return;
+    FollowedBuffer& f = followed[b->slot()];
+    // A record behind the buffer's layout is re-read at the next sync anyway.
+    if (f.serial != b->serial() || f.seenLayout != b->layout() || t.poseIndex() >= f.firstProxy.size()) return;
+    f.firstProxy[t.poseIndex()] = t.physicsProxy;
 }
 
 // Re-binning misses the cache on every bucket it touches; batched, the buckets of a proxy a few

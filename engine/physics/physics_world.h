@@ -102,6 +102,9 @@ private:
     void UpdateFlags(uint32_t proxy);
     void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale);
+    void SyncPoseBuffers();
+    /// The chain head of a bound transform's proxies changed: the buffer's record follows.
+    void FollowHeadChanged(const Transform& t);
     void CacheLocalShape(uint32_t proxy);
     void Rebin();
     void ApplyMoves();
@@ -152,6 +155,20 @@ private:
         CellRange range; // the cells it is to be binned in
     };
     std::vector<PendingRebin> pendingRebins; // proxies whose cells changed in this sync
+
+    // Per pose buffer of the world (by its slot): which proxies follow which element, and the
+    // versions seen at the last sync, so a sync walks the arrays in order and updates only the
+    // elements that moved.
+    struct FollowedBuffer
+    {
+        uint32_t serial = 0; // the buffer's serial; 0 when the slot is not followed
+        uint32_t seenChanges = 0;
+        uint32_t seenLayout = 0;
+        std::vector<int32_t> firstProxy; // per element: the head of its transform's proxies
+        std::vector<uint32_t> seenVersion;
+    };
+    std::vector<FollowedBuffer> followed;
+    void Relink(FollowedBuffer& f, const PoseBuffer& buffer, size_t from);
     size_t liveProxies = 0;
 
     GridBroadphase grid;

@@ -19,6 +19,9 @@ World::~World()
         g->transform().children.clear();
     }
     for (GameObject* g : objects) delete g;
+    // A buffer that outlives its world (a test's) must not reach back into it.
+    for (PoseBuffer* b : poseBuffers)
+        if (b) b->ownerWorld = nullptr;
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent)
@@ -353,6 +356,23 @@ GameObject* World::Find(const std::string& name) const
     for (GameObject* g : objects)
         if (g && !g->destroyQueued && g->activeInHierarchy() && g->objectName == name) return g;
     return nullptr;
+}
+
+void World::AddPoseBuffer(PoseBuffer& buffer)
+{
+    auto slot = std::find(poseBuffers.begin(), poseBuffers.end(), nullptr);
+    if (slot == poseBuffers.end()) slot = poseBuffers.insert(slot, nullptr);
+    *slot = &buffer;
+    buffer.ownerWorld = this;
+    buffer.worldSlot = uint32_t(slot - poseBuffers.begin());
+    buffer.worldSerial = nextPoseBufferSerial++;
+}
+
+void World::RemovePoseBuffer(PoseBuffer& buffer)
+{
+    if (buffer.ownerWorld != this || buffer.worldSlot >= poseBuffers.size()) return;
+    poseBuffers[buffer.worldSlot] = nullptr;
+    buffer.ownerWorld = nullptr;
 }
 
 void World::QueueTransformChange(Transform& t)

@@ -97,6 +97,9 @@ public:
 
     /// Transforms with physics listeners whose world pose changed since the last drain.
     std::vector<Transform*>& ChangedTransforms() { return changedTransforms; }
+    /// Every pose buffer holding a transform of this world, by slot (null where none is, a
+    /// slot being reused later); each buffer's serial tells a reused slot apart.
+    const std::vector<PoseBuffer*>& PoseBuffers() const { return poseBuffers; }
 
     /// Observers for other engine areas (routines stop with their owner; physics forgets).
     std::function<void(GameObject&)> onObjectDeactivated;
@@ -109,6 +112,8 @@ public:
     void NotifyEnabledChanged(Behaviour& behaviour, bool enabled);
     bool IsPending(const GameObject& object) const;
     void QueueTransformChange(Transform& t);
+    void AddPoseBuffer(PoseBuffer& buffer);
+    void RemovePoseBuffer(PoseBuffer& buffer);
 
 private:
     void WakeComponent(Component& c);
@@ -133,6 +138,8 @@ private:
     std::vector<GameObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
     std::vector<Transform*> changedTransforms;
+    std::vector<PoseBuffer*> poseBuffers;
+    uint32_t nextPoseBufferSerial = 1;
     int currentScene = 0;
 
     SlotTable<Component*> slots; // what each ComponentHandle names
