@@ -10,6 +10,7 @@
 // Moving the transforms is the game's work and is left out of the timing on both sides; the
 // step (sync, broadphase, narrow phase, contact diff, dispatch) is timed.
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h" // the world's statistics and contact lists
 #include "engine/scene/scene.h"
 
 #include <benchmark/benchmark.h>

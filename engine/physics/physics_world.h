@@ -15,7 +15,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/grid_broadphase.h"
 #include "engine/physics/layers.h"
-#include "engine/physics/queries.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/runtime.h"
 

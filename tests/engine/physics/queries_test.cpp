@@ -1,6 +1,7 @@
 // Overlap and ray queries: masks, trigger options, buffer limits, result order, hit normals,
 // and when moved transforms become visible to them.
 #include "physics_fixture.h"
+#include "engine/physics/physics_world.h" // the world's statistics and contact lists
 
 #include <cmath>
 #include <string>
