@@ -1,6 +1,6 @@
 #pragma once
-// PhysicsWorld: the runtime's physics system. It holds one proxy per enrolled collider in
-// parallel arrays (shape, bounds, flags, owner), keeps them in a grid broadphase, follows moved
+// PhysicsWorld: the runtime's physics system. It holds one proxy per enrolled collider (a
+// record of what pair finding reads, then the shape and owner in arrays beside it), keeps them in a grid broadphase, follows moved
 // transforms, and runs the physics step in the runtime's fixed step (after FixedUpdate).
 //
 // One step, in order: queued kinematic moves are applied to their transforms; non-kinematic
@@ -41,7 +41,8 @@ public:
     /// One physics step of deltaTime seconds (see above). Calling it from a contact callback
     /// is a programmer error: asserted and ignored.
     void Simulate(float deltaTime);
-    /// Drains the world's list of moved transforms into the proxies.
+    /// Brings the proxies up to what moved since the last sync: the world's list of moved
+    /// transforms, then the pose buffers whose arrays changed.
     void SyncTransforms();
     void SyncIfAutomatic()
     {
@@ -65,11 +66,11 @@ public:
     // Proxies, as the contact dispatch and the tests see them.
     bool Alive(uint32_t proxy, uint32_t serial) const
     {
-        return proxy < serials.size() && serials[proxy] == serial && serial != 0;
+        return proxy < records.size() && records[proxy].serial == serial && serial != 0;
     }
     Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
     Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
-    const Aabb& ProxyBounds(uint32_t proxy) const { return bounds[proxy]; }
+    const Aabb& ProxyBounds(uint32_t proxy) const { return records[proxy].bounds; }
     const ContactTracker& contacts() const { return tracker; }
 
     struct Stats
@@ -113,7 +114,7 @@ private:
     void NextEpoch();
     bool TriggerPasses(uint32_t proxy, bool hitTriggers) const
     {
-        return hitTriggers || !(flags[proxy] & FlagTrigger);
+        return hitTriggers || !(records[proxy].flags & FlagTrigger);
     }
     bool LayerPasses(uint32_t proxy, int layerMask) const;
     bool HitTriggers(QueryTriggerInteraction qti) const
@@ -126,12 +127,18 @@ private:
     Runtime& runtime;
 
     // Per proxy (parallel arrays, indexed by proxy id; free ids have serial 0).
-    std::vector<Aabb> bounds;
+    // What pair finding and the queries read of every candidate they meet, in one record so
+    // that a candidate costs one cache line.
+    struct ProxyRecord
+    {
+        Aabb bounds;
+        uint32_t serial = 0; // enrolment order; 0 for a free id
+        uint32_t epoch = 0;  // the last search that met this proxy
+        uint8_t flags = 0;
+        uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
+    };
+    std::vector<ProxyRecord> records;
     std::vector<WorldShape> shapes;
-    std::vector<uint8_t> flags;
-    std::vector<uint8_t> layers; // the object's layer, cached (SetLayer reports changes)
-    std::vector<uint32_t> serials;
-    std::vector<uint32_t> epochs;
     std::vector<Collider*> colliders;
     std::vector<uint64_t> instanceIds; // the colliders' GetInstanceID(), for ordering results
     std::vector<GameObject*> objects;
@@ -143,8 +150,12 @@ private:
     };
     std::vector<LocalSphere> localSpheres; // spheres' local shape, so the sync never reads the collider
     std::vector<Rigidbody*> bodyOf;
-    // Proxies sharing a transform, in a list whose head is the transform's physicsProxy.
+    // Proxies sharing a transform, in a list whose head is kept per transform, by the
+    // transform's component slot (proxies remember their transform's slot for teardown).
     std::vector<int32_t> nextSameTransform, prevSameTransform;
+    std::vector<uint32_t> transformSlotOf;
+    std::vector<int32_t> firstProxyOfTransform;
+    int32_t FirstProxyOf(const Transform& t) const;
     std::vector<int32_t> nextInBody;
     std::vector<int32_t> bodyProxySlot; // index in bodyProxies, or -1
     std::vector<uint32_t> freeProxies;

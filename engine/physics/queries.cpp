@@ -28,7 +28,7 @@ Transform* RaycastHit::transform() const
 
 bool PhysicsWorld::LayerPasses(uint32_t p, int layerMask) const
 {
-    return (uint32_t(layerMask) >> layers[p]) & 1u;
+    return (uint32_t(layerMask) >> records[p].layer) & 1u;
 }
 
 void PhysicsWorld::KeepLayer(int layerMask)
@@ -52,9 +52,9 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     NextEpoch();
     candidates.clear();
     grid.ForEachNear(box, [&](uint32_t j) {
-        if (epochs[j] == epoch) return true;
-        epochs[j] = epoch;
-        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
+        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
         if (ShapesOverlap(shape, shapes[j])) candidates.push_back({0.0f, instanceIds[j], j, {}});
         return true;
@@ -75,9 +75,9 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     NextEpoch();
     bool found = false;
     grid.ForEachNear(box, [&](uint32_t j) {
-        if (epochs[j] == epoch) return true;
-        epochs[j] = epoch;
-        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
+        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
         found = ShapesOverlap(shape, shapes[j]);
         return !found;
@@ -159,12 +159,12 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
     uint64_t bestId = 0;
     float best = maxDistance;
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
-        if (epochs[j] == epoch) return true;
-        epochs[j] = epoch;
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
         if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers) ||
-            !RayHitsAabb(bounds[j], origin, inv, limit, entry))
+            !RayHitsAabb(records[j].bounds, origin, inv, limit, entry))
             return true;
         if (!RaycastShape(shapes[j], origin, d, limit, t, n)) return true;
         const uint64_t id = instanceIds[j];
@@ -197,11 +197,11 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     NextEpoch();
     candidates.clear();
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
-        if (epochs[j] == epoch) return true;
-        epochs[j] = epoch;
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
-        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(bounds[j], origin, inv, limit, entry)) return true;
+        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(records[j].bounds, origin, inv, limit, entry)) return true;
         if (RaycastShape(shapes[j], origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
         return true;
     });

@@ -77,7 +77,7 @@ void Transform::MarkDirty()
     worldDirty = true;
     matrixDirty = true;
     ++changeVersion;
-    if (syncListeners > 0 && !queuedForSync) gameObject().world().QueueTransformChange(*this);
+    gameObject().world().NoteMoved(*this);
     for (Transform* child : children) child->MarkDirty();
 }
 
@@ -85,7 +85,7 @@ void Transform::MarkChangedKeepingWorld()
 {
     matrixDirty = true;
     ++changeVersion;
-    if (syncListeners > 0 && !queuedForSync) gameObject().world().QueueTransformChange(*this);
+    gameObject().world().NoteMoved(*this);
     for (Transform* child : children)
         child->MarkDirty();
 }

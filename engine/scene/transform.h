@@ -1,8 +1,9 @@
 #pragma once
 // Transform: an object's place in the hierarchy and its local and world pose. World values
-// are cached and recomputed lazily; a change marks the subtree dirty and queues the moved
-// transforms that physics shapes follow (World::ChangedTransforms). A transform bound to a
-// PoseBuffer keeps its world pose in the buffer's arrays instead (see pose_buffer.h).
+// are cached and recomputed lazily; a change marks the subtree dirty and tells the world, which
+// lists the moved transforms that another system watches (World::MovedTransforms). A
+// transform bound to a PoseBuffer keeps its world pose in the buffer's arrays instead, where
+// readers see its moves by the element's version (see pose_buffer.h).
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -116,7 +117,7 @@ public:
     Vector3 InverseTransformVector(const Vector3& v) const;
 
     /// Counts every change of this transform's world pose (its own or an ancestor's);
-    /// render caches and the physics sync compare it.
+    /// render caches compare it.
     uint32_t version() const { return poses ? poses->ver[poseSlot] : changeVersion; }
 
     /// The buffer holding this transform's pose, or null; see pose_buffer.h.
@@ -124,14 +125,6 @@ public:
     /// This transform's element in poseBuffer().
     uint32_t poseIndex() const { return poseSlot; }
 
-    /// Number of physics shapes that follow this transform; while non-zero, world-pose
-    /// changes are queued in the world's change list for the physics sync.
-    void AddSyncListener() { ++syncListeners; }
-    void RemoveSyncListener() { --syncListeners; }
-    bool queuedForSync = false;
-    /// The first physics proxy following this transform, or -1; kept by the physics world so
-    /// its sync goes from a moved transform straight to its proxies.
-    int32_t physicsProxy = -1;
 
 private:
     friend class GameObject;
@@ -167,7 +160,7 @@ private:
     void UpdateWorld() const;
     void DetachFromParent();
 
-    // The fields the physics sync reads sit together, next to the two above.
+    // The fields the physics sync reads sit together.
     Transform* parentTransform = nullptr;
     // Mutable: a bound transform derives its local pose from the buffer when it is read.
     mutable Vector3 localPos;
@@ -185,7 +178,6 @@ private:
     mutable Vector3 worldScale{1, 1, 1};
     mutable Matrix4x4 worldMatrix;
     uint32_t changeVersion = 1;
-    int syncListeners = 0;
     PoseBuffer* poses = nullptr;
     uint32_t poseSlot = 0;
     mutable uint32_t localVersion = 0;  // the element version the local pose was derived at

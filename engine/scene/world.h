@@ -95,8 +95,14 @@ public:
     void SetCurrentScene(int sceneHandle) { currentScene = sceneHandle; }
     int CurrentScene() const { return currentScene; }
 
-    /// Transforms with physics listeners whose world pose changed since the last drain.
-    std::vector<Transform*>& ChangedTransforms() { return changedTransforms; }
+    /// Moved-transform notification for a system that follows some transforms (physics): a
+    /// watched transform whose world pose changes (its own or an ancestor's) is listed once,
+    /// in the order of the changes, until the reader clears the list. Watches count, so
+    /// several followers of one transform each watch it; a destroyed transform leaves the list.
+    void WatchMoves(const Transform& t);
+    void UnwatchMoves(const Transform& t);
+    const std::vector<Transform*>& MovedTransforms() const { return movedTransforms; }
+    void ClearMovedTransforms();
     /// Every pose buffer holding a transform of this world, by slot (null where none is, a
     /// slot being reused later); each buffer's serial tells a reused slot apart.
     const std::vector<PoseBuffer*>& PoseBuffers() const { return poseBuffers; }
@@ -111,7 +117,14 @@ public:
     void OnActivationChanged(GameObject& object, bool nowActive);
     void NotifyEnabledChanged(Behaviour& behaviour, bool enabled);
     bool IsPending(const GameObject& object) const;
-    void QueueTransformChange(Transform& t);
+    /// Every change of a transform's world pose; lists it when watched.
+    void NoteMoved(Transform& t)
+    {
+        const uint32_t slot = t.handle().index;
+        if (slot >= moveWatchers.size() || moveWatchers[slot] == 0 || moveListed[slot]) return;
+        moveListed[slot] = 1;
+        movedTransforms.push_back(&t);
+    }
     void AddPoseBuffer(PoseBuffer& buffer);
     void RemovePoseBuffer(PoseBuffer& buffer);
 
@@ -137,7 +150,10 @@ private:
     int batchDepth = 0;
     std::vector<GameObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
-    std::vector<Transform*> changedTransforms;
+    // Per component slot (only transforms are ever watched): watch counts and listed flags.
+    std::vector<uint16_t> moveWatchers;
+    std::vector<uint8_t> moveListed;
+    std::vector<Transform*> movedTransforms;
     std::vector<PoseBuffer*> poseBuffers;
     uint32_t nextPoseBufferSerial = 1;
     int currentScene = 0;

@@ -225,7 +225,7 @@ TEST_F(Queries, MovedTransformsAreSeenAtOnceOnlyWithAutomaticSync)
     vx::RaycastHit hit;
     part.transform().SetLocalPosition({0, 0, 0});
     EXPECT_TRUE(Physics::Raycast({-20, 5, 0}, {0, -1, 0}, hit));
-    EXPECT_TRUE(world.ChangedTransforms().empty());
+    EXPECT_TRUE(world.MovedTransforms().empty());
 }
 
 // Colliders on transforms bound to a pose buffer follow the buffer's arrays: what its owner
@@ -280,6 +280,31 @@ TEST_F(Queries, CollidersFollowThePoseBufferTheirTransformIsBoundTo)
     body.Clear();
     spheres[0]->transform().SetPosition({11, 0, 11});
     EXPECT_EQ(at({11, 0, 11}), List{spheres[0]});
+}
+
+// The world lists only transforms physics follows, each once, and forgets destroyed ones.
+TEST_F(Queries, TheMovedListHoldsFollowedTransformsOnceAndForgetsDestroyedOnes)
+{
+    vx::GameObject& plain = Object("plain", {0, 0, 0});
+    vx::GameObject& a = Object("a", {0, 0, 0});
+    vx::GameObject& b = Object("b", {5, 0, 0});
+    Sphere(a, 0.5f);
+    Sphere(b, 0.5f);
+    Sphere(b, 0.2f); // two followers of one transform
+    Physics::SyncTransforms();
+    plain.transform().SetPosition({1, 0, 0});
+    a.transform().SetPosition({0, 0, 3});
+    a.transform().Rotate({0, 10, 0});
+    b.transform().SetPosition({5, 0, 3});
+    EXPECT_EQ(world.MovedTransforms(), (std::vector<vx::Transform*>{&a.transform(), &b.transform()}));
+    world.DestroyImmediate(b);
+    EXPECT_EQ(world.MovedTransforms(), (std::vector<vx::Transform*>{&a.transform()}));
+    Physics::SyncTransforms();
+    EXPECT_TRUE(world.MovedTransforms().empty());
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 3}, 0.1f));
+    a.GetComponent<vx::SphereCollider>()->SetEnabled(false);
+    a.transform().SetPosition({0, 0, 9});
+    EXPECT_TRUE(world.MovedTransforms().empty()) << "no longer followed";
 }
 
 TEST_F(Queries, SettersMoveTheProxyAtOnce)
