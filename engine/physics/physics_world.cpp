@@ -45,6 +45,25 @@ void PhysicsWorld::OnLayerChanged(GameObject& object)
             records[size_t(c->proxy)].layer = uint8_t(object.layer());
 }
 
+void PhysicsWorld::OnHooksChanged(GameObject& object)
+{
+    // Hooks are only ever added: an object with no stay hook now had none before either.
+    if (!(object.ComponentHooks() & (PhaseTriggerStay | PhaseCollisionStay))) return;
+    for (const auto& component : object.Components()) {
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->proxy >= 0 && c->physicsWorld == this)
+            RefreshListeners(uint32_t(c->proxy));
+        if (auto* b = dynamic_cast<Rigidbody*>(component.get()); b && b->physicsWorld == this)
+            for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) RefreshListeners(uint32_t(p));
+    }
+}
+
+void PhysicsWorld::RefreshListeners(uint32_t p)
+{
+    uint8_t hooks = objects[p] ? objects[p]->ComponentHooks() : 0;
+    if (const Rigidbody* b = bodyOf[p]) hooks |= b->gameObject().ComponentHooks();
+    records[p].stayListeners = hooks & (PhaseTriggerStay | PhaseCollisionStay);
+}
+
 // --- enrolment ---------------------------------------------------------------------------------
 
 void PhysicsWorld::AddCollider(Collider& c)
@@ -190,6 +209,7 @@ void PhysicsWorld::SetProxyBody(uint32_t p, Rigidbody* body)
         }
         bodyOf[p] = body;
     }
+    RefreshListeners(p);
     const bool listed = bodyProxySlot[p] >= 0;
     if (body && !listed) {
         bodyProxySlot[p] = int32_t(bodyProxies.size());
@@ -364,31 +384,25 @@ void PhysicsWorld::SyncTransforms()
     Rebin();
 }
 
-// Buffers that did not change since the last sync cost one comparison; the others are walked
-// in element order, updating the proxies of the elements whose version moved. Appended
+// The world lists the buffers changed since the last sync; each is walked in element order,
+// updating the proxies of the elements whose version moved. Appended
 // elements are linked as they come; a removal or reorder re-reads the owners.
 void PhysicsWorld::SyncPoseBuffers()
 {
-    const std::vector<PoseBuffer*>& buffers = runtime.world().PoseBuffers();
+    World& world = runtime.world();
+    const std::vector<PoseBuffer*>& buffers = world.PoseBuffers();
     if (followed.size() < buffers.size()) followed.resize(buffers.size());
-    for (size_t slot = 0; slot < buffers.size(); ++slot) {
-        const PoseBuffer* b = buffers[slot];
-        FollowedBuffer& f = followed[slot];
-        if (!b) {
-            f.serial = 0;
-            continue;
-        }
+    for (const PoseBuffer* b : world.ChangedPoseBuffers()) {
+        FollowedBuffer& f = followed[b->slot()];
         if (f.serial != b->serial()) {
+            // A new buffer, or a new one in a reused slot.
             f.serial = b->serial();
             Relink(f, *b, 0);
-        } else if (b->changes() == f.seenChanges) {
-            continue;
         } else if (b->layout() != f.seenLayout) {
             Relink(f, *b, 0);
         } else if (b->size() != f.firstProxy.size()) {
             Relink(f, *b, f.firstProxy.size());
         }
-        f.seenChanges = b->changes();
         const size_t n = b->size();
         const uint32_t* versions = b->versions();
         const Vector3* positions = b->positions();
@@ -403,6 +417,7 @@ void PhysicsWorld::SyncPoseBuffers()
                 UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
         }
     }
+    world.ClearChangedPoseBuffers();
 }
 
 void PhysicsWorld::Relink(FollowedBuffer& f, const PoseBuffer& b, size_t from)

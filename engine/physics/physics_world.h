@@ -37,6 +37,8 @@ public:
     void OnFixedStep() override;
     /// Re-reads the layer of the object's colliders into their proxies.
     void OnLayerChanged(GameObject& object) override;
+    /// Re-reads which stay callbacks the colliders on or under the object's body listen for.
+    void OnHooksChanged(GameObject& object) override;
 
     /// One physics step of deltaTime seconds (see above). Calling it from a contact callback
     /// is a programmer error: asserted and ignored.
@@ -70,6 +72,10 @@ public:
     }
     Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
     Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
+    /// The stay hooks (PhaseTriggerStay, PhaseCollisionStay) that the proxy's object or its
+    /// body's object has listeners for: a stay nobody listens to is skipped without touching
+    /// either object.
+    uint8_t StayListeners(uint32_t proxy) const { return records[proxy].stayListeners; }
     const Aabb& ProxyBounds(uint32_t proxy) const { return records[proxy].bounds; }
     const ContactTracker& contacts() const { return tracker; }
 
@@ -136,7 +142,9 @@ private:
         uint32_t epoch = 0;  // the last search that met this proxy
         uint8_t flags = 0;
         uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
+        uint8_t stayListeners = 0;
     };
+    void RefreshListeners(uint32_t proxy);
     std::vector<ProxyRecord> records;
     std::vector<WorldShape> shapes;
     std::vector<Collider*> colliders;
@@ -173,7 +181,6 @@ private:
     struct FollowedBuffer
     {
         uint32_t serial = 0; // the buffer's serial; 0 when the slot is not followed
-        uint32_t seenChanges = 0;
         uint32_t seenLayout = 0;
         std::vector<int32_t> firstProxy; // per element: the head of its transform's proxies
         std::vector<uint32_t> seenVersion;

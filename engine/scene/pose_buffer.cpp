@@ -35,7 +35,7 @@ bool PoseBuffer::Bind(Transform& t)
     t.poseSlot = uint32_t(owners.size() - 1);
     t.localVersion = t.changeVersion;
     t.matrixDirty = true;
-    ++changeCount;
+    NoteChanged();
     return true;
 }
 
@@ -67,7 +67,7 @@ void PoseBuffer::RemoveAt(size_t i)
     at(owners);
     Reindex(i);
     ++layoutCount;
-    ++changeCount;
+    NoteChanged();
 }
 
 void PoseBuffer::Truncate(size_t count)
@@ -95,7 +95,7 @@ void PoseBuffer::Move(size_t from, size_t to)
     shift(owners);
     Reindex(std::min(from, to));
     ++layoutCount;
-    ++changeCount;
+    NoteChanged();
 }
 
 void PoseBuffer::Reserve(size_t count)
@@ -105,6 +105,12 @@ void PoseBuffer::Reserve(size_t count)
     scl.reserve(count);
     ver.reserve(count);
     owners.reserve(count);
+}
+
+void PoseBuffer::ListChanged()
+{
+    listedChanged = true;
+    ownerWorld->changedPoseBuffers.push_back(this);
 }
 
 void PoseBuffer::Reindex(size_t from)

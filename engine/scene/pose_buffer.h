@@ -74,9 +74,9 @@ public:
     void TouchAll()
     {
         for (uint32_t& v : ver) ++v;
-        ++changeCount;
+        NoteChanged();
     }
-    void Touched() { ++changeCount; }
+    void Touched() { NoteChanged(); }
 
     /// The world whose list holds this buffer (set at the first bind), its slot there and a
     /// serial unique within that world, so readers can keep data per buffer.
@@ -87,6 +87,13 @@ public:
 private:
     friend class Transform;
     friend class World;
+    /// Counts a change, and lists the buffer once in its world's changed buffers.
+    void NoteChanged()
+    {
+        ++changeCount;
+        if (!listedChanged && ownerWorld) ListChanged();
+    }
+    void ListChanged();
     void RemoveAt(size_t i);
     void Reindex(size_t from);
 
@@ -100,6 +107,7 @@ private:
     World* ownerWorld = nullptr;
     uint32_t worldSlot = 0;
     uint32_t worldSerial = 0;
+    bool listedChanged = false;
 };
 
 } // namespace vx

@@ -62,7 +62,7 @@ void Transform::WriteWorldFromLocal()
     poses->rot[poseSlot] = worldRotation;
     poses->scl[poseSlot] = scale;
     localVersion = ++poses->ver[poseSlot];
-    ++poses->changeCount;
+    poses->NoteChanged();
 }
 
 void Transform::MarkDirty()
@@ -100,7 +100,7 @@ void Transform::SetLocalAndWorldPose(const Vector3& localPosition, const Quatern
         poses->pos[poseSlot] = worldPosition;
         poses->rot[poseSlot] = worldRotation;
         localVersion = ++poses->ver[poseSlot];
-        ++poses->changeCount;
+        poses->NoteChanged();
         return;
     }
     if (worldDirty || !parentTransform || !worldIsTRS) {

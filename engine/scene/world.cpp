@@ -21,7 +21,10 @@ World::~World()
     for (GameObject* g : objects) delete g;
     // A buffer that outlives its world (a test's) must not reach back into it.
     for (PoseBuffer* b : poseBuffers)
-        if (b) b->ownerWorld = nullptr;
+        if (b) {
+            b->ownerWorld = nullptr;
+            b->listedChanged = false;
+        }
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent)
@@ -372,10 +375,20 @@ void World::AddPoseBuffer(PoseBuffer& buffer)
     buffer.worldSerial = nextPoseBufferSerial++;
 }
 
+void World::ClearChangedPoseBuffers()
+{
+    for (PoseBuffer* b : changedPoseBuffers) b->listedChanged = false;
+    changedPoseBuffers.clear();
+}
+
 void World::RemovePoseBuffer(PoseBuffer& buffer)
 {
     if (buffer.ownerWorld != this || buffer.worldSlot >= poseBuffers.size()) return;
     poseBuffers[buffer.worldSlot] = nullptr;
+    if (buffer.listedChanged) {
+        changedPoseBuffers.erase(std::find(changedPoseBuffers.begin(), changedPoseBuffers.end(), &buffer));
+        buffer.listedChanged = false;
+    }
     buffer.ownerWorld = nullptr;
 }
 

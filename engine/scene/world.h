@@ -38,6 +38,7 @@
 namespace vx {
 
 class World {
+    friend class PoseBuffer; // lists itself as changed
 public:
     World();
     ~World();
@@ -106,11 +107,17 @@ public:
     /// Every pose buffer holding a transform of this world, by slot (null where none is, a
     /// slot being reused later); each buffer's serial tells a reused slot apart.
     const std::vector<PoseBuffer*>& PoseBuffers() const { return poseBuffers; }
+    /// The pose buffers changed since the list was last cleared, each once, in the order of
+    /// their first change; one reader (physics) clears it after a pass over them.
+    const std::vector<PoseBuffer*>& ChangedPoseBuffers() const { return changedPoseBuffers; }
+    void ClearChangedPoseBuffers();
 
     /// Observers for other engine areas (routines stop with their owner; physics forgets).
     std::function<void(GameObject&)> onObjectDeactivated;
     std::function<void(Component&)> onComponentDestroyed;
     std::function<void(GameObject&)> onLayerChanged;
+    /// After a component whose class overrides hooks the object had none of was attached.
+    std::function<void(GameObject&)> onHooksChanged;
 
     // Internal: used by GameObject, Component and Transform.
     void OnComponentAttached(Component& component, uint8_t phases);
@@ -155,6 +162,7 @@ private:
     std::vector<uint8_t> moveListed;
     std::vector<Transform*> movedTransforms;
     std::vector<PoseBuffer*> poseBuffers;
+    std::vector<PoseBuffer*> changedPoseBuffers;
     uint32_t nextPoseBufferSerial = 1;
     int currentScene = 0;
 
