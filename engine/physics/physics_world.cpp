@@ -354,9 +354,10 @@ void PhysicsWorld::Integrate(float dt)
     }
 }
 
-// The world's change list holds each moved transform once, and each transform names its first
-// proxy, so the sync touches only what moved. Transforms live apart from each other on the
-// heap: the walk fetches a few ahead (the fields it reads span at most two cache lines).
+// Two sources, each holding only what moved: the world's list of moved transforms that
+// colliders follow (each once; the proxies of a transform are found by its component slot),
+// and the pose buffers changed since the last sync. Transforms live apart from each other on
+// the heap: the walk fetches a few ahead (the fields it reads span at most two cache lines).
 void PhysicsWorld::SyncTransforms()
 {
     World& world = runtime.world();

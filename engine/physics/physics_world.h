@@ -4,7 +4,7 @@
 // transforms, and runs the physics step in the runtime's fixed step (after FixedUpdate).
 //
 // One step, in order: queued kinematic moves are applied to their transforms; non-kinematic
-// bodies are integrated; moved transforms are synced; pairs that can produce a callback are
+// bodies are integrated; what moved is synced (moved transforms, then changed pose buffers); pairs that can produce a callback are
 // found; they are diffed against the last step's; the events are delivered.
 //
 // Only pairs that can produce a callback are ever tested: every such pair has a rigid body on
