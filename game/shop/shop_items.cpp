@@ -299,9 +299,11 @@ bool ShopItems::TryShowNewItemUnlockedModal()
     if (!showNewItemUnlockedModal) return false;
     showNewItemUnlockedModal = false;
     if (OneMethodGUIModalOK* modal = OneMethodGUIModalOK::instance; modal && newUnlockedShopItem)
-        modal->ShowGUI(10000, 0, false, ShopItemsLocalization::GetShopGUIUnlockedLocalized(),
-                       newUnlockedShopItem->shopIcon, newUnlockedShopItem->displayName, {},
-                       vx::Color::white());
+        // The OK button only runs its action; with none the window would stay for 10000 s.
+        modal->ShowGUI(
+            10000, 0, false, ShopItemsLocalization::GetShopGUIUnlockedLocalized(),
+            newUnlockedShopItem->shopIcon, newUnlockedShopItem->displayName, [modal] { modal->HideGUI(); },
+            vx::Color::white());
     return true;
 }
 
