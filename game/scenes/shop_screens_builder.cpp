@@ -221,8 +221,9 @@ OMGUI_ShopItems& BuildShopScreen(vx::World& world, ShopItems& shop, ShopItemsCon
     // Both layouts share the catalogue; the scene shows one of them.
     ShopGUIManager& grid = BuildGrid(panel, shop, container, v);
     ShopArrowsGUIManager& arrows = BuildArrows(panel, container, menuShopDot, v);
-    grid.gameObject().SetActive(!v.shopArrowsLayout);
-    arrows.gameObject().SetActive(v.shopArrowsLayout);
+    screen.gridLayout = &grid.gameObject();
+    screen.arrowsLayout = &arrows.gameObject();
+    screen.UseArrowsLayout(v.shopArrowsLayout);
     screen.shopGUIManager = &grid;
     grid.coinsLabel = &PlacedLabel(panel, "Coins", "", 44, vx::TextAnchor::MiddleRight, v.hudTextColor,
                                    kTopRight, {400, 60}, {-230, -60});

@@ -1,5 +1,6 @@
 #include "game/shop/om_gui_shop_items.h"
 
+#include "engine/scene/game_object.h"
 #include "game/core/managers_refs.h"
 #include "game/gui/screen_registration.h"
 #include "game/gui/show_gui_for.h"
@@ -43,6 +44,12 @@ void OMGUI_ShopItems::HideGUI()
     if (!IsShown()) return;
     closeGUIEvent.Raise();
     if (showGUIFor) showGUIFor->HideGUI();
+}
+
+void OMGUI_ShopItems::UseArrowsLayout(bool arrows)
+{
+    if (gridLayout) gridLayout->SetActive(!arrows);
+    if (arrowsLayout) arrowsLayout->SetActive(arrows);
 }
 
 void ShopCloseButton::UnloadShopScene()

@@ -7,7 +7,8 @@
 
 namespace vx {
 class Button;
-}
+class GameObject;
+} // namespace vx
 
 namespace vexlo {
 
@@ -27,6 +28,9 @@ public:
     ShopGUIManager* shopGUIManager = nullptr;
     vx::Button* closeButton = nullptr;
     vx::Event<> closeGUIEvent;
+    /// The two layouts the screen holds; one is shown.
+    vx::GameObject* gridLayout = nullptr;
+    vx::GameObject* arrowsLayout = nullptr;
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,6 +41,8 @@ public:
     /// second press cannot run the close action twice.
     void HideGUI();
     bool IsShown() const;
+    /// Shows the arrows layout (true) or the grid of tiles (false).
+    void UseArrowsLayout(bool arrows);
 };
 
 /// Unloads the stand-alone shop scene through the grid manager's catalogue.
