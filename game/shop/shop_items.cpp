@@ -203,6 +203,17 @@ void ShopItems::UnlockItemNoSave(ShopSingleItem* item)
     if (vibrateOnUnlockItem && ZarnikSettings::isVibrationOn) vx::Haptics::Play(vx::HapticKind::Vibrate);
 }
 
+void ShopItems::AddProgressCoinsNoSave(int gameProgressPercent)
+{
+    if (gameProgressPercent <= progressCoinsMark) {
+        progressCoinsMark = gameProgressPercent;
+        return;
+    }
+    const int64_t earned = int64_t(gameProgressPercent - progressCoinsMark) * coinsPerProgressPercent;
+    progressCoinsMark = gameProgressPercent;
+    _coins = int(std::clamp<int64_t>(int64_t(_coins) + earned, 0, INT_MAX));
+}
+
 bool ShopItems::TryBuyItem(ShopSingleItem* item)
 {
     if (!item) return false;
