@@ -10,6 +10,8 @@
 #include "game/shop/shop_gui_manager.h"
 #include "game/shop/skins_shop_rv_manager.h"
 
+#include "engine/input/input.h"
+
 namespace vexlo::testing {
 namespace {
 
@@ -285,6 +287,67 @@ TEST_F(ShopScreens, AWatchedVideoShowsTheAdvertScreenBeforeTheSkinUnlocks)
     EXPECT_FALSE(vx::Sdk::IsAdvertShowing());
     EXPECT_TRUE(Skin("lava").savedData.isUnlocked);
     EXPECT_EQ(shop().GetSelectedItem(), &Skin("lava"));
+}
+
+} // namespace
+} // namespace vexlo::testing
+
+namespace vexlo::testing {
+namespace {
+
+class ShopKeys : public ShopScreens
+{
+protected:
+    void Key(vx::KeyCode key)
+    {
+        vx::Input::FeedKey(key, true);
+        Step();
+        vx::Input::FeedKey(key, false);
+        Step();
+    }
+};
+
+TEST_F(ShopKeys, ArrowsBrowseEnterSelectsAnOwnedSkinAndEscapeClosesTheWindowThenTheShop)
+{
+    Open();
+    Skin("ruby").savedData.isUnlocked = true;
+    ASSERT_TRUE(Press("ShopButton"));
+    Step();
+    Key(vx::KeyCode::LeftArrow);
+    EXPECT_EQ(shop().GetTemporarySelectedItem(), &Skin("ghost")) << "the grid wraps like the catalogue";
+    Key(vx::KeyCode::Return);
+    EXPECT_EQ(shop().GetSelectedItem(), &Skin("classic")) << "a locked skin is not selected";
+    Key(vx::KeyCode::RightArrow);
+    Key(vx::KeyCode::RightArrow);
+    EXPECT_EQ(shop().GetTemporarySelectedItem(), &Skin("ruby"));
+    EXPECT_TRUE(Shown("ShopSelectButton"));
+    Key(vx::KeyCode::Return);
+    EXPECT_EQ(shop().GetSelectedItem(), &Skin("ruby"));
+    EXPECT_FALSE(OMGUI_ShopItems::instance->IsShown());
+
+    ASSERT_TRUE(Press("ShopButton"));
+    Step();
+    Object("Tile_ocean")->GetComponent<ShopGUISingleItem>()->LockedItemClickActions();
+    Step();
+    Key(vx::KeyCode::Escape);
+    EXPECT_FALSE(OneMethodGUIModalOK::instance->canvasGameObject->activeSelf());
+    EXPECT_TRUE(OMGUI_ShopItems::instance->IsShown()) << "the window first";
+    Key(vx::KeyCode::Escape);
+    EXPECT_FALSE(OMGUI_ShopItems::instance->IsShown());
+    EXPECT_TRUE(Shown("PlayButton"));
+}
+
+TEST_F(ShopKeys, InTheArrowsLayoutTheKeysPressTheArrowsThatAreShown)
+{
+    Open(true);
+    ASSERT_TRUE(Press("ShopButton"));
+    Step();
+    Key(vx::KeyCode::LeftArrow);
+    EXPECT_EQ(shop().GetTemporarySelectedItem(), &Skin("classic")) << "no left arrow on the first skin";
+    Key(vx::KeyCode::RightArrow);
+    EXPECT_EQ(shop().GetTemporarySelectedItem(), &Skin("ruby"));
+    Key(vx::KeyCode::Return);
+    EXPECT_FALSE(OMGUI_ShopItems::instance->IsShown());
 }
 
 } // namespace
