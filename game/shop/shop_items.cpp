@@ -25,7 +25,8 @@ void ShopItems::OnEnable()
 void ShopItems::LoadAllData(bool _onlyLoadFirstTime)
 {
     if (isDataLoaded && _onlyLoadFirstTime) return;
-    if (vx::SaveGame::Exists(COINS_SAVE_KEY)) _coins = vx::SaveGame::LoadInt(COINS_SAVE_KEY, _coins);
+    // A negative balance cannot be earned: a stored one is a bad value (warned, default kept).
+    if (vx::SaveGame::Exists(COINS_SAVE_KEY)) _coins = vx::SaveGame::LoadInt(COINS_SAVE_KEY, _coins, 0, INT_MAX);
     isDataLoaded = true;
 
     for (ShopSingleItem& item : shopItemsList) {

@@ -209,11 +209,13 @@ TEST_F(ShopCatalogueTest, BadOrVanishedSavedRecordsFallBackToFreshStateAndTheSta
     Make({10, 20});
     vx::SaveGame::SaveRecord("ShopSkin_a", {{"isUnlocked", "yes"}});
     vx::SaveGame::SaveInt("Points_Achievement", 7); // a record key holding the wrong type
+    vx::SaveGame::SaveInt("shopCoinsCount", -50);
     ShopSingleItemSavedData gone{true, true};
     vx::SaveGame::Save("ShopSkin_removed", gone); // a skin a later catalogue dropped
     Restart();
     EXPECT_FALSE(Item("a").savedData.isUnlocked);
     EXPECT_EQ(shop.GetAchievementTypeByID("Points_Achievement")->savedData.collectedPoints, 0);
+    EXPECT_EQ(shop.Coins(), 0) << "a negative balance is refused";
     EXPECT_EQ(shop.GetSelectedItem(), &Item("start"));
     EXPECT_EQ(SelectedCount(), 0);
 }
