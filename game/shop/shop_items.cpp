@@ -41,6 +41,12 @@ void ShopItems::LoadAllData(bool _onlyLoadFirstTime)
         }
         if (item.startUnlocked) item.savedData.isUnlocked = true;
     }
+    // One skin is worn: a save that marks several (edited by hand) keeps the first.
+    bool selectedSeen = false;
+    for (ShopSingleItem& item : shopItemsList) {
+        if (item.savedData.isSelected && selectedSeen) item.savedData.isSelected = false;
+        selectedSeen = selectedSeen || item.savedData.isSelected;
+    }
     for (AchievementType& achievement : achievementTypesList) {
         if (vx::SaveGame::Exists(achievement.uniqueSaveID)) {
             if (enableLog) vx::Log::Info("save data exists, loading it ...= " + achievement.uniqueSaveID);
