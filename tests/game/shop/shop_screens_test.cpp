@@ -173,7 +173,8 @@ TEST_F(ShopScreens, RightOnAnUnlockedSkinSelectsItAndOnALockedOneOnlyShowsItsAch
     EXPECT_EQ(panel.achievementLabel->text,
               ShopItemsLocalization::GetAchievementDescription(shop(), Skin("ruby")));
     EXPECT_FLOAT_EQ(panel.achievementSlider->value(), 2.0f / float(Skin("ruby").achievementPointsToUnlock));
-    EXPECT_FALSE(Shown("Tip")) << "the panel covers the menu's tip line";
+    const vx::GameObject& tip = ManagersRefs::instance->oMGuiVexloMainMenu->tipsLabel->gameObject();
+    EXPECT_FALSE(tip.activeSelf()) << "the panel covers the menu's tip line";
 
     ASSERT_TRUE(Press("ShopRightArrow")); // ocean, unlocked: worn and saved at once
     Step();
@@ -181,6 +182,11 @@ TEST_F(ShopScreens, RightOnAnUnlockedSkinSelectsItAndOnALockedOneOnlyShowsItsAch
     EXPECT_TRUE(vx::SaveGame::Load("ShopSkin_ocean", ShopSingleItemSavedData{}).isSelected);
     EXPECT_FALSE(panel.achievementDescriptionGO->activeSelf());
     EXPECT_EQ(Object("SkinName")->GetComponentInChildren<vx::Text>()->text, "Ocean");
+
+    ASSERT_TRUE(Press("ShopLeftArrow")); // ruby again: the panel covers the tip line
+    ASSERT_TRUE(Press("ShopCloseButton"));
+    Step();
+    EXPECT_TRUE(tip.activeInHierarchy()) << "closing the shop gives the menu its tip line back";
 }
 
 TEST_F(ShopScreens, ReachingTheSkinThatLitTheMenuDotClearsIt)
