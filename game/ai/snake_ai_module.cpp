@@ -35,7 +35,8 @@ void SnakeAIModule::Start()
 
 void SnakeAIModule::StartBrain()
 {
-    if (startedMine && simpleStateMachineZarnik && collectEnergyState && !simpleStateMachineZarnik->currentState)
+    if (startedMine && simpleStateMachineZarnik && collectEnergyState &&
+        !simpleStateMachineZarnik->currentState)
         simpleStateMachineZarnik->ChangeState(*collectEnergyState);
 }
 
@@ -54,12 +55,11 @@ vx::Transform* SnakeAIModule::Head() const
     return snakeRefsCore && snakeRefsCore->snakeModule ? snakeRefsCore->snakeModule->GetHead() : nullptr;
 }
 
-bool SnakeAIModule::ProbeBlocked(const vx::Transform* origin) const
+int SnakeAIModule::AddProbe(const vx::Transform* origin)
 {
-    if (!origin) return false;
+    if (!origin) return -1;
     const vx::Vector3 from = origin->position();
-    return vx::Physics::CheckCapsule(from, from + origin->forward() * castDistance, sphereRadius,
-                                     otherSnakesLayerMask);
+    return snakeProbes.Add(from, from + origin->forward() * castDistance);
 }
 
 bool SnakeAIModule::RotateAwayFromOtherSnakes()
@@ -69,7 +69,11 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
     SnakeModule& movement = *snakeRefsCore->snakeModule;
     movement.touchRotationSpeed = movement.AI_DEFAULT_TOUCH_ROTATION_SPEED;
 
-    const bool frontBlocked = ProbeBlocked(head.checkCapsuleOrigin);
+    // Both probes come from one query: nothing moves before the side probe is read.
+    snakeProbes.Begin(sphereRadius, otherSnakesLayerMask);
+    const int front = AddProbe(head.checkCapsuleOrigin);
+    const int side = AddProbe(head.checkCapsuleOriginRight);
+    const bool frontBlocked = snakeProbes.Blocked(front);
     if (rotatedLeftCount < 0) rotatedLeftCount = 0;
     if (!frontBlocked) {
         --rotatedLeftCount;
@@ -102,7 +106,7 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
         }
     }
 
-    const bool sideBlocked = ProbeBlocked(head.checkCapsuleOriginRight);
+    const bool sideBlocked = snakeProbes.Blocked(side);
     // Only the right-hand probe exists; the preferred side only changes how it is read.
     const bool dodgeRight = preferRight ? !sideBlocked : sideBlocked;
     if (dodgeRight) {
