@@ -36,8 +36,7 @@ void SnakeAIModule::Start()
 
 void SnakeAIModule::StartBrain()
 {
-    if (startedMine && simpleStateMachineZarnik && collectEnergyState &&
-        !simpleStateMachineZarnik->currentState)
+    if (startedMine && simpleStateMachineZarnik && collectEnergyState && !simpleStateMachineZarnik->currentState)
         simpleStateMachineZarnik->ChangeState(*collectEnergyState);
 }
 
@@ -56,11 +55,15 @@ vx::Transform* SnakeAIModule::Head() const
     return snakeRefsCore && snakeRefsCore->snakeModule ? snakeRefsCore->snakeModule->GetHead() : nullptr;
 }
 
-int SnakeAIModule::AddProbe(const vx::Transform* origin)
+// One capsule check per probe asked: a check stops at its first hit, and the side probe is asked
+// only when the front one is blocked. Fetching the colliders around both probes with one overlap
+// query costs more: it collects everything in a hull several times a probe's area.
+bool SnakeAIModule::ProbeBlocked(const vx::Transform* origin) const
 {
-    if (!origin) return -1;
+    if (!origin) return false;
     const vx::Vector3 from = origin->position();
-    return snakeProbes.Add(from, from + origin->forward() * castDistance);
+    return vx::Physics::CheckCapsule(from, from + origin->forward() * castDistance, sphereRadius,
+                                     otherSnakesLayerMask);
 }
 
 bool SnakeAIModule::RotateAwayFromOtherSnakes()
@@ -70,11 +73,7 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
     SnakeModule& movement = *snakeRefsCore->snakeModule;
     movement.touchRotationSpeed = movement.AI_DEFAULT_TOUCH_ROTATION_SPEED;
 
-    // Both probes come from one query: nothing moves before the side probe is read.
-    snakeProbes.Begin(sphereRadius, otherSnakesLayerMask);
-    const int front = AddProbe(head.checkCapsuleOrigin);
-    const int side = AddProbe(head.checkCapsuleOriginRight);
-    const bool frontBlocked = snakeProbes.Blocked(front);
+    const bool frontBlocked = ProbeBlocked(head.checkCapsuleOrigin);
     if (rotatedLeftCount < 0) rotatedLeftCount = 0;
     if (!frontBlocked) {
         --rotatedLeftCount;
@@ -107,7 +106,7 @@ bool SnakeAIModule::RotateAwayFromOtherSnakes()
         }
     }
 
-    const bool sideBlocked = snakeProbes.Blocked(side);
+    const bool sideBlocked = ProbeBlocked(head.checkCapsuleOriginRight);
     // Only the right-hand probe exists; the preferred side only changes how it is read.
     const bool dodgeRight = preferRight ? !sideBlocked : sideBlocked;
     if (dodgeRight) {

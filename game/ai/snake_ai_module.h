@@ -6,7 +6,6 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/component.h"
 #include "game/ai/ai_states_enum.h"
-#include "game/ai/capsule_probes.h"
 
 #include <vector>
 
@@ -98,12 +97,10 @@ public:
 
 private:
     vx::Transform* Head() const;
-    /// Adds the snake probe from `origin` along its forward axis (castDistance long, sphereRadius
-    /// thick) to this update's probe set; a missing origin adds none (-1, never blocked).
-    int AddProbe(const vx::Transform* origin);
+    /// The snake probe from `origin` along its forward axis (castDistance long, sphereRadius
+    /// thick) meets another snake; a missing origin probes nothing.
+    bool ProbeBlocked(const vx::Transform* origin) const;
     bool startedMine = false;
-    /// The front and side snake probes of one update, answered from one grid query.
-    CapsuleProbes snakeProbes;
 };
 
 } // namespace vexlo
