@@ -2,6 +2,7 @@
 // held against the edge slides along it at its full speed, whatever angle it comes in at.
 #include "game_scene_fixture.h"
 
+#include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "game/core/game_manager_vexlo.h"
 #include "game/core/playfield_bounds.h"
@@ -136,6 +137,44 @@ TEST(PlayfieldBounds, RayHitsAgreeWithMarchingTheContainsTest)
         ++checked;
     }
     EXPECT_GT(checked, 500);
+}
+
+// Where wall colliders stand exactly on the edge, a ray tells the same as a physics ray cast into
+// them: a straight stretch of edge (the flat sides of a long capsule region) against two long
+// boxes whose faces are those sides.
+TEST(PlayfieldBounds, RaysAgreeWithPhysicsRaysIntoWallsStandingOnTheEdge)
+{
+    vx::Runtime runtime;
+    vx::Physics::SetAutoSyncTransforms(true);
+    auto& bounds = runtime.world().CreateObject("Ground").AddComponent<PlayfieldBounds>();
+    bounds.AddRegion(Vector3(-100, 0, 0), Vector3(100, 0, 0), 10);
+    constexpr int wallLayer = 13;
+    for (const float side : {1.0f, -1.0f}) {
+        vx::GameObject& wall = runtime.world().CreateObject("Wall");
+        wall.SetLayer(wallLayer);
+        wall.transform().SetPosition({0, 0, side * 11});
+        wall.AddComponent<vx::BoxCollider>().SetSize({200, 4, 2});
+    }
+    PlayfieldBounds::EdgeHit edge;
+    vx::RaycastHit hit;
+    int hits = 0, misses = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Vector3 origin(float((i * 53) % 101) - 50.0f, 0, 19.8f * float((i * 71) % 97) / 96.0f - 9.9f);
+        const float b = 2.3999632f * float(i);
+        const Vector3 d(std::cos(b), 0, std::sin(b));
+        const bool physics = vx::Physics::Raycast(origin, d, hit, 10.0f, 1 << wallLayer);
+        ASSERT_EQ(bounds.Raycast(origin, d, 10.0f, edge), physics) << i;
+        if (!physics) {
+            ++misses;
+            continue;
+        }
+        ++hits;
+        EXPECT_NEAR(edge.distance, hit.distance, 1e-4f) << i;
+        EXPECT_NEAR(edge.normal.x, hit.normal.x, 1e-5f) << i;
+        EXPECT_NEAR(edge.normal.z, hit.normal.z, 1e-5f) << i;
+    }
+    EXPECT_GT(hits, 500);
+    EXPECT_GT(misses, 500);
 }
 
 // At the edge, straight on or at an angle: the head keeps moving at its speed and the body keeps
