@@ -26,7 +26,8 @@ void ShopItems::LoadAllData(bool _onlyLoadFirstTime)
 {
     if (isDataLoaded && _onlyLoadFirstTime) return;
     // A negative balance cannot be earned: a stored one is a bad value (warned, default kept).
-    if (vx::SaveGame::Exists(COINS_SAVE_KEY)) _coins = vx::SaveGame::LoadInt(COINS_SAVE_KEY, _coins, 0, INT_MAX);
+    if (vx::SaveGame::Exists(COINS_SAVE_KEY))
+        _coins = vx::SaveGame::LoadInt(COINS_SAVE_KEY, _coins, 0, INT_MAX);
     isDataLoaded = true;
 
     for (ShopSingleItem& item : shopItemsList) {
