@@ -119,6 +119,8 @@ ShopSingleItem* ShopItems::SelectItem(ShopSingleItem* _shopSingleItem)
         item.savedData.isSelected = false;
     if (_shopSingleItem) _shopSingleItem->savedData.isSelected = true;
     SaveAllData();
+    // A choice of the player's reaches the disk now, not at the next death or pause.
+    vx::SaveGame::Flush();
     LaunchSelectedItemChanged();
     return previous;
 }
@@ -231,6 +233,7 @@ bool ShopItems::TryBuyItem(ShopSingleItem* item)
     UnlockItemNoSave(item);
     _coins -= item->price;
     SaveAllData();
+    vx::SaveGame::Flush();
     return true;
 }
 
