@@ -1,5 +1,7 @@
 #include "game/snake/snake_destroyer_module.h"
 
+#include "game/core/playfield_bounds.h"
+
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_head_module.h"
 #include "game/score/crown_module_zarnik.h"
@@ -343,10 +345,19 @@ void SnakeDestroyerModule::MoveSnakeToNewPosition(int positionsChecksCount)
     isDestroyed = false;
 }
 
-vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCount)
+vx::Vector3 SnakeDestroyerModule::RandomRespawnCandidate() const
 {
     EnergySpawnManager* arena = EnergySpawnManager::instance;
-    vx::Vector3 p = arena ? arena->GetRandomPosition() : vx::Vector3{};
+    const vx::Vector3 p = arena ? arena->GetRandomPosition() : vx::Vector3{};
+    // Orbs may lie out to the wall ring, heads stop a margin inside it: a head placed on an
+    // orb spot beyond the bounds would start outside the playable area.
+    const ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    return refs && refs->playfieldBounds ? refs->playfieldBounds->Clamp(p) : p;
+}
+
+vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCount)
+{
+    vx::Vector3 p = RandomRespawnCandidate();
     if (positionsChecksCount <= 0) return p;
 
     const SnakeRefsCore* local =
@@ -363,7 +374,7 @@ vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCoun
                                     (local->snakeModule->GetHead()->position() - p).sqrMagnitude() < r2;
             if (!playerNear && ClearOfOtherSnakes(p)) return p;
         }
-        p = arena ? arena->GetRandomPosition() : vx::Vector3{};
+        p = RandomRespawnCandidate();
         if (checks <= 1) return p;
         --checks;
     }
