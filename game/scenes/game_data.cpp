@@ -15,12 +15,15 @@ bool GameData::Load(std::string& error)
 {
     SnakeSizeListSO sizes;
     if (!sizes.Load(vx::DataPath("snake_sizes.json"), error)) return false;
+    SnakeSkinsListSO skins;
+    if (!skins.Load(vx::DataPath("skins.json"), error)) return false;
     NameFromListGeneratorZarnik names;
     if (!NameFromListGeneratorZarnik::LoadFromFile(vx::DataPath("names.json"), names, error)) return false;
     std::string tipsUniqueID;
     std::vector<std::string> tipKeys;
     if (!TipsManagerVexlo::LoadFromFile(vx::DataPath("tips.json"), tipsUniqueID, tipKeys, error)) return false;
     Get().snakeSizes = std::move(sizes);
+    Get().snakeSkins = std::move(skins);
     Get().tipsUniqueID = std::move(tipsUniqueID);
     Get().tipKeys = std::move(tipKeys);
     Get().names = std::move(names);

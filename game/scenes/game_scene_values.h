@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "game/skins/colors_enum.h"
 
 namespace vexlo {
 
@@ -21,6 +22,8 @@ struct GameSceneValues {
     /// How far inside the rim a head is kept (about a head's radius).
     float arenaHeadMargin = 1.0f;
     vx::Color groundColor{0.13f, 0.16f, 0.24f, 1};
+    /// The colour class of skins that would vanish on the ground (a dark ground hides none).
+    ColorsEnum groundColorClass = ColorsEnum::None;
     vx::Color wallColor{0.36f, 0.38f, 0.5f, 1};
 
     // Roster. 19 computer snakes and the player: enough that the player meets someone every few
@@ -36,7 +39,7 @@ struct GameSceneValues {
     float playerStartHeading = 0;
     /// Parts behind the head at start: with the head, the respawn length of 7 entries.
     int beginSize = 6;
-    /// Body spacing of the default skin (skins set it once they exist).
+    /// Body spacing before a skin is worn (skins bring their own).
     float minDistanceToHead = 1.2f;
     const char* playerName = "You";
 
@@ -52,7 +55,9 @@ struct GameSceneValues {
     bool testAutoStartGame = false;
     bool editorImmediateStartGamePlay = true;
 
-    // Snake looks until skins exist.
+    /// A kill flashes the killer's body white (the player's and computer snakes').
+    bool killerFlashes = true;
+    // Looks of snakes built without a skin (tests and tools); the scene's snakes wear skins.
     vx::Color playerColor{0.35f, 0.85f, 0.35f, 1};
     vx::Color computerColor{0.85f, 0.45f, 0.3f, 1};
     vx::Color arrowColor{1, 1, 1, 0.8f};

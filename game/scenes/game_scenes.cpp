@@ -19,7 +19,10 @@
 #include "game/core/strings_vexlo.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_scene_builder.h"
+#include "game/scenes/skin_templates.h"
 #include "game/scenes/snake_templates.h"
+#include "game/pickups/ground_skin.h"
+#include "game/skins/snake_skins_statics.h"
 #include "game/gui/gui_statics.h"
 #include "game/gui/pause_manager_vexlo.h"
 #include "game/score/score_statics.h"
@@ -42,11 +45,19 @@ std::unique_ptr<SnakeTemplates>& Templates()
     return templates;
 }
 
+std::unique_ptr<SkinTemplates>& SkinTemplatesHolder()
+{
+    static std::unique_ptr<SkinTemplates> templates;
+    return templates;
+}
+
 bool Prepare(vx::SceneManager& scenes, const GameSceneValues& values, std::string& error)
 {
     if (!GameData::Load(error)) return false;
     ResetStaticGameState();
     Templates() = std::make_unique<SnakeTemplates>(SnakeTemplates::Make(values));
+    SkinTemplatesHolder() = std::make_unique<SkinTemplates>();
+    SkinTemplatesHolder()->Bind(GameData::Get().snakeSkins, values);
     if (scenes.sceneCountInBuildSettings() == 0) {
         scenes.Register("Boot", [](vx::Runtime& rt) { GameSceneBuilder::BuildBootScene(rt); });
         scenes.Register("Game", [values](vx::Runtime& rt) {
@@ -112,6 +123,8 @@ void ResetStaticGameState()
     SaveManagerVexlo::isDataLoaded = false;
     ResetServicesStaticState();
     ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
+    GroundSkinEvents::ClearAll();
+    ResetSkinsStaticState();
 }
 
 } // namespace vexlo

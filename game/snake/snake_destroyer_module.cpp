@@ -2,6 +2,7 @@
 
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_head_module.h"
+#include "game/skins/snake_skin_module.h"
 #include "game/score/crown_module_zarnik.h"
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
@@ -286,8 +287,9 @@ void SnakeDestroyerModule::LeaveGameForMainMenu()
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
 {
-    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) and the
-    // shop skin (SnakeSkinModule.ApplySelectedShopSkin) run here once they exist.
+    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) run here
+    // once ground rotation exists.
+    if (snakeRefsCore && snakeRefsCore->snakeSkinModule) snakeRefsCore->snakeSkinModule->ApplySelectedShopSkin(true);
     CameraFollowZarnik* follow = CameraFollowZarnik::instance;
     if (follow && snakeRefsCore && snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead()) {
         SnakeHeadModule* head = snakeRefsCore->snakeHeadModule;

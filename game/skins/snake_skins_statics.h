@@ -1,0 +1,9 @@
+#pragma once
+// The skin modules' static switches.
+
+namespace vexlo {
+
+/// Skin names and blinking back to their starting values (all off), for a fresh runtime.
+void ResetSkinsStaticState();
+
+} // namespace vexlo
