@@ -3,6 +3,7 @@
 
 #include "game/ai/name_from_list_generator_zarnik.h"
 #include "game/skins/snake_skins_list_so.h"
+#include "game/shop/shop_items.h"
 #include "game/snake/snake_size_list_so.h"
 #include "game/util/timey_tracker.h"
 
@@ -18,6 +19,10 @@ public:
     /// Every snake skin; the scene enables it (seeds its draws) and builds its templates.
     SnakeSkinsListSO snakeSkins;
     NameFromListGeneratorZarnik names;
+    /// The skin catalogue with its runtime state (loaded from the save game when enabled), and
+    /// the container asset that points at it.
+    ShopItems shopItems;
+    ShopItemsContainer shopItemsContainer;
     /// The main menu's tips: localization terms shown in turn, and the save key of the turn.
     std::string tipsUniqueID;
     std::vector<std::string> tipKeys;

@@ -37,6 +37,7 @@
 #include "game/scenes/ui_building.h"
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_manager.h"
+#include "game/scenes/shop_screens_builder.h"
 #include "game/shop/saved_list_string.h"
 #include "game/snake/do_something_at_tap_x.h"
 
@@ -390,6 +391,8 @@ void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const G
     tips.managersRefs = &refs;
     tips.savedListString = &tipsList;
     refs.tipsManagerVexlo = &tips;
+
+    ShopScreensBuilder::Build(world, refs, v);
 }
 
 } // namespace vexlo

@@ -18,8 +18,8 @@ public:
     int64_t targetScore = 20000;
     int64_t testScore = 10;
     ManagersRefs* managersRefs = nullptr;
-    /// The integer percentage last handed to the shop's points achievement (what the shop
-    /// catalogue will store, without saving, once it exists).
+    /// The integer percentage last handed to the shop's points achievement (the catalogue keeps
+    /// it unsaved until the next save moment).
     int lastPointsAchievement = 0;
 
     /// Reports a score of 0 and shows the stored best on the bar.

@@ -8,7 +8,9 @@
 #include "engine/math/random.h"
 #include "engine/scene/runtime.h"
 #include "game/scenes/game_scene_values.h"
+#include "game/core/managers_refs.h"
 #include "game/scenes/game_scenes.h"
+#include "game/shop/shop_items.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
 
@@ -18,6 +20,14 @@
 #include <vector>
 
 namespace {
+
+void UnlockEverySkin()
+{
+    vexlo::ShopItems& shop = *vexlo::ManagersRefs::instance->shopItems;
+    for (vexlo::ShopSingleItem& item : shop.shopItemsList) item.savedData.isUnlocked = true;
+    shop.SaveAllData();
+    shop.LoadAllData(false);
+}
 
 // Allocations made by `frames` frames of 1/60 s.
 long long AllocationsOver(vx::Runtime& runtime, int frames)
@@ -55,6 +65,9 @@ TEST(SteadyPlayAllocations, DefaultScenePlayingAllocatesNothing)
     runtime.world().FindObjectsOfType(snakes, true);
     for (vexlo::SnakeRefsCore* snake : snakes)
         if (snake->IsLocalPlayer()) snake->SnakeDestroyerModule->isInvincible = true;
+    // A player who owns every skin: an unlock is a once-per-skin event with its saves and its
+    // notification, not steady play, and the shielded player's score would cross thresholds.
+    UnlockEverySkin();
     runtime.RunFrames(2400);
     bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
