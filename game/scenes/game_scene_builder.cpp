@@ -27,6 +27,7 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/game_loop_screens_builder.h"
+#include "game/scenes/menu_snake_builder.h"
 #include "game/scenes/screens_builder.h"
 #include "game/scenes/snake_templates.h"
 #include "game/services/empty_purchase_delegate.h"
@@ -177,6 +178,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
 
     BuildServices(world, refs);
     GameLoopScreensBuilder::Build(world, refs, v);
+    MenuSnakeBuilder::Build(world, refs, v, t);
 
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.

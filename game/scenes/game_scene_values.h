@@ -131,6 +131,26 @@ struct GameSceneValues {
     vx::Color bannerBarColor{0, 0, 0, 1};
     vx::Color heartColor{0.92f, 0.22f, 0.3f, 1};
     const char* gameTitle = "VEXLO";
+    // Menu showcase, far from the arena: the snake on its anchors, its floor and the camera's
+    // two viewpoints (offsets from the showcase origin; the shop's looks from higher up so the
+    // snake shows above the shop's tiles).
+    vx::Vector3 menuSnakeOrigin{0, 0, -400};
+    int menuSnakeParts = 16;
+    float menuSnakeSpacing = 0.9f;
+    /// Width of the head's sway and the seconds of one leg.
+    float menuSnakeSway = 3;
+    float menuSnakeSwayLeg = 0.6f;
+    vx::Vector3 menuCameraOffset{0, 9, -9};
+    vx::Vector3 menuCameraLookAt{0, 0, 4.5f};
+    vx::Vector3 shopCameraOffset{0, 13, -3};
+    vx::Vector3 shopCameraLookAt{0, 0, 9};
+    float menuCameraFieldOfView = 60;
+    float menuCameraMoveDuration = 1;
+    float menuGroundDiameter = 26;
+    vx::Color menuGroundColor{0.16f, 0.2f, 0.3f, 1};
+    vx::Color menuOrbColor{1, 0.8f, 0.25f, 1};
+    /// A locked skin shows as a black silhouette (the arrows menu variant turns it on).
+    bool menuSnakeBlackWhileLocked = false;
     /// The crown arrow's distance from the screen edges, in pixels.
     float indicatorPadding = 70;
 };

@@ -3,6 +3,7 @@
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_head_module.h"
 #include "game/skins/snake_skin_module.h"
+#include "game/menu_snake/menu_snake_manager.h"
 #include "game/score/crown_module_zarnik.h"
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
@@ -265,7 +266,7 @@ void SnakeDestroyerModule::ShowMainMenuActions(const std::string& bestProgressSt
         refs && refs->oMGuiVexloMainMenu ? refs->oMGuiVexloMainMenu : OMGuiVexloMainMenu::instance;
     if (menu) menu->ShowGUI(bestProgressString, playerName, bestProgressRatio, {});
     if (refs && refs->tipsManagerVexlo) refs->tipsManagerVexlo->ShowNextLabel();
-    // The menu snake comes back here (MenuSnakeManager.ShowMenuSnakeActions) once the showcase exists.
+    if (refs && refs->menuSnakeManager) refs->menuSnakeManager->ShowMenuSnakeActions();
 }
 
 void SnakeDestroyerModule::LeaveGameForMainMenu()
