@@ -50,10 +50,6 @@ void MenuSnakeBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSce
     // The snake lies along +z behind its head and faces the camera; its head sways along x.
     const int anchors = v.menuSnakeParts;
     const float halfSway = 0.5f * v.menuSnakeSway;
-    GameObject& partsParent = world.CreateObject("MenuSnakeParts", &root.transform());
-    std::vector<vx::Transform*> anchorList;
-    for (int i = 0; i < anchors; ++i)
-        anchorList.push_back(&Point(world, partsParent, "Anchor", m + Vector3(-halfSway, 0, v.menuSnakeSpacing * float(i))));
     vx::Transform& headRight = Point(world, root, "HeadRightPoint", m + Vector3(halfSway, 0, 0));
     vx::Transform& lookAt = Point(world, root, "PointToLookAt", m + Vector3(0, 0, -20));
 
@@ -71,6 +67,11 @@ void MenuSnakeBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSce
     // Not one of the players: the roster and the scoreboard never see it.
     snake.gameObject().SetTag("Untagged");
     snake.snakeModule->gradualRotation = false; // the animator turns the head
+    // The anchors live under the snake, so hiding the snake hides the parts hung on them.
+    GameObject& partsParent = world.CreateObject("MenuSnakeParts", &snake.transform());
+    std::vector<vx::Transform*> anchorList;
+    for (int i = 0; i < anchors; ++i)
+        anchorList.push_back(&Point(world, partsParent, "Anchor", m + Vector3(-halfSway, 0, v.menuSnakeSpacing * float(i))));
 
     GameObject& camera = world.CreateObject("MenuCamera", &root.transform());
     camera.SetTag(TagsVexlo::Noneeeeeeeeeeeeeeeeeeeee);
