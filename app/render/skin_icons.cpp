@@ -34,7 +34,8 @@ bool SkinIconDiscs(std::string_view sprite, const SnakeSkinsListSO& skins, std::
         out.push_back({Along(t), kBodyRadius * taper, skin->BodyColorFor(kBodyDiscs - i)});
     }
     const vx::Vector2 head = Along(1.0f);
-    const vx::Color headColor = skin->materialType_headMaterial ? skin->materialType_headMaterial->color : skin->color;
+    const vx::Color headColor =
+        skin->materialType_headMaterial ? skin->materialType_headMaterial->color : skin->color;
     if (skin->showHeadOutline) out.push_back({head, kHeadRadius * 1.14f, skin->headOutlineColor});
     out.push_back({head, kHeadRadius, headColor});
     if (skin->TryShowEyesV1) {
@@ -51,7 +52,8 @@ bool SkinIconDiscs(std::string_view sprite, const SnakeSkinsListSO& skins, std::
 
 vx::Color TintIcon(const vx::Color& icon, const vx::Color& image)
 {
-    const bool grey = std::fabs(image.r - image.g) < 0.02f && std::fabs(image.g - image.b) < 0.02f && image.r < 0.98f;
+    const bool grey =
+        std::fabs(image.r - image.g) < 0.02f && std::fabs(image.g - image.b) < 0.02f && image.r < 0.98f;
     if (!grey) return {icon.r * image.r, icon.g * image.g, icon.b * image.b, icon.a * image.a};
     const float lum = 0.3f * icon.r + 0.59f * icon.g + 0.11f * icon.b;
     const float k = lum * image.r;

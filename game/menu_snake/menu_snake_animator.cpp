@@ -41,7 +41,9 @@ void MenuSnakeAnimator::StartHeadMovement()
     headMovementStarted = true;
     vx::Transform& head = *bodyPartsParents[0];
     vx::Tweens::Rewind(&head);
-    vx::Tweens::Move(head, headRightPoint->position(), duration).SetEase(ease).SetLoops(-1, vx::LoopType::Yoyo);
+    vx::Tweens::Move(head, headRightPoint->position(), duration)
+        .SetEase(ease)
+        .SetLoops(-1, vx::LoopType::Yoyo);
 }
 
 void MenuSnakeAnimator::DisableHeadMovement()

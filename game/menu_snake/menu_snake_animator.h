@@ -19,7 +19,8 @@ class MenuSnakeManager;
 /// second on moves by t = min(speed * smoothed frame time / minDistanceToHead, 0.5) of the way
 /// toward the one ahead (at height 0; X or Z kept with zeroX / zeroZ) and turns as far toward
 /// its rotation.
-class MenuSnakeAnimator : public vx::Behaviour {
+class MenuSnakeAnimator : public vx::Behaviour
+{
 public:
     MenuSnakeManager* menuSnakeManager = nullptr;
     bool zeroX = false;

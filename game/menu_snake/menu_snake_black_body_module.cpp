@@ -12,7 +12,8 @@ namespace vexlo {
 
 void MenuSnakeBlackBodyModule::Awake()
 {
-    if (!blackMaterial) blackMaterial = vx::Material::Create("MenuSnakeBlack", vx::Color(0.02f, 0.02f, 0.03f, 1));
+    if (!blackMaterial)
+        blackMaterial = vx::Material::Create("MenuSnakeBlack", vx::Color(0.02f, 0.02f, 0.03f, 1));
 }
 
 void MenuSnakeBlackBodyModule::SetSnakeMaterialBlack()
@@ -24,7 +25,8 @@ void MenuSnakeBlackBodyModule::SetSnakeMaterialBlack()
     if (!snake->snakeModule) return;
     const auto& parts = snake->snakeModule->snakeBodyParts;
     for (size_t i = 1; i < parts.size(); ++i)
-        if (parts[i] && parts[i]->bodyMeshRenderer) parts[i]->bodyMeshRenderer->SetSharedMaterial(blackMaterial);
+        if (parts[i] && parts[i]->bodyMeshRenderer)
+            parts[i]->bodyMeshRenderer->SetSharedMaterial(blackMaterial);
 }
 
 void MenuSnakeBlackBodyModule::SetSnakeMaterialOriginal()
@@ -32,7 +34,8 @@ void MenuSnakeBlackBodyModule::SetSnakeMaterialOriginal()
     SnakeRefsCore* snake = menuSnakeManager ? menuSnakeManager->snakeRefsCore : nullptr;
     if (!blackSystemEnabled || !snake || !snake->snakeSkinModule) return;
     const SnakeSkinModule& skin = *snake->snakeSkinModule;
-    if (snake->snakeSkin_3DModelHeadRefs && snake->snakeSkin_3DModelHeadRefs->headMeshRenderer && skin.headMaterial)
+    if (snake->snakeSkin_3DModelHeadRefs && snake->snakeSkin_3DModelHeadRefs->headMeshRenderer &&
+        skin.headMaterial)
         snake->snakeSkin_3DModelHeadRefs->headMeshRenderer->SetSharedMaterial(skin.headMaterial);
     if (!snake->snakeModule) return;
     // Each part takes back its own pattern material (a solid skin's is bodyPartMaterial).

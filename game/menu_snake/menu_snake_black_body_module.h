@@ -9,7 +9,8 @@ namespace vexlo {
 class MenuSnakeManager;
 
 /// Both operations do nothing unless `blackSystemEnabled` (the menu variant decides).
-class MenuSnakeBlackBodyModule : public vx::Behaviour {
+class MenuSnakeBlackBodyModule : public vx::Behaviour
+{
 public:
     MenuSnakeManager* menuSnakeManager = nullptr;
     bool blackSystemEnabled = false;

@@ -20,7 +20,8 @@ class SnakeRefsCore;
 
 /// Shown: the menu camera renders (tagged "MainCamera", the game camera disabled) from the
 /// menu viewpoint, or from the shop viewpoint while the shop is open. Hidden: during a game.
-class MenuSnakeManager : public vx::Behaviour {
+class MenuSnakeManager : public vx::Behaviour
+{
 public:
     ManagersRefs* managersRefs = nullptr;
     MenuSnakeSkinModule* menuSnakeSkinModule = nullptr;

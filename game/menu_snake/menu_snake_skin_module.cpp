@@ -40,7 +40,8 @@ void MenuSnakeSkinModule::Awake()
 
 void MenuSnakeSkinModule::OnEnable()
 {
-    browseListener = ShopItems::TemporarySelectedItemChanged.Add([this] { OnTemporarySelectedItemChanged(); }, this);
+    browseListener =
+        ShopItems::TemporarySelectedItemChanged.Add([this] { OnTemporarySelectedItemChanged(); }, this);
 }
 
 void MenuSnakeSkinModule::OnDisable()
@@ -65,7 +66,9 @@ void MenuSnakeSkinModule::ApplySelectedShopSkin()
 {
     ShopItems* shop = Catalogue(menuSnakeManager);
     const ShopSingleItem* item = shop ? shop->GetSelectedItem() : nullptr;
-    const SnakeSkinSO* skin = item ? item->vexloSkinSO : SelectedShopSkin(menuSnakeManager ? menuSnakeManager->managersRefs : nullptr);
+    const SnakeSkinSO* skin =
+        item ? item->vexloSkinSO
+             : SelectedShopSkin(menuSnakeManager ? menuSnakeManager->managersRefs : nullptr);
     ApplySkin(skin, item);
 }
 
@@ -92,7 +95,8 @@ void MenuSnakeSkinModule::ApplySkin(const SnakeSkinSO* skin, const ShopSingleIte
     if (movement && movement->pointToLookAtGradually && pointToLookAt && movement->GetHead()) {
         vx::Vector3 toPoint = pointToLookAt->position() - movement->GetHead()->position();
         toPoint.y = 0;
-        if (toPoint.sqrMagnitude() > 1e-8f) movement->pointToLookAtGradually->SetRotation(vx::Quaternion::LookRotation(toPoint));
+        if (toPoint.sqrMagnitude() > 1e-8f)
+            movement->pointToLookAtGradually->SetRotation(vx::Quaternion::LookRotation(toPoint));
     }
     snakeRefsCore->snakeSkinModule->ApplySkin(skin);
 
@@ -100,8 +104,9 @@ void MenuSnakeSkinModule::ApplySkin(const SnakeSkinSO* skin, const ShopSingleIte
         const std::vector<vx::Transform*>& anchors = animator->bodyPartsParents;
         for (size_t i = 0; i < movement->bodyParts.size(); ++i) {
             if (i >= anchors.size() || !anchors[i]) {
-                vx::Log::Error("Menu snake parts are more than prepared parts, create more temporary parts in the "
-                               "editor( that simply act as position reference )");
+                vx::Log::Error(
+                    "Menu snake parts are more than prepared parts, create more temporary parts in the "
+                    "editor( that simply act as position reference )");
                 continue;
             }
             vx::Transform& part = *movement->bodyParts[i];

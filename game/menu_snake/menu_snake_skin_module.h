@@ -20,7 +20,8 @@ class ShopSingleItem;
 
 /// While enabled it follows the catalogue's browsing cursor; disabled, it gives the snake its
 /// skin's own materials back.
-class MenuSnakeSkinModule : public vx::Behaviour {
+class MenuSnakeSkinModule : public vx::Behaviour
+{
 public:
     MenuSnakeManager* menuSnakeManager = nullptr;
     SnakeRefsCore* snakeRefsCore = nullptr;

@@ -9,13 +9,15 @@
 namespace vexlo {
 
 /// On a ground object: the colour class of skins that would vanish on it (None: no skin does).
-class GroundSkin : public vx::Behaviour {
+class GroundSkin : public vx::Behaviour
+{
 public:
     ColorsEnum colorToPreventVisibility = ColorsEnum::None;
 };
 
 /// Static hub: the active ground changed.
-class GroundSkinEvents {
+class GroundSkinEvents
+{
 public:
     static inline vx::Event<> GroundSkinChanged;
     static void LaunchGroundSkinChanged() { GroundSkinChanged.Raise(); }
@@ -23,7 +25,8 @@ public:
 };
 
 /// The scene's active ground (registered as the registry's `groundSkinsModule`).
-class GroundSkinsModule : public vx::Behaviour {
+class GroundSkinsModule : public vx::Behaviour
+{
 public:
     GroundSkin* lastSelectedSkin = nullptr;
 

@@ -32,7 +32,8 @@ vx::Transform& Point(vx::World& world, GameObject& parent, const char* name, con
     return g.transform();
 }
 
-vx::Transform& Viewpoint(vx::World& world, GameObject& parent, const char* name, const Vector3& eye, const Vector3& at)
+vx::Transform& Viewpoint(vx::World& world, GameObject& parent, const char* name, const Vector3& eye,
+                         const Vector3& at)
 {
     vx::Transform& t = Point(world, parent, name, eye);
     t.LookAt(at);
@@ -41,7 +42,8 @@ vx::Transform& Viewpoint(vx::World& world, GameObject& parent, const char* name,
 
 } // namespace
 
-void MenuSnakeBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneValues& v, const SnakeTemplates& t)
+void MenuSnakeBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneValues& v,
+                             const SnakeTemplates& t)
 {
     const Vector3 m = v.menuSnakeOrigin;
     GameObject& root = world.CreateObject("MenuSnakeShowcase");
@@ -71,15 +73,18 @@ void MenuSnakeBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSce
     GameObject& partsParent = world.CreateObject("MenuSnakeParts", &snake.transform());
     std::vector<vx::Transform*> anchorList;
     for (int i = 0; i < anchors; ++i)
-        anchorList.push_back(&Point(world, partsParent, "Anchor", m + Vector3(-halfSway, 0, v.menuSnakeSpacing * float(i))));
+        anchorList.push_back(
+            &Point(world, partsParent, "Anchor", m + Vector3(-halfSway, 0, v.menuSnakeSpacing * float(i))));
 
     GameObject& camera = world.CreateObject("MenuCamera", &root.transform());
     camera.SetTag(TagsVexlo::Noneeeeeeeeeeeeeeeeeeeee);
     auto& cam = camera.AddComponent<vx::Camera>();
     cam.fieldOfView = v.menuCameraFieldOfView;
     cam.backgroundColor = v.waterColor;
-    vx::Transform& menuPoint = Viewpoint(world, root, "MenuCameraPoint", m + v.menuCameraOffset, m + v.menuCameraLookAt);
-    vx::Transform& shopPoint = Viewpoint(world, root, "ShopCameraPoint", m + v.shopCameraOffset, m + v.shopCameraLookAt);
+    vx::Transform& menuPoint =
+        Viewpoint(world, root, "MenuCameraPoint", m + v.menuCameraOffset, m + v.menuCameraLookAt);
+    vx::Transform& shopPoint =
+        Viewpoint(world, root, "ShopCameraPoint", m + v.shopCameraOffset, m + v.shopCameraLookAt);
     camera.transform().SetPosition(menuPoint.position());
     camera.transform().SetRotation(menuPoint.rotation());
     camera.SetActive(false);
@@ -87,7 +92,8 @@ void MenuSnakeBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSce
     GameObject& ground = world.CreateObject("MenuGround", &root.transform());
     ground.transform().SetPosition(m + Vector3(0, 0, 0.5f * v.menuSnakeSpacing * float(anchors)));
     ground.transform().SetLocalScale(Vector3(v.menuGroundDiameter, 1, v.menuGroundDiameter));
-    ground.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, vx::Material::Create("MenuGround", v.menuGroundColor));
+    ground.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc,
+                                          vx::Material::Create("MenuGround", v.menuGroundColor));
     // Decoration: a ring of orbs around the floor's rim, like the arena's energy.
     GameObject& decoration = world.CreateObject("MenuObject", &root.transform());
     const vx::MaterialPtr orb = vx::Material::Create("MenuOrb", v.menuOrbColor);

@@ -13,10 +13,12 @@ namespace vexlo {
 class ManagersRefs;
 class SnakeTemplates;
 
-class MenuSnakeBuilder {
+class MenuSnakeBuilder
+{
 public:
     /// Builds the showcase and registers its manager as the registry's `menuSnakeManager`.
-    static void Build(vx::World& world, ManagersRefs& refs, const GameSceneValues& values, const SnakeTemplates& t);
+    static void Build(vx::World& world, ManagersRefs& refs, const GameSceneValues& values,
+                      const SnakeTemplates& t);
 };
 
 } // namespace vexlo

@@ -53,20 +53,21 @@ vx::Prefab SkinTemplates::MakeHeadModel(const SnakeSkinSO& skin, const GameScene
     const std::string name = "HeadModel_" + skin.skinID;
     const SnakeSkinSO* s = &skin;
     const float diameter = 2 * v.headRadius;
-    return vx::Prefab{name, [s, name, diameter](vx::World& world) -> GameObject& {
-                          GameObject& head = world.CreateObject(name);
-                          auto& refs = head.AddComponent<SnakeSkin_3DModelHeadRefs>();
-                          refs.templateLocalScale = ShapeScale(s->headShape) * diameter;
-                          head.transform().SetLocalScale(refs.templateLocalScale);
-                          refs.headMeshRenderer =
-                              &head.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, s->materialType_headMaterial);
-                          if (s->headShape == SkinHeadShape::Snout)
-                              Ball(world, head, "Snout", {0, -0.08f, 0.4f}, 0.55f, s->materialType_headMaterial);
-                          refs.rightEye = &Eye(world, head, "RightEye", 1, *s);
-                          refs.leftEye = &Eye(world, head, "LeftEye", -1, *s);
-                          refs.hasEyes = true;
-                          return head;
-                      }};
+    return vx::Prefab{
+        name, [s, name, diameter](vx::World& world) -> GameObject& {
+            GameObject& head = world.CreateObject(name);
+            auto& refs = head.AddComponent<SnakeSkin_3DModelHeadRefs>();
+            refs.templateLocalScale = ShapeScale(s->headShape) * diameter;
+            head.transform().SetLocalScale(refs.templateLocalScale);
+            refs.headMeshRenderer =
+                &head.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, s->materialType_headMaterial);
+            if (s->headShape == SkinHeadShape::Snout)
+                Ball(world, head, "Snout", {0, -0.08f, 0.4f}, 0.55f, s->materialType_headMaterial);
+            refs.rightEye = &Eye(world, head, "RightEye", 1, *s);
+            refs.leftEye = &Eye(world, head, "LeftEye", -1, *s);
+            refs.hasEyes = true;
+            return head;
+        }};
 }
 
 void SkinTemplates::Bind(SnakeSkinsListSO& skins, const GameSceneValues& values)

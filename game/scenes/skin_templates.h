@@ -14,7 +14,8 @@ class SnakeSkinSO;
 /// One head model per skin (its shape, head material and two eyes, each a white ball with a
 /// dark pupil) and one body part template; skins differ in materials only, so changing a skin
 /// re-dresses a body instead of rebuilding it.
-class SkinTemplates {
+class SkinTemplates
+{
 public:
     std::deque<vx::Prefab> heads;
     vx::Prefab body;

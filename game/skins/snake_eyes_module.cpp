@@ -16,7 +16,8 @@ void SnakeEyesModule::Awake()
 
 bool SnakeEyesModule::HeadHasEyes() const
 {
-    const SnakeSkin_3DModelHeadRefs* head = snakeRefsCore ? snakeRefsCore->snakeSkin_3DModelHeadRefs : nullptr;
+    const SnakeSkin_3DModelHeadRefs* head =
+        snakeRefsCore ? snakeRefsCore->snakeSkin_3DModelHeadRefs : nullptr;
     return head && head->hasEyes && head->rightEye && head->leftEye;
 }
 
@@ -66,7 +67,8 @@ void SnakeEyesModule::TryStartBlinking()
 void SnakeEyesModule::StartBlinking()
 {
     vx::Timer::Cancel(blinkingTimer);
-    blinkingTimer = vx::Timer::Register(timerInterval, [this] { BlinkTick(); }, {}, true, false, this);
+    blinkingTimer = vx::Timer::Register(
+        timerInterval, [this] { BlinkTick(); }, {}, true, false, this);
 }
 
 void SnakeEyesModule::StopBlinking()

@@ -12,7 +12,8 @@ class SnakeSkinSO;
 /// Blinking: a looped timer of `timerInterval` seconds (game time); each tick closes both eyes
 /// with a look-random value not above `blinkingChance`, otherwise opens them if closed. With the
 /// defaults the eyes close for one 0.5 s tick with probability 0.2 per tick.
-class SnakeEyesModule : public vx::Behaviour {
+class SnakeEyesModule : public vx::Behaviour
+{
 public:
     static inline bool AIBlinkingEnabled = false;
     static inline bool localPlayerBlinkingEnabled = false;

@@ -47,7 +47,8 @@ void SnakeFlashBodyModule::FlashSnakeBodyWhite()
 {
     if (!FlashSnakeBody(whiteMaterial)) return;
     vx::Timer::Cancel(timer);
-    timer = vx::Timer::Register(flashDuration, [this] { FlashBack(); }, {}, false, false, this);
+    timer = vx::Timer::Register(
+        flashDuration, [this] { FlashBack(); }, {}, false, false, this);
 }
 
 void SnakeFlashBodyModule::FlashExtraHitCancelled()
@@ -59,7 +60,8 @@ void SnakeFlashBodyModule::FlashToThenBack(const vx::MaterialPtr& material, floa
 {
     if (!FlashSnakeBody(material)) return;
     vx::Timer::Cancel(timer);
-    timer = vx::Timer::Register(duration, [this] { FlashBack(); }, {}, false, false, this);
+    timer = vx::Timer::Register(
+        duration, [this] { FlashBack(); }, {}, false, false, this);
 }
 
 void SnakeFlashBodyModule::FlashBack()
@@ -80,7 +82,8 @@ void SnakeFlashBodyModule::FlashBack()
     }
     ++flashCount;
     if (flashCount < numberOfFlashes) {
-        timer = vx::Timer::Register(flashBackDuration, [this] { FlashSnakeBodyWhite(); }, {}, false, false, this);
+        timer = vx::Timer::Register(
+            flashBackDuration, [this] { FlashSnakeBodyWhite(); }, {}, false, false, this);
     } else {
         flashCount = 0;
     }

@@ -17,7 +17,8 @@ class SnakeBodyPart;
 ///   t = 0.145   each part back to its own skin material (its pattern colour), flashCount 1
 ///   done once flashCount reaches numberOfFlashes (then it is 0 again); more flashes repeat
 ///   white after flashBackDuration.
-class SnakeFlashBodyModule : public vx::Behaviour {
+class SnakeFlashBodyModule : public vx::Behaviour
+{
 public:
     vx::MaterialPtr whiteMaterial;
     vx::MaterialPtr extraHitCancelMaterial;

@@ -10,7 +10,8 @@ class SnakeRefsCore;
 class SnakeSkinSO;
 
 /// The outline is the head renderer's outline effect, in the worn skin's outline colour.
-class SnakeOutlineModule : public vx::Behaviour {
+class SnakeOutlineModule : public vx::Behaviour
+{
 public:
     SnakeRefsCore* snakeRefsCore = nullptr;
     bool enableOutline = true;

@@ -12,7 +12,8 @@ class MeshRenderer;
 namespace vexlo {
 
 /// The parts of a head model the skin, eyes, outline and silhouette modules reach.
-class SnakeSkin_3DModelHeadRefs : public vx::Behaviour {
+class SnakeSkin_3DModelHeadRefs : public vx::Behaviour
+{
 public:
     vx::MeshRenderer* headMeshRenderer = nullptr;
     bool hasEyes = false;

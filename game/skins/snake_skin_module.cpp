@@ -33,8 +33,10 @@ void SnakeSkinModule::Awake()
 
 void SnakeSkinModule::OnEnable()
 {
-    playerSkinListener = SnakeEvents::LocalPlayerChangedSkin.Add([this] { OnUpdateSkinToPreventDuplicates(); }, this);
-    groundListener = GroundSkinEvents::GroundSkinChanged.Add([this] { OnUpdateSkinToPreventDuplicates(); }, this);
+    playerSkinListener =
+        SnakeEvents::LocalPlayerChangedSkin.Add([this] { OnUpdateSkinToPreventDuplicates(); }, this);
+    groundListener =
+        GroundSkinEvents::GroundSkinChanged.Add([this] { OnUpdateSkinToPreventDuplicates(); }, this);
 }
 
 void SnakeSkinModule::OnDisable()
@@ -67,7 +69,8 @@ void SnakeSkinModule::ApplySkin(const SnakeSkinSO* skin)
         movement->minDistanceToHeadAwake = skin->minDistanceToHead;
         movement->minDistanceToHead = skin->minDistanceToHead + grown;
     }
-    if (core.snakeSizeModule) core.snakeSizeModule->minDistanceToHeadIncrement = skin->minDistanceToHeadIncrement;
+    if (core.snakeSizeModule)
+        core.snakeSizeModule->minDistanceToHeadIncrement = skin->minDistanceToHeadIncrement;
     // The eating pulse takes firstBodyPartToPulseIndex here once the body pulse exists.
 
     if (useSkinNames && core.IsAI() && !core.IsMenuSnake() && core.ioPlayerData)
@@ -127,7 +130,8 @@ void SnakeSkinModule::ReplaceHeadModel(const SnakeSkinSO& skin)
     }
     core.snakeSkin_3DModelHeadRefs = refs;
     // The head's own part points at the visible model, so effects on the head find its renderer.
-    if (head->snakeBodyPart && refs && refs->headMeshRenderer) head->snakeBodyPart->bodyMeshRenderer = refs->headMeshRenderer;
+    if (head->snakeBodyPart && refs && refs->headMeshRenderer)
+        head->snakeBodyPart->bodyMeshRenderer = refs->headMeshRenderer;
 }
 
 void SnakeSkinModule::RedressBody(const SnakeSkinSO& skin)
@@ -177,7 +181,19 @@ void SnakeSkinModule::ColourProgressBar(const SnakeSkinSO& skin) const
 
 void SnakeSkinModule::ApplySkinRandom()
 {
-    if (SnakeSkinsListSO* list = List()) ApplySkin(list->GetRandomUniqueSkin());
+    SnakeSkinsListSO* list = List();
+    if (!list) return;
+    // The first draw already keeps clear of the player's look and the ground, so no computer
+    // snake starts as the player's twin and waits for the player's next skin change.
+    ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    const SnakeSkinModule* player = refs && refs->localPlayer ? refs->localPlayer->snakeSkinModule : nullptr;
+    const SnakeSkinSO* playerSkin = player && player != this ? player->selectedSkin : nullptr;
+    const GroundSkin* ground =
+        refs && refs->groundSkinsModule ? refs->groundSkinsModule->lastSelectedSkin : nullptr;
+    if (localPlayerUniqueSkinEnabled && snakeRefsCore->IsAI() && (playerSkin || ground))
+        ApplySkin(list->GetRandomUniqueSkin_FromPlayer_FromGround(playerSkin, ground));
+    else
+        ApplySkin(list->GetRandomUniqueSkin());
 }
 
 void SnakeSkinModule::ApplySelectedShopSkin(bool onlyApplyIfChanged)
@@ -190,7 +206,8 @@ void SnakeSkinModule::ApplySelectedShopSkin(bool onlyApplyIfChanged)
 
 void SnakeSkinModule::UpdateBodyPartWithSkinParams(SnakeBodyPart& part) const
 {
-    if (!selectedSkin || selectedSkin->type != SnakeSkinSO::typeEnum::material || !part.bodyMeshRenderer) return;
+    if (!selectedSkin || selectedSkin->type != SnakeSkinSO::typeEnum::material || !part.bodyMeshRenderer)
+        return;
     const vx::MaterialPtr& m = selectedSkin->BodyMaterialFor(part.indexInArray);
     if (part.bodyMeshRenderer->sharedMaterial() != m) part.bodyMeshRenderer->SetSharedMaterial(m);
 }
@@ -200,12 +217,14 @@ void SnakeSkinModule::UpdateHeadTemplateWithSkin(const SnakeSkinSO& skin, SnakeS
 {
     if (skin.type != SnakeSkinSO::typeEnum::material || !headRefs || !headRefs->headMeshRenderer) return;
     headRefs->headMeshRenderer->SetSharedMaterial(skin.materialType_headMaterial);
-    if (bodyPart && bodyPart->bodyMeshRenderer) bodyPart->bodyMeshRenderer->SetSharedMaterial(skin.materialType_bodyMaterial);
+    if (bodyPart && bodyPart->bodyMeshRenderer)
+        bodyPart->bodyMeshRenderer->SetSharedMaterial(skin.materialType_bodyMaterial);
 }
 
 void SnakeSkinModule::OnUpdateSkinToPreventDuplicates()
 {
-    if (!localPlayerUniqueSkinEnabled || !snakeRefsCore || !snakeRefsCore->IsAI() || snakeRefsCore->IsMenuSnake())
+    if (!localPlayerUniqueSkinEnabled || !snakeRefsCore || !snakeRefsCore->IsAI() ||
+        snakeRefsCore->IsMenuSnake())
         return;
     ChangeSkinIfSameAsLocalPlayer();
 }
@@ -214,11 +233,14 @@ void SnakeSkinModule::ChangeSkinIfSameAsLocalPlayer()
 {
     ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
     SnakeSkinsListSO* list = List();
-    if (!refs || !list || !refs->groundSkinsModule || !refs->localPlayer || !refs->localPlayer->snakeSkinModule) return;
+    if (!refs || !list || !refs->groundSkinsModule || !refs->localPlayer ||
+        !refs->localPlayer->snakeSkinModule)
+        return;
     const GroundSkin* ground = refs->groundSkinsModule->lastSelectedSkin;
     const SnakeSkinSO* playerSkin = refs->localPlayer->snakeSkinModule->selectedSkin;
     if (!ground || !playerSkin || !selectedSkin) return;
-    if (!SnakeSkinsListSO::LooksLikePlayerOrGround(*selectedSkin, playerSkin, ground->colorToPreventVisibility))
+    if (!SnakeSkinsListSO::LooksLikePlayerOrGround(*selectedSkin, playerSkin,
+                                                   ground->colorToPreventVisibility))
         return;
     ApplySkin(list->GetRandomUniqueSkin_FromPlayer_FromGround(playerSkin, ground));
 }

@@ -4,8 +4,8 @@
 
 #include "engine/event/event.h"
 #include "engine/math/vector3.h"
-#include "engine/scene/component.h"
 #include "engine/render/material.h"
+#include "engine/scene/component.h"
 
 #include <vector>
 
@@ -21,7 +21,8 @@ class SnakeBodyPart;
 /// swapped for a pooled copy of the skin's, the body re-dressed (or rebuilt on a new body
 /// template) at the same length and poses, the player record's colour, the level progress bar
 /// (local player), outline, eyes, then LocalPlayerChangedSkin (local player).
-class SnakeSkinModule : public vx::Behaviour {
+class SnakeSkinModule : public vx::Behaviour
+{
 public:
     /// Computer snakes take their skin's AI name (a cohort may switch it on).
     static inline bool useSkinNames = false;
@@ -41,7 +42,8 @@ public:
 
     /// Dresses the snake in `skin` (see the class comment); null does nothing.
     void ApplySkin(const SnakeSkinSO* skin);
-    /// A skin from the registry's draw bag.
+    /// A skin from the registry's draw bag; with localPlayerUniqueSkinEnabled a computer snake
+    /// draws one that neither looks like the player nor vanishes on the ground.
     void ApplySkinRandom();
     /// The shop's selected skin; with `onlyApplyIfChanged`, nothing when it is worn already.
     void ApplySelectedShopSkin(bool onlyApplyIfChanged);

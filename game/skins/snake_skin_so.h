@@ -28,7 +28,8 @@ enum class SkinBodyPattern : uint8_t { Solid = 0, Alternate = 1, Stripes = 2, Gr
 enum class SkinHeadShape : uint8_t { Round = 0, Wide = 1, Snout = 2 };
 
 /// One skin. Materials are shared by every snake that wears it (read only once loaded).
-class SnakeSkinSO {
+class SnakeSkinSO
+{
 public:
     enum class typeEnum : uint8_t { None = 0, material = 1 };
 

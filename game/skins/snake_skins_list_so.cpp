@@ -37,14 +37,16 @@ const SnakeSkinSO* SnakeSkinsListSO::GetRandomUniqueSkin()
 bool SnakeSkinsListSO::LooksLikePlayerOrGround(const SnakeSkinSO& skin, const SnakeSkinSO* localPlayerSkin,
                                                ColorsEnum groundClass)
 {
-    if (localPlayerSkin && (&skin == localPlayerSkin || SnakeSkinSO::SameColor(skin.color, localPlayerSkin->color)))
+    if (localPlayerSkin &&
+        (&skin == localPlayerSkin || SnakeSkinSO::SameColor(skin.color, localPlayerSkin->color)))
         return true;
     return skin.colorToPreventGroundVisibility != ColorsEnum::None && groundClass != ColorsEnum::None &&
            skin.colorToPreventGroundVisibility == groundClass;
 }
 
-const SnakeSkinSO* SnakeSkinsListSO::GetRandomUniqueSkin_FromPlayer_FromGround(const SnakeSkinSO* localPlayerSkin,
-                                                                              const GroundSkin* groundSkin)
+const SnakeSkinSO*
+SnakeSkinsListSO::GetRandomUniqueSkin_FromPlayer_FromGround(const SnakeSkinSO* localPlayerSkin,
+                                                            const GroundSkin* groundSkin)
 {
     const ColorsEnum groundClass = groundSkin ? groundSkin->colorToPreventVisibility : ColorsEnum::None;
     const SnakeSkinSO* skin = GetRandomUniqueSkin();
@@ -77,7 +79,8 @@ namespace {
 using nlohmann::json;
 
 // Reads one skin's fields; each reader names the field it rejects.
-class SkinReader {
+class SkinReader
+{
 public:
     SkinReader(const json& entry, const std::string& source, size_t index, std::string& error)
         : entry(entry), source(source), prefix("skins[" + std::to_string(index) + "]."), error(error)
@@ -129,7 +132,8 @@ public:
     {
         if (!Has(field)) return true;
         const json& v = entry[field];
-        if (!v.is_number() || !(v.get<double>() > 0) || v.get<double>() > 1000) return Fail(field, "a number > 0");
+        if (!v.is_number() || !(v.get<double>() > 0) || v.get<double>() > 1000)
+            return Fail(field, "a number > 0");
         out = float(v.get<double>());
         return true;
     }
@@ -182,7 +186,8 @@ private:
     std::string& error;
 };
 
-bool ReadSkin(const json& entry, const std::string& source, size_t index, SnakeSkinSO& skin, std::string& error)
+bool ReadSkin(const json& entry, const std::string& source, size_t index, SnakeSkinSO& skin,
+              std::string& error)
 {
     SkinReader r(entry, source, index, error);
     if (!entry.is_object()) return r.Fail("id", "an object for each skin");
@@ -193,7 +198,9 @@ bool ReadSkin(const json& entry, const std::string& source, size_t index, SnakeS
     headColor = skin.color;
     if (!r.Color("headColor", headColor, false)) return false;
     if (!r.Choice("headShape", skin.headShape,
-                  {{"round", SkinHeadShape::Round}, {"wide", SkinHeadShape::Wide}, {"snout", SkinHeadShape::Snout}}))
+                  {{"round", SkinHeadShape::Round},
+                   {"wide", SkinHeadShape::Wide},
+                   {"snout", SkinHeadShape::Snout}}))
         return false;
     if (!r.Choice("pattern", skin.bodyPattern,
                   {{"solid", SkinBodyPattern::Solid},
@@ -234,7 +241,8 @@ bool ReadSkin(const json& entry, const std::string& source, size_t index, SnakeS
 
 } // namespace
 
-bool SnakeSkinsListSO::LoadFromText(const std::string& text, const std::string& sourceName, std::string& error)
+bool SnakeSkinsListSO::LoadFromText(const std::string& text, const std::string& sourceName,
+                                    std::string& error)
 {
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {

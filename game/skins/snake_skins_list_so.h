@@ -26,7 +26,8 @@ class GroundSkin;
 ///
 /// Draws come from `lookRandom`, a generator of its own seeded from the game's seed: skins only
 /// change looks, so they must not shift the game's own sequence of random draws.
-class SnakeSkinsListSO {
+class SnakeSkinsListSO
+{
 public:
     std::deque<SnakeSkinSO> list;
     /// Skins not yet handed out in this cycle of draws, in list order minus those drawn.
@@ -43,7 +44,7 @@ public:
     /// Draws until a skin differs from the player's (asset and colour) and would not vanish
     /// on the ground; after 2500 rejected draws the last one is returned untested.
     const SnakeSkinSO* GetRandomUniqueSkin_FromPlayer_FromGround(const SnakeSkinSO* localPlayerSkin,
-                                                                const GroundSkin* groundSkin);
+                                                                 const GroundSkin* groundSkin);
     /// True when `skin` would look like the player's or vanish on the ground's colour class.
     static bool LooksLikePlayerOrGround(const SnakeSkinSO& skin, const SnakeSkinSO* localPlayerSkin,
                                         ColorsEnum groundClass);

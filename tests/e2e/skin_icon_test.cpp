@@ -9,7 +9,8 @@
 namespace vexlo::render {
 namespace {
 
-class SkinIcons : public ::testing::Test {
+class SkinIcons : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -42,7 +43,8 @@ TEST_F(SkinIcons, AnIconShowsTheBodysPatternTheHeadItsRimAndTwoEyes)
         ASSERT_TRUE(SkinIconDiscs("skin/" + skin.skinID, skins, discs)) << skin.skinID;
         for (const auto& other : all) {
             bool same = other.size() == discs.size();
-            for (size_t i = 0; same && i < discs.size(); ++i) same = SnakeSkinSO::SameColor(other[i].color, discs[i].color);
+            for (size_t i = 0; same && i < discs.size(); ++i)
+                same = SnakeSkinSO::SameColor(other[i].color, discs[i].color);
             EXPECT_FALSE(same) << skin.skinID;
         }
         all.push_back(discs);

@@ -23,7 +23,8 @@
 namespace vexlo::testing {
 namespace {
 
-class MenuSnake : public GameScene {
+class MenuSnake : public GameScene
+{
 protected:
     MenuSnakeManager& Manager() { return *refs().menuSnakeManager; }
     SnakeRefsCore& Snake() { return *Manager().snakeRefsCore; }
@@ -41,7 +42,8 @@ protected:
     {
         int n = Snake().snakeSkin_3DModelHeadRefs->headMeshRenderer->sharedMaterial() == material ? 1 : 0;
         const auto& parts = Snake().snakeModule->snakeBodyParts;
-        for (size_t i = 1; i < parts.size(); ++i) n += parts[i]->bodyMeshRenderer->sharedMaterial() == material;
+        for (size_t i = 1; i < parts.size(); ++i)
+            n += parts[i]->bodyMeshRenderer->sharedMaterial() == material;
         return n;
     }
 };
@@ -58,7 +60,8 @@ TEST_F(MenuSnake, TheMenuShowsTheSnakeInTheSelectedSkinThroughItsOwnCamera)
     EXPECT_FALSE(CameraFollowZarnik::instance->cameraMine->enabled());
     EXPECT_EQ(Worn(), Shop().GetSelectedItem()->vexloSkinSO);
     // The camera arrived at the menu viewpoint and sees the whole snake.
-    EXPECT_LT(vx::Vector3::Distance(Manager().menuCamera->transform().position(), Manager().menuCameraPoint->position()),
+    EXPECT_LT(vx::Vector3::Distance(Manager().menuCamera->transform().position(),
+                                    Manager().menuCameraPoint->position()),
               1e-3f);
     const auto& parts = Snake().snakeModule->bodyParts;
     ASSERT_EQ(parts.size(), Manager().menuSnakeSkinModule->bodyPartsList.size());
@@ -139,7 +142,8 @@ TEST_F(MenuSnake, HidingForAGameAndShowingAgainSwapsTheCamerasBack)
     // The shop's viewpoint, reached over the move's duration.
     Manager().ShopActions();
     StepSeconds(Manager().duration + 0.1);
-    EXPECT_LT(vx::Vector3::Distance(Manager().menuCamera->transform().position(), Manager().shopCameraPoint->position()),
+    EXPECT_LT(vx::Vector3::Distance(Manager().menuCamera->transform().position(),
+                                    Manager().shopCameraPoint->position()),
               1e-3f);
 }
 

@@ -11,7 +11,9 @@
 namespace vexlo::testing {
 namespace {
 
-class ShopSkins : public GameScene {};
+class ShopSkins : public GameScene
+{
+};
 
 TEST_F(ShopSkins, EveryCatalogueItemWearsTheSkinItsIdNames)
 {

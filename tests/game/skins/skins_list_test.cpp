@@ -28,8 +28,8 @@ std::string PlainSkins(int n, const char* extra = "")
     for (int i = 0; i < n; ++i) {
         char color[8];
         std::snprintf(color, sizeof color, "#%02X4060", 10 * i + 5);
-        s += std::string(i ? "," : "") + "{\"id\": \"s" + std::to_string(i) + "\", \"color\": \"" + color + "\"" +
-             extra + "}";
+        s += std::string(i ? "," : "") + "{\"id\": \"s" + std::to_string(i) + "\", \"color\": \"" + color +
+             "\"" + extra + "}";
     }
     return s + "]}";
 }
@@ -39,10 +39,10 @@ TEST(SkinsList, TheShippedFileHoldsTheShopsTwentyFourSkinsWithEveryKindOfLook)
     SnakeSkinsListSO list;
     std::string error;
     ASSERT_TRUE(list.Load(vx::DataPath("skins.json"), error)) << error;
-    const std::vector<std::string> ids = {"classic", "ruby",   "ocean",  "sunflower", "tiger",       "zebra",
-                                          "candy",   "bumblebee", "sunset", "aurora", "lava",      "neon",
-                                          "coral",   "mint",   "grape",  "frost",     "coal",        "rainbow",
-                                          "python",  "coral_snake", "galaxy", "toxic", "royal",     "ghost"};
+    const std::vector<std::string> ids = {"classic", "ruby",        "ocean",  "sunflower", "tiger", "zebra",
+                                          "candy",   "bumblebee",   "sunset", "aurora",    "lava",  "neon",
+                                          "coral",   "mint",        "grape",  "frost",     "coal",  "rainbow",
+                                          "python",  "coral_snake", "galaxy", "toxic",     "royal", "ghost"};
     ASSERT_EQ(list.list.size(), ids.size());
     std::set<SkinBodyPattern> patterns;
     std::set<SkinHeadShape> shapes;
@@ -77,8 +77,10 @@ TEST(SkinsList, ABadFileNamesTheFileTheFieldAndWhatWasExpected)
     const Case cases[] = {
         {"{\"skins\": [", "skins.json: not valid JSON"},
         {"{\"skins\": []}", "field \"skins\": expected an array of at least one skin"},
-        {"{\"skins\": [{\"color\": \"#FFFFFF\"}]}", "field \"skins[0].id\": expected a non-empty string (missing)"},
-        {"{\"skins\": [{\"id\": \"a\", \"color\": \"white\"}]}", "field \"skins[0].color\": expected a colour \"#RRGGBB\""},
+        {"{\"skins\": [{\"color\": \"#FFFFFF\"}]}",
+         "field \"skins[0].id\": expected a non-empty string (missing)"},
+        {"{\"skins\": [{\"id\": \"a\", \"color\": \"white\"}]}",
+         "field \"skins[0].color\": expected a colour \"#RRGGBB\""},
         {"{\"skins\": [{\"id\": \"a\", \"color\": \"#FFFFFF\", \"pattern\": \"dots\"}]}",
          "field \"skins[0].pattern\": expected one of \"solid\", \"alternate\", \"stripes\", \"gradient\""},
         {"{\"skins\": [{\"id\": \"a\", \"color\": \"#FFFFFF\", \"pattern\": \"stripes\"}]}",
@@ -135,7 +137,8 @@ TEST(SkinsList, TheBagHandsOutEverySkinOnceBeforeACycleStartsOver)
     for (int cycle = 0; cycle < 3; ++cycle) {
         std::set<const SnakeSkinSO*> drawn;
         for (int i = 0; i < 7; ++i)
-            EXPECT_TRUE(drawn.insert(list.GetRandomUniqueSkin()).second) << "cycle " << cycle << " draw " << i;
+            EXPECT_TRUE(drawn.insert(list.GetRandomUniqueSkin()).second)
+                << "cycle " << cycle << " draw " << i;
         EXPECT_TRUE(list.temporaryList.empty());
     }
     // The (N+1)-th draw refills the bag and takes one from it.
@@ -167,7 +170,8 @@ TEST(SkinsList, ComputerDrawsAvoidThePlayersSkinItsColourAndSkinsThatVanishOnThe
         const GroundSkin* ground;
         std::set<std::string> allowed;
     };
-    const Case cases[] = {{&white, {"red", "green"}}, {&dark, {"red", "green", "snow"}}, {nullptr, {"red", "green", "snow"}}};
+    const Case cases[] = {
+        {&white, {"red", "green"}}, {&dark, {"red", "green", "snow"}}, {nullptr, {"red", "green", "snow"}}};
     for (const Case& c : cases) {
         std::set<std::string> seen;
         for (int i = 0; i < 60; ++i) {

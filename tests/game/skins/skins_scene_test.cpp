@@ -24,7 +24,8 @@
 namespace vexlo::testing {
 namespace {
 
-class SkinsScene : public GameScene {
+class SkinsScene : public GameScene
+{
 protected:
     SnakeSkinsListSO& Skins() { return *refs().snakeSkinsListSO; }
     const SnakeSkinSO& Skin(const char* id) { return *Skins().Find(id); }
@@ -57,17 +58,27 @@ protected:
 
 TEST_F(SkinsScene, EverySnakeStartsDressedAndNoComputerCopiesThePlayerOrAnother)
 {
-    LoadWaiting(19);
-    Step();
-    EXPECT_EQ(Worn(player()), &Skin("classic")) << "the start-selected skin";
-    EXPECT_TRUE(Dressed(player()));
-    std::set<const SnakeSkinSO*> worn;
-    for (SnakeRefsCore* ai : Computers()) {
-        EXPECT_TRUE(Dressed(*ai));
-        EXPECT_NE(Worn(*ai), Worn(player()));
-        EXPECT_TRUE(worn.insert(Worn(*ai)).second) << "19 draws from a bag of 24 repeat nothing";
-        EXPECT_TRUE(SnakeSkinSO::SameColor(ai->ioPlayerData->playerColor, Worn(*ai)->color));
-        EXPECT_TRUE(Worn(*ai)->TryShowEyesV1 && ai->snakeSkin_3DModelHeadRefs->rightEye->activeSelf());
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(seed);
+        GameSceneValues v;
+        v.computerSnakeCount = 19;
+        vx::Random::InitState(seed);
+        runtime = std::make_unique<vx::Runtime>();
+        std::string error;
+        ASSERT_TRUE(LoadGameSceneForTest(*runtime, v, error)) << error;
+        Step();
+        EXPECT_EQ(Worn(player()), &Skin("classic")) << "the start-selected skin";
+        EXPECT_TRUE(Dressed(player()));
+        std::set<const SnakeSkinSO*> worn;
+        for (SnakeRefsCore* ai : Computers()) {
+            EXPECT_TRUE(Dressed(*ai));
+            EXPECT_NE(Worn(*ai), Worn(player()));
+            EXPECT_TRUE(worn.insert(Worn(*ai)).second) << "19 draws from a bag of 24 repeat nothing";
+            EXPECT_TRUE(SnakeSkinSO::SameColor(ai->ioPlayerData->playerColor, Worn(*ai)->color));
+            EXPECT_TRUE(Worn(*ai)->TryShowEyesV1 && ai->snakeSkin_3DModelHeadRefs->rightEye->activeSelf());
+        }
+        runtime.reset();
+        ResetStaticGameState();
     }
 }
 
@@ -79,9 +90,11 @@ TEST_F(SkinsScene, TheLooksDoNotTouchTheGamesRandomDraws)
         LoadWaiting(5);
         if (redress)
             for (int k = 0; k < 3; ++k)
-                for (SnakeRefsCore* s : refs().snakesList) s->snakeSkinModule->ApplySkinRandom();
+                for (SnakeRefsCore* s : refs().snakesList)
+                    s->snakeSkinModule->ApplySkinRandom();
         Step(120);
-        for (SnakeRefsCore* s : refs().snakesList) heads.push_back(s->snakeModule->GetHead()->position());
+        for (SnakeRefsCore* s : refs().snakesList)
+            heads.push_back(s->snakeModule->GetHead()->position());
         const vx::RandomGenerator::State state = vx::Random::GetState();
         runtime.reset();
         ResetStaticGameState();
@@ -112,7 +125,8 @@ TEST_F(SkinsScene, NewPartsTakeTheWornSkinsPatternAndAReskinKeepsLengthAndCurve)
     EXPECT_EQ(parts[4]->bodyMeshRenderer->sharedMaterial(), Skin("tiger").bodyMaterials[0]);
 
     std::vector<vx::Vector3> before;
-    for (vx::Transform* t : playerModule().bodyParts) before.push_back(t->position());
+    for (vx::Transform* t : playerModule().bodyParts)
+        before.push_back(t->position());
     SnakeSkin_3DModelHeadRefs* oldHead = player().snakeSkin_3DModelHeadRefs;
     player().snakeSkinModule->ApplySkin(&Skin("rainbow"));
     EXPECT_EQ(size.GetSnakeLength(), 12);
@@ -140,7 +154,8 @@ TEST_F(SkinsScene, APlayerSkinAComputerWearsMakesItChangeAndOnlyThePlayerColours
     EXPECT_TRUE(SnakeSkinSO::SameColor(bar->progresBarImage->color, taken->color));
     const vx::Color back = bar->progressBarImageBackground->color;
     ai.snakeSkinModule->ApplySkin(&Skin("lava"));
-    EXPECT_TRUE(SnakeSkinSO::SameColor(bar->progresBarImage->color, taken->color)) << "a computer's skin does not";
+    EXPECT_TRUE(SnakeSkinSO::SameColor(bar->progresBarImage->color, taken->color))
+        << "a computer's skin does not";
     EXPECT_TRUE(SnakeSkinSO::SameColor(bar->progressBarImageBackground->color, back));
     // The background is the skin colour at half its value.
     float h, s, v, hb, sb, vb;
@@ -183,7 +198,8 @@ TEST_F(SkinsScene, TheFlashTurnsTheBodyWhiteThenGivesEachPartItsOwnPatternBack)
 
     // Parts 1..4 flash, part 5 (the limit) and the head do not.
     player().snakeKillModule->RegisterKill(nullptr);
-    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(material(i), flash.whiteMaterial) << i;
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_EQ(material(i), flash.whiteMaterial) << i;
     EXPECT_NE(material(5), flash.whiteMaterial);
     EXPECT_EQ(player().snakeSkin_3DModelHeadRefs->headMeshRenderer->sharedMaterial(), headMaterial);
     StepSeconds(0.1);
