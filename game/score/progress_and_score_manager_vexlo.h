@@ -1,7 +1,7 @@
 #pragma once
 // ProgressAndScoreManagerVexlo: turns the local player's points into the score keeper's score,
 // the progress ratio toward targetScore (shown on the player's progress bar) and the shop's
-// points achievement.
+// points achievement and coins.
 
 #include "engine/scene/component.h"
 
@@ -26,7 +26,8 @@ public:
     void Start() override;
 
     /// The score keeper's score becomes newPoints; the bar shows (ratio, best ratio); the
-    /// points achievement becomes the integer part of ratio x 100.
+    /// points achievement becomes the integer part of ratio x 100, and the game earns a coin for
+    /// each new whole percent.
     void UpdatePlayerScore(int64_t newPoints);
     float GetProgressRatioFromPoints(int64_t points) const;
     float GetProgressRatio() const;

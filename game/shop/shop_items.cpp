@@ -203,6 +203,17 @@ void ShopItems::UnlockItemNoSave(ShopSingleItem* item)
     if (vibrateOnUnlockItem && ZarnikSettings::isVibrationOn) vx::Haptics::Play(vx::HapticKind::Vibrate);
 }
 
+void ShopItems::AddProgressCoinsNoSave(int gameProgressPercent)
+{
+    if (gameProgressPercent <= progressCoinsMark) {
+        progressCoinsMark = gameProgressPercent;
+        return;
+    }
+    const int64_t earned = int64_t(gameProgressPercent - progressCoinsMark) * coinsPerProgressPercent;
+    progressCoinsMark = gameProgressPercent;
+    _coins = int(std::clamp<int64_t>(int64_t(_coins) + earned, 0, INT_MAX));
+}
+
 bool ShopItems::TryBuyItem(ShopSingleItem* item)
 {
     if (!item) return false;
@@ -299,9 +310,11 @@ bool ShopItems::TryShowNewItemUnlockedModal()
     if (!showNewItemUnlockedModal) return false;
     showNewItemUnlockedModal = false;
     if (OneMethodGUIModalOK* modal = OneMethodGUIModalOK::instance; modal && newUnlockedShopItem)
-        modal->ShowGUI(10000, 0, false, ShopItemsLocalization::GetShopGUIUnlockedLocalized(),
-                       newUnlockedShopItem->shopIcon, newUnlockedShopItem->displayName, {},
-                       vx::Color::white());
+        // The OK button only runs its action; with none the window would stay for 10000 s.
+        modal->ShowGUI(
+            10000, 0, false, ShopItemsLocalization::GetShopGUIUnlockedLocalized(),
+            newUnlockedShopItem->shopIcon, newUnlockedShopItem->displayName, [modal] { modal->HideGUI(); },
+            vx::Color::white());
     return true;
 }
 

@@ -65,8 +65,18 @@ public:
     /// The item the shop shows (browsing cursor); never saved. Null: nothing is browsed.
     ShopSingleItem* temporarySelectedItem = nullptr;
 
+    /// Coins a game earns per whole percent of the target score it reaches.
+    int coinsPerProgressPercent = 1;
+    /// The percentage of the game in play that has been paid for already.
+    int progressCoinsMark = 0;
+
     int Coins() const { return _coins; }
     void SetCoins(int coins) { _coins = coins; }
+
+    /// The progress of the game in play (the score's points achievement value): pays the
+    /// percents reached since the last call, once each; a lower value is a new game, whose
+    /// count starts there. Saved with the next save moment; allocates nothing.
+    void AddProgressCoinsNoSave(int gameProgressPercent);
 
     /// The asset became enabled: loads once per run when autoLoad.
     void OnEnable();

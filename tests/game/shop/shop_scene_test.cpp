@@ -47,6 +47,35 @@ TEST_F(ShopInScene, ScoreUpdatesFeedTheProgressAchievementAndTheSaveMomentsWrite
     EXPECT_EQ(vx::SaveGame::LoadInt("shopCoinsCount"), 77);
 }
 
+TEST_F(ShopInScene, EachGamePaysOneCoinPerPercentItReachesOnce)
+{
+    LoadWaiting();
+    ShopItems& shop = *refs().shopItems;
+    ProgressAndScoreManagerVexlo& progress = *refs().progressAndScoreManager;
+    const int64_t percent = progress.targetScore / 100;
+    struct Update
+    {
+        int64_t points;
+        int coins;
+    };
+    const Update updates[] = {
+        {0, 0},
+        {percent * 10, 10},
+        {percent * 10 + 1, 10},
+        {percent * 25, 25},
+        {0, 25}, // the next game
+        {percent * 5, 30},
+        {percent * 140, 165}, // past the target too
+    };
+    for (const Update& u : updates) {
+        progress.UpdatePlayerScore(u.points);
+        EXPECT_EQ(shop.Coins(), u.coins) << "at " << u.points << " points";
+    }
+    EXPECT_FALSE(vx::SaveGame::Exists("shopCoinsCount")) << "saved with the next save moment";
+    ASSERT_TRUE(refs().saveManagerVexlo->SaveAllData());
+    EXPECT_EQ(vx::SaveGame::LoadInt("shopCoinsCount"), 165);
+}
+
 TEST_F(ShopInScene, TheSelectedSkinSurvivesARestartOfTheGame)
 {
     LoadWaiting();
