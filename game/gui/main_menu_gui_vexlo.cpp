@@ -189,9 +189,13 @@ void MainMenuGUIVexlo::ShowShopButtonActions()
         return;
     }
     if (OMGuiVexloMainMenu::instance) OMGuiVexloMainMenu::instance->HideGUI();
+    ManagersRefs* refs = Refs();
+    if (refs && refs->menuSnakeManager) refs->menuSnakeManager->ShopActions();
     if (ShopItems* items = shop->Catalogue()) items->HideShopButtonNotification();
-    shop->ShowGUI([] {
+    shop->ShowGUI([this] {
         if (OMGuiVexloMainMenu::instance) OMGuiVexloMainMenu::instance->ShowGUI();
+        ManagersRefs* r = Refs();
+        if (r && r->menuSnakeManager) r->menuSnakeManager->ShowMenuSnakeActions();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/tags_vexlo.h"
 #include "game/menu_snake/menu_snake_skin_module.h"
 #include "game/presentation/camera_follow_zarnik.h"
+#include "game/shop/menu_skin_rv_manager.h"
 
 namespace vexlo {
 
@@ -29,8 +30,8 @@ void MenuSnakeManager::ShowMenuSnakeActions()
     if (menuSnakeSkinModule) menuSnakeSkinModule->ApplySelectedShopSkin();
     if (menuCameraPoint) MoveCameraTo(*menuCameraPoint);
     if (menuObject) menuObject->SetActive(true);
-    // The menu skin offer (MenuSkinRVManager.TryShowMenuSkinRVActions) decides here whether to
-    // show a skin for a video, once the offer exists.
+    // The menu skin offer may make a skin the browsed one, which dresses the snake in it.
+    if (managersRefs && managersRefs->menuSkinRVManager) managersRefs->menuSkinRVManager->TryShowMenuSkinRVActions();
 }
 
 void MenuSnakeManager::ShopActions()
