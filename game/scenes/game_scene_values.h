@@ -142,14 +142,14 @@ struct GameSceneValues {
     float menuSnakeSwayLeg = 0.6f;
     vx::Vector3 menuCameraOffset{0, 9, -9};
     vx::Vector3 menuCameraLookAt{0, 0, 4.5f};
-    vx::Vector3 shopCameraOffset{0, 13, -3};
-    vx::Vector3 shopCameraLookAt{0, 0, 9};
+    vx::Vector3 shopCameraOffset{0, 16, -22};
+    vx::Vector3 shopCameraLookAt{0, -10, -1.7f};
     float menuCameraFieldOfView = 60;
     float menuCameraMoveDuration = 1;
     float menuGroundDiameter = 26;
     vx::Color menuGroundColor{0.16f, 0.2f, 0.3f, 1};
     vx::Color menuOrbColor{1, 0.8f, 0.25f, 1};
-    /// A locked skin shows as a black silhouette (the arrows menu variant turns it on).
+    /// A locked skin shows as a black silhouette (always with the arrows shop layout).
     bool menuSnakeBlackWhileLocked = false;
     /// The crown arrow's distance from the screen edges, in pixels.
     float indicatorPadding = 70;

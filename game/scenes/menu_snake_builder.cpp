@@ -138,7 +138,8 @@ void MenuSnakeBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSce
     animator.duration = v.menuSnakeSwayLeg;
     animator.bodyPartsParents = anchorList;
     black.menuSnakeManager = &manager;
-    black.blackSystemEnabled = v.menuSnakeBlackWhileLocked;
+    // The arrows menu shows locked skins as silhouettes; the other menus show their colours.
+    black.blackSystemEnabled = v.menuSnakeBlackWhileLocked || v.shopArrowsLayout;
     refs.menuSnakeManager = &manager;
 }
 

@@ -31,7 +31,7 @@ protected:
 TEST_F(MenuSnakeShop, TheShopMovesTheCameraAndTheSnakeWearsWhatIsBrowsedUntilItCloses)
 {
     Open(true);
-    Manager().menuSnakeBlackBodyModule->blackSystemEnabled = true;
+    ASSERT_TRUE(Manager().menuSnakeBlackBodyModule->blackSystemEnabled) << "the arrows layout's silhouettes";
     StepSeconds(1.1);
     ASSERT_TRUE(Press("ShopButton"));
     StepSeconds(Manager().duration + 0.1);
