@@ -31,7 +31,8 @@ void MenuSnakeManager::ShowMenuSnakeActions()
     if (menuCameraPoint) MoveCameraTo(*menuCameraPoint);
     if (menuObject) menuObject->SetActive(true);
     // The menu skin offer may make a skin the browsed one, which dresses the snake in it.
-    if (managersRefs && managersRefs->menuSkinRVManager) managersRefs->menuSkinRVManager->TryShowMenuSkinRVActions();
+    if (managersRefs && managersRefs->menuSkinRVManager)
+        managersRefs->menuSkinRVManager->TryShowMenuSkinRVActions();
 }
 
 void MenuSnakeManager::ShopActions()

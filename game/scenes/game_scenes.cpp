@@ -19,6 +19,7 @@
 #include "game/core/strings_vexlo.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_scene_builder.h"
+#include "game/scenes/menu_snake_preview_builder.h"
 #include "game/scenes/skin_templates.h"
 #include "game/scenes/snake_templates.h"
 #include "game/pickups/ground_skin.h"
@@ -59,6 +60,7 @@ bool Prepare(vx::SceneManager& scenes, const GameSceneValues& values, std::strin
     Templates() = std::make_unique<SnakeTemplates>(SnakeTemplates::Make(values));
     SkinTemplatesHolder() = std::make_unique<SkinTemplates>();
     SkinTemplatesHolder()->Bind(GameData::Get().snakeSkins, values);
+    MenuSnakePreviewBuilder::MakeTemplates(GameData::Get().snakeSkins, values, SkinTemplatesHolder()->menuSnakes);
     if (scenes.sceneCountInBuildSettings() == 0) {
         scenes.Register("Boot", [](vx::Runtime& rt) { GameSceneBuilder::BuildBootScene(rt); });
         scenes.Register("Game", [values](vx::Runtime& rt) {
@@ -76,6 +78,20 @@ bool LoadGameSceneForTest(vx::Runtime& runtime, const GameSceneValues& values, s
 {
     if (!Prepare(runtime.scenes(), values, error)) return false;
     runtime.scenes().LoadSceneNow(1);
+    return true;
+}
+
+bool LoadMenuSnakePreview(vx::Runtime& runtime, std::string& error)
+{
+    const GameSceneValues values;
+    if (!Prepare(runtime.scenes(), values, error)) return false;
+    // Registered in this runtime only: the game's own scene list never reaches it.
+    int index = runtime.scenes().BuildIndexOf("MenuSnakePreview");
+    if (index < 0)
+        index = runtime.scenes().Register("MenuSnakePreview", [values](vx::Runtime& rt) {
+            MenuSnakePreviewBuilder::Build(rt, values, SkinTemplatesHolder()->menuSnakes);
+        });
+    runtime.scenes().LoadSceneNow(index);
     return true;
 }
 

@@ -19,6 +19,8 @@ class SkinTemplates
 public:
     std::deque<vx::Prefab> heads;
     vx::Prefab body;
+    /// One complete menu snake per skin, for the menu-snake preview scene.
+    std::deque<vx::Prefab> menuSnakes;
 
     /// Builds the templates for every skin of `skins` and points each skin at its own.
     void Bind(SnakeSkinsListSO& skins, const GameSceneValues& values);

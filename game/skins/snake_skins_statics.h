@@ -3,7 +3,8 @@
 
 namespace vexlo {
 
-/// Skin names and blinking back to their starting values (all off), for a fresh runtime.
+/// Skin names and blinking back to their starting values (all off) and the preview's template
+/// store forgotten, for a fresh runtime.
 void ResetSkinsStaticState();
 
 } // namespace vexlo

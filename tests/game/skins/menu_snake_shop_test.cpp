@@ -13,7 +13,8 @@
 namespace vexlo::testing {
 namespace {
 
-class MenuSnakeShop : public ShopScreens {
+class MenuSnakeShop : public ShopScreens
+{
 protected:
     MenuSnakeManager& Manager() { return *refs().menuSnakeManager; }
     const SnakeSkinSO* Worn() { return Manager().snakeRefsCore->snakeSkinModule->selectedSkin; }
