@@ -13,6 +13,7 @@
 #include "game/menu_snake/menu_snake_skin_module.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/snake_templates.h"
+#include "game/ai/snake_ai_module.h"
 #include "game/snake/snake_assembly.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
@@ -69,6 +70,8 @@ void MenuSnakeBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSce
     // Not one of the players: the roster and the scoreboard never see it.
     snake.gameObject().SetTag("Untagged");
     snake.snakeModule->gradualRotation = false; // the animator turns the head
+    // No brain and no name: the showcase must not draw from the game's random sequence.
+    if (snake.snakeAIModule) snake.snakeAIModule->SetEnabled(false);
     // The anchors live under the snake, so hiding the snake hides the parts hung on them.
     GameObject& partsParent = world.CreateObject("MenuSnakeParts", &snake.transform());
     std::vector<vx::Transform*> anchorList;
