@@ -15,6 +15,7 @@
 #include "game/skins/snake_skin_3d_model_head_refs.h"
 #include "game/skins/snake_skin_module.h"
 #include "game/skins/snake_skins_list_so.h"
+#include "game/ai/snake_ai_module.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_size_module.h"
 
@@ -75,8 +76,11 @@ TEST_F(MenuSnake, TheMenuShowsTheSnakeInTheSelectedSkinThroughItsOwnCamera)
     EXPECT_TRUE(Snake().snakeModule->GetHead()->gameObject().activeSelf());
     EXPECT_TRUE(Snake().snakeModule->GetHead()->gameObject().activeInHierarchy());
     EXPECT_TRUE(head.rightEye->activeInHierarchy());
-    // Not a player: the roster holds the player and the two computers only.
+    // Not a player: the roster holds the player and the two computers only; no brain, no
+    // drawn name (the showcase takes nothing from the game's random sequence).
     EXPECT_EQ(refs().snakesList.size(), 3u);
+    EXPECT_EQ(Snake().ioPlayerData->playerName, "Menu Snake");
+    EXPECT_FALSE(Snake().snakeAIModule->enabled());
 }
 
 TEST_F(MenuSnake, BrowsingDressesTheSnakeAndLockedSkinsGoBlackOnlyWhereTheSilhouetteIsOn)
