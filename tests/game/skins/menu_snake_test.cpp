@@ -2,6 +2,7 @@
 // black while locked where the silhouette is on, the sway and the follow.
 
 #include "tests/game/game_scene_fixture.h"
+#include "tests/game/shop/shop_fixture.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -27,6 +28,8 @@ namespace {
 class MenuSnake : public GameScene
 {
 protected:
+    // Each test starts from fresh saves: a selection saved by one must not dress the next.
+    ShopSaveDirectory saves;
     MenuSnakeManager& Manager() { return *refs().menuSnakeManager; }
     SnakeRefsCore& Snake() { return *Manager().snakeRefsCore; }
     const SnakeSkinSO* Worn() { return Snake().snakeSkinModule->selectedSkin; }

@@ -1,6 +1,7 @@
 // The catalogue's items linked to their skins, and the player's shop skin on the play press.
 
 #include "tests/game/game_scene_fixture.h"
+#include "tests/game/shop/shop_fixture.h"
 
 #include "game/scenes/game_data.h"
 #include "game/shop/shop_items.h"
@@ -13,6 +14,9 @@ namespace {
 
 class ShopSkins : public GameScene
 {
+protected:
+    // Each test starts from fresh saves: a selection saved by one must not dress the next.
+    ShopSaveDirectory saves;
 };
 
 TEST_F(ShopSkins, EveryCatalogueItemWearsTheSkinItsIdNames)

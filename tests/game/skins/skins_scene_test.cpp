@@ -2,6 +2,7 @@
 // the eyes and the outline.
 
 #include "tests/game/game_scene_fixture.h"
+#include "tests/game/shop/shop_fixture.h"
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -27,6 +28,8 @@ namespace {
 class SkinsScene : public GameScene
 {
 protected:
+    // Each test starts from fresh saves: a selection saved by one must not dress the next.
+    ShopSaveDirectory saves;
     SnakeSkinsListSO& Skins() { return *refs().snakeSkinsListSO; }
     const SnakeSkinSO& Skin(const char* id) { return *Skins().Find(id); }
     static const SnakeSkinSO* Worn(SnakeRefsCore& snake) { return snake.snakeSkinModule->selectedSkin; }
