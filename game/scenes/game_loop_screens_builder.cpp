@@ -34,10 +34,10 @@
 #include "game/gui/tips_manager_vexlo.h"
 #include "game/gui/tutorial_manager.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/shop_screens_builder.h"
 #include "game/scenes/ui_building.h"
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_manager.h"
-#include "game/scenes/shop_screens_builder.h"
 #include "game/shop/saved_list_string.h"
 #include "game/snake/do_something_at_tap_x.h"
 

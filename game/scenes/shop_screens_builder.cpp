@@ -25,6 +25,7 @@
 #include "game/shop/shop_arrows_gui.h"
 #include "game/shop/shop_gui_manager.h"
 #include "game/shop/shop_items.h"
+#include "game/shop/shop_keyboard_controls.h"
 #include "game/shop/skins_shop_rv_manager.h"
 
 namespace vexlo {
@@ -228,6 +229,10 @@ OMGUI_ShopItems& BuildShopScreen(vx::World& world, ShopItems& shop, ShopItemsCon
     grid.coinsLabel = &PlacedLabel(panel, "Coins", "", 44, vx::TextAnchor::MiddleRight, v.hudTextColor,
                                    kTopRight, {400, 60}, {-230, -60});
     BuildShopVideoButton(panel, container, v);
+    auto& keys = canvas->AddComponent<ShopKeyboardControls>();
+    keys.shopScreen = &screen;
+    keys.grid = &grid;
+    keys.arrows = &arrows;
 
     vx::Button& close = MakeButton(panel, "ShopCloseButton", "Close", kBottom, {320, 110}, {0, 80}, v);
     close.onClick.Add([&screen] { screen.HideGUI(); });

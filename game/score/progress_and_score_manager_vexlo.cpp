@@ -51,7 +51,8 @@ void ProgressAndScoreManagerVexlo::SetPointsAchievement(int value)
     lastPointsAchievement = value;
     // Unlocks reached here are written by the next save moment (the player's death).
     if (managersRefs && managersRefs->shopItems) {
-        managersRefs->shopItems->SetPointsOfAchievementTypeNoSave(ConstantsVexlo::ShopAchievementProgressID, value);
+        managersRefs->shopItems->SetPointsOfAchievementTypeNoSave(ConstantsVexlo::ShopAchievementProgressID,
+                                                                  value);
         // The same progress pays the coins skins are bought with.
         managersRefs->shopItems->AddProgressCoinsNoSave(value);
     }

@@ -60,6 +60,9 @@ void ShopArrowsGUIManager::OnDisable()
 {
     ShopItems::TemporarySelectedItemChanged.RemoveOwner(this);
     BrowseSelected();
+    // The panel goes with the layout, and so does its cover over the menu's tip line.
+    if (shopArrowsGUIRefs && shopArrowsGUIRefs->shopArrowsAchievementModule)
+        shopArrowsGUIRefs->shopArrowsAchievementModule->HideAchievement();
 }
 
 void ShopArrowsGUIManager::UpdateGUI()

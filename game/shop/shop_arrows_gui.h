@@ -31,7 +31,7 @@ public:
 };
 
 /// The arrows hide at the catalogue's ends; reaching the skin that lit the shop button's dot
-/// clears it. Disabling returns the cursor to the selected skin.
+/// clears it. Disabling returns the cursor to the selected skin and hides the panel.
 class ShopArrowsGUIManager : public vx::Behaviour
 {
 public:

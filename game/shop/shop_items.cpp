@@ -25,7 +25,9 @@ void ShopItems::OnEnable()
 void ShopItems::LoadAllData(bool _onlyLoadFirstTime)
 {
     if (isDataLoaded && _onlyLoadFirstTime) return;
-    if (vx::SaveGame::Exists(COINS_SAVE_KEY)) _coins = vx::SaveGame::LoadInt(COINS_SAVE_KEY, _coins);
+    // A negative balance cannot be earned: a stored one is a bad value (warned, default kept).
+    if (vx::SaveGame::Exists(COINS_SAVE_KEY))
+        _coins = vx::SaveGame::LoadInt(COINS_SAVE_KEY, _coins, 0, INT_MAX);
     isDataLoaded = true;
 
     for (ShopSingleItem& item : shopItemsList) {
@@ -39,6 +41,12 @@ void ShopItems::LoadAllData(bool _onlyLoadFirstTime)
             if (enableLog) vx::Log::InfoFormat("created  data = {0}", item.savedData.ToJson().dump());
         }
         if (item.startUnlocked) item.savedData.isUnlocked = true;
+    }
+    // One skin is worn: a save that marks several (edited by hand) keeps the first.
+    bool selectedSeen = false;
+    for (ShopSingleItem& item : shopItemsList) {
+        if (item.savedData.isSelected && selectedSeen) item.savedData.isSelected = false;
+        selectedSeen = selectedSeen || item.savedData.isSelected;
     }
     for (AchievementType& achievement : achievementTypesList) {
         if (vx::SaveGame::Exists(achievement.uniqueSaveID)) {
@@ -111,6 +119,8 @@ ShopSingleItem* ShopItems::SelectItem(ShopSingleItem* _shopSingleItem)
         item.savedData.isSelected = false;
     if (_shopSingleItem) _shopSingleItem->savedData.isSelected = true;
     SaveAllData();
+    // A choice of the player's reaches the disk now, not at the next death or pause.
+    vx::SaveGame::Flush();
     LaunchSelectedItemChanged();
     return previous;
 }
@@ -223,6 +233,7 @@ bool ShopItems::TryBuyItem(ShopSingleItem* item)
     UnlockItemNoSave(item);
     _coins -= item->price;
     SaveAllData();
+    vx::SaveGame::Flush();
     return true;
 }
 

@@ -92,8 +92,8 @@ public:
     /// ensureAnItemIsSelected) the first item, unlocked and selected in memory. Null only for
     /// an empty catalogue or with ensureAnItemIsSelected off.
     ShopSingleItem* GetSelectedItem();
-    /// Makes `_shopSingleItem` the only selected item (no unlock test), saves everything,
-    /// raises SelectedItemChanged; returns the previous selection.
+    /// Makes `_shopSingleItem` the only selected item (no unlock test), saves everything and
+    /// writes the save file, raises SelectedItemChanged; returns the previous selection.
     ShopSingleItem* SelectItem(ShopSingleItem* _shopSingleItem);
     int GetSelectedItemIndex();
     /// The position of the last entry with the item's id; 0 with a logged error when none.
@@ -119,8 +119,8 @@ public:
     /// Unlocks in memory, remembers it for the new-item window, raises UnlockedNewItem, lights
     /// the shop button's dot and may vibrate. The item's record is written by the next save.
     void UnlockItemNoSave(ShopSingleItem* item);
-    /// Too few coins: false, nothing changes. Otherwise unlock, pay, save, true. An item that is
-    /// already unlocked is not paid for again (true, nothing changes).
+    /// Too few coins: false, nothing changes. Otherwise unlock, pay, save and write the save
+    /// file, true. An item that is already unlocked is not paid for again (true, nothing changes).
     bool TryBuyItem(ShopSingleItem* item);
     /// Sets the counter (logged error for an unknown id), raises its high score and unlocks at
     /// most the cheapest queued item it reached. Allocates nothing unless it unlocks (the score

@@ -7,8 +7,9 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/runtime.h"
-#include "game/scenes/game_scene_values.h"
 #include "game/core/managers_refs.h"
+#include "game/gui/main_menu_gui_vexlo.h"
+#include "game/scenes/game_scene_values.h"
 #include "game/scenes/game_scenes.h"
 #include "game/shop/shop_items.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -24,7 +25,8 @@ namespace {
 void UnlockEverySkin()
 {
     vexlo::ShopItems& shop = *vexlo::ManagersRefs::instance->shopItems;
-    for (vexlo::ShopSingleItem& item : shop.shopItemsList) item.savedData.isUnlocked = true;
+    for (vexlo::ShopSingleItem& item : shop.shopItemsList)
+        item.savedData.isUnlocked = true;
     shop.SaveAllData();
     shop.LoadAllData(false);
 }
@@ -69,6 +71,24 @@ TEST(SteadyPlayAllocations, DefaultScenePlayingAllocatesNothing)
     // notification, not steady play, and the shielded player's score would cross thresholds.
     UnlockEverySkin();
     runtime.RunFrames(2400);
+    bench_support::DoublePools();
+    EXPECT_EQ(AllocationsOver(runtime, 600), 0);
+    vexlo::ResetStaticGameState();
+}
+
+// The shop open over the menu, a locked skin browsed: its video button, spinner and key reader
+// poll every frame.
+TEST(SteadyPlayAllocations, OpenShopFramesAllocateNothing)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime));
+    runtime.RunFrames(2);
+    ASSERT_NE(vexlo::MainMenuGUIVexlo::instance, nullptr);
+    vexlo::MainMenuGUIVexlo::instance->ShowShopButtonActions();
+    vexlo::ShopItems& shop = *vexlo::ManagersRefs::instance->shopItems;
+    shop.SetTemporarySelectedItem(&shop.shopItemsList.back());
+    runtime.RunFrames(1800);
     bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
     vexlo::ResetStaticGameState();

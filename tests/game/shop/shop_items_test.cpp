@@ -206,14 +206,25 @@ TEST_F(ShopCatalogueTest, EverythingSurvivesARestartAndQueuesAreRebuiltFromWhatW
 
 TEST_F(ShopCatalogueTest, BadOrVanishedSavedRecordsFallBackToFreshStateAndTheStartSkin)
 {
-    Make({10, 20});
+    Make({10, 20, 30});
     vx::SaveGame::SaveRecord("ShopSkin_a", {{"isUnlocked", "yes"}});
     vx::SaveGame::SaveInt("Points_Achievement", 7); // a record key holding the wrong type
-    ShopSingleItemSavedData gone{true, true};
-    vx::SaveGame::Save("ShopSkin_removed", gone); // a skin a later catalogue dropped
+    vx::SaveGame::SaveInt("shopCoinsCount", -50);
+    vx::SaveGame::Save("ShopSkin_b", ShopSingleItemSavedData{true, true});
+    vx::SaveGame::Save("ShopSkin_c", ShopSingleItemSavedData{true, true}); // two marked as worn
     Restart();
     EXPECT_FALSE(Item("a").savedData.isUnlocked);
     EXPECT_EQ(shop.GetAchievementTypeByID("Points_Achievement")->savedData.collectedPoints, 0);
+    EXPECT_EQ(shop.Coins(), 0) << "a negative balance is refused";
+    EXPECT_EQ(shop.GetSelectedItem(), &Item("b")) << "the first of the two";
+    EXPECT_EQ(SelectedCount(), 1);
+}
+
+TEST_F(ShopCatalogueTest, AWornSkinThatLeftTheCatalogueGivesWayToTheStartSkin)
+{
+    Make({10, 20});
+    vx::SaveGame::Save("ShopSkin_removed", ShopSingleItemSavedData{true, true});
+    Restart();
     EXPECT_EQ(shop.GetSelectedItem(), &Item("start"));
     EXPECT_EQ(SelectedCount(), 0);
 }

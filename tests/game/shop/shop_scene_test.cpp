@@ -82,8 +82,7 @@ TEST_F(ShopInScene, TheSelectedSkinSurvivesARestartOfTheGame)
     ShopItems& shop = *refs().shopItems;
     ShopSingleItem& ocean = *shop.GetItem("ShopSkin_ocean");
     shop.UnlockItemNoSave(&ocean);
-    shop.SelectItem(&ocean);
-    ASSERT_TRUE(vx::SaveGame::Flush());
+    shop.SelectItem(&ocean); // written at once: the restart below reads only the disk
 
     runtime.reset();
     ResetStaticGameState();

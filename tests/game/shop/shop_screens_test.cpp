@@ -10,6 +10,8 @@
 #include "game/shop/shop_gui_manager.h"
 #include "game/shop/skins_shop_rv_manager.h"
 
+#include "engine/input/input.h"
+
 namespace vexlo::testing {
 namespace {
 
@@ -171,7 +173,8 @@ TEST_F(ShopScreens, RightOnAnUnlockedSkinSelectsItAndOnALockedOneOnlyShowsItsAch
     EXPECT_EQ(panel.achievementLabel->text,
               ShopItemsLocalization::GetAchievementDescription(shop(), Skin("ruby")));
     EXPECT_FLOAT_EQ(panel.achievementSlider->value(), 2.0f / float(Skin("ruby").achievementPointsToUnlock));
-    EXPECT_FALSE(Shown("Tip")) << "the panel covers the menu's tip line";
+    const vx::GameObject& tip = ManagersRefs::instance->oMGuiVexloMainMenu->tipsLabel->gameObject();
+    EXPECT_FALSE(tip.activeSelf()) << "the panel covers the menu's tip line";
 
     ASSERT_TRUE(Press("ShopRightArrow")); // ocean, unlocked: worn and saved at once
     Step();
@@ -179,6 +182,11 @@ TEST_F(ShopScreens, RightOnAnUnlockedSkinSelectsItAndOnALockedOneOnlyShowsItsAch
     EXPECT_TRUE(vx::SaveGame::Load("ShopSkin_ocean", ShopSingleItemSavedData{}).isSelected);
     EXPECT_FALSE(panel.achievementDescriptionGO->activeSelf());
     EXPECT_EQ(Object("SkinName")->GetComponentInChildren<vx::Text>()->text, "Ocean");
+
+    ASSERT_TRUE(Press("ShopLeftArrow")); // ruby again: the panel covers the tip line
+    ASSERT_TRUE(Press("ShopCloseButton"));
+    Step();
+    EXPECT_TRUE(tip.activeInHierarchy()) << "closing the shop gives the menu its tip line back";
 }
 
 TEST_F(ShopScreens, ReachingTheSkinThatLitTheMenuDotClearsIt)
@@ -285,6 +293,67 @@ TEST_F(ShopScreens, AWatchedVideoShowsTheAdvertScreenBeforeTheSkinUnlocks)
     EXPECT_FALSE(vx::Sdk::IsAdvertShowing());
     EXPECT_TRUE(Skin("lava").savedData.isUnlocked);
     EXPECT_EQ(shop().GetSelectedItem(), &Skin("lava"));
+}
+
+} // namespace
+} // namespace vexlo::testing
+
+namespace vexlo::testing {
+namespace {
+
+class ShopKeys : public ShopScreens
+{
+protected:
+    void Key(vx::KeyCode key)
+    {
+        vx::Input::FeedKey(key, true);
+        Step();
+        vx::Input::FeedKey(key, false);
+        Step();
+    }
+};
+
+TEST_F(ShopKeys, ArrowsBrowseEnterSelectsAnOwnedSkinAndEscapeClosesTheWindowThenTheShop)
+{
+    Open();
+    Skin("ruby").savedData.isUnlocked = true;
+    ASSERT_TRUE(Press("ShopButton"));
+    Step();
+    Key(vx::KeyCode::LeftArrow);
+    EXPECT_EQ(shop().GetTemporarySelectedItem(), &Skin("ghost")) << "the grid wraps like the catalogue";
+    Key(vx::KeyCode::Return);
+    EXPECT_EQ(shop().GetSelectedItem(), &Skin("classic")) << "a locked skin is not selected";
+    Key(vx::KeyCode::RightArrow);
+    Key(vx::KeyCode::RightArrow);
+    EXPECT_EQ(shop().GetTemporarySelectedItem(), &Skin("ruby"));
+    EXPECT_TRUE(Shown("ShopSelectButton"));
+    Key(vx::KeyCode::Return);
+    EXPECT_EQ(shop().GetSelectedItem(), &Skin("ruby"));
+    EXPECT_FALSE(OMGUI_ShopItems::instance->IsShown());
+
+    ASSERT_TRUE(Press("ShopButton"));
+    Step();
+    Object("Tile_ocean")->GetComponent<ShopGUISingleItem>()->LockedItemClickActions();
+    Step();
+    Key(vx::KeyCode::Escape);
+    EXPECT_FALSE(OneMethodGUIModalOK::instance->canvasGameObject->activeSelf());
+    EXPECT_TRUE(OMGUI_ShopItems::instance->IsShown()) << "the window first";
+    Key(vx::KeyCode::Escape);
+    EXPECT_FALSE(OMGUI_ShopItems::instance->IsShown());
+    EXPECT_TRUE(Shown("PlayButton"));
+}
+
+TEST_F(ShopKeys, InTheArrowsLayoutTheKeysPressTheArrowsThatAreShown)
+{
+    Open(true);
+    ASSERT_TRUE(Press("ShopButton"));
+    Step();
+    Key(vx::KeyCode::LeftArrow);
+    EXPECT_EQ(shop().GetTemporarySelectedItem(), &Skin("classic")) << "no left arrow on the first skin";
+    Key(vx::KeyCode::RightArrow);
+    EXPECT_EQ(shop().GetTemporarySelectedItem(), &Skin("ruby"));
+    Key(vx::KeyCode::Return);
+    EXPECT_FALSE(OMGUI_ShopItems::instance->IsShown());
 }
 
 } // namespace
