@@ -4,6 +4,8 @@
 
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_head_module.h"
+#include "game/skins/snake_skin_module.h"
+#include "game/menu_snake/menu_snake_manager.h"
 #include "game/score/crown_module_zarnik.h"
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
@@ -266,7 +268,7 @@ void SnakeDestroyerModule::ShowMainMenuActions(const std::string& bestProgressSt
         refs && refs->oMGuiVexloMainMenu ? refs->oMGuiVexloMainMenu : OMGuiVexloMainMenu::instance;
     if (menu) menu->ShowGUI(bestProgressString, playerName, bestProgressRatio, {});
     if (refs && refs->tipsManagerVexlo) refs->tipsManagerVexlo->ShowNextLabel();
-    // The menu snake comes back here (MenuSnakeManager.ShowMenuSnakeActions) once the showcase exists.
+    if (refs && refs->menuSnakeManager) refs->menuSnakeManager->ShowMenuSnakeActions();
 }
 
 void SnakeDestroyerModule::LeaveGameForMainMenu()
@@ -288,8 +290,9 @@ void SnakeDestroyerModule::LeaveGameForMainMenu()
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
 {
-    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) and the
-    // shop skin (SnakeSkinModule.ApplySelectedShopSkin) run here once they exist.
+    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) run here
+    // once ground rotation exists.
+    if (snakeRefsCore && snakeRefsCore->snakeSkinModule) snakeRefsCore->snakeSkinModule->ApplySelectedShopSkin(true);
     CameraFollowZarnik* follow = CameraFollowZarnik::instance;
     if (follow && snakeRefsCore && snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead()) {
         SnakeHeadModule* head = snakeRefsCore->snakeHeadModule;
