@@ -27,6 +27,8 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/game_loop_screens_builder.h"
+#include "game/levels/three_min_levels_manager.h"
+#include "game/scenes/levels_builder.h"
 #include "game/scenes/menu_snake_builder.h"
 #include "game/scenes/screens_builder.h"
 #include "game/scenes/snake_templates.h"
@@ -178,6 +180,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
 
     BuildServices(world, refs);
     GameLoopScreensBuilder::Build(world, refs, v);
+    // A scene loaded after the levels mode was switched on has its pieces from the start.
+    if (ThreeMinLevelsManager::enabled) LevelsBuilder::Build(world, refs, v);
     MenuSnakeBuilder::Build(world, refs, v, t);
 
     // Starts run in creation order: the start-up sequence comes after every snake has built its

@@ -1,0 +1,82 @@
+#include "game/scenes/levels_builder.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "game/core/managers_refs.h"
+#include "game/levels/arcade_levels_leveling_module.h"
+#include "game/levels/arcade_levels_start_button_actions.h"
+#include "game/levels/arcade_next_level_trigger.h"
+#include "game/levels/om_gui_vexlo_level_complete.h"
+#include "game/scenes/game_data.h"
+#include "game/scenes/ui_building.h"
+
+namespace vexlo {
+namespace {
+
+using namespace ui_building;
+
+OMGUI_Vexlo_LevelComplete& BuildLevelCompleteScreen(vx::World& world, const GameSceneValues& v)
+{
+    vx::GameObject* canvas = nullptr;
+    vx::Transform& panel = CanvasWithSafePanel(world, "LevelCompleteCanvas", v.windowSortingOrder, canvas);
+    auto& screen = canvas->AddComponent<OMGUI_Vexlo_LevelComplete>();
+    // The whole screen is the tap target.
+    vx::Image& area = vx::UI::CreateImage("TapToContinueButton", canvas->transform());
+    area.color = vx::Color(0.03f, 0.05f, 0.09f, 0.8f);
+    area.raycastTarget = true;
+    area.transform().SetSiblingIndex(0);
+    screen.panelImage = &area;
+    screen.tapToRestartButton = &area.gameObject().AddComponent<vx::Button>();
+    vx::Text& title = PlacedLabel(panel, "Title", "Level complete", 96, vx::TextAnchor::MiddleCenter, v.buttonColor,
+                                  kCenter, {1000, 140}, {0, 300});
+    screen.titleRect = title.gameObject().GetComponent<vx::RectTransform>();
+    screen.LevelLabel = &PlacedLabel(panel, "LevelLabel", "", 72, vx::TextAnchor::MiddleCenter, v.hudTextColor,
+                                     kCenter, {900, 110}, {0, 140});
+    screen.levelRect = screen.LevelLabel->gameObject().GetComponent<vx::RectTransform>();
+    vx::Text& tap = PlacedLabel(panel, "TapToContinue", "Tap to continue", 60, vx::TextAnchor::MiddleCenter,
+                                v.hudTextColor, kBottom, {1000, 100}, {0, 360});
+    screen.tapRect = tap.gameObject().GetComponent<vx::RectTransform>();
+    screen.showGUIFor = &AddShowGUIFor(*canvas, &panel, nullptr, &Pulse(title.transform().parent()->gameObject()));
+    // Scene wiring: a tap first takes the screen down, so a second tap cannot start a second ad.
+    screen.tapToRestartButton->onClick.Add([&screen] { screen.HideGUI(); });
+    return screen;
+}
+
+} // namespace
+
+void LevelsBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneValues& v)
+{
+    ThreeMinLevelsManager& levels = GameData::Get().levels;
+    levels.OnEnable();
+    refs.threeMinLevelsManager = &levels;
+
+    vx::GameObject& object = world.CreateObject("ArcadeLevels");
+    auto& leveling = object.AddComponent<ArcadeLevelsLevelingModule>();
+    leveling.managersRefs = &refs;
+    refs.arcadeLevelsLevelingModule = &leveling;
+    auto& start = object.AddComponent<ArcadeLevelsStartButtonActions>();
+    start.managersRefs = &refs;
+    refs.arcadeLevelsStartButtonActions = &start;
+    // Its volumes and the shop skin volume are placed at the far end of the bridge with it.
+    auto& trigger = object.AddComponent<ArcadeNextLevelTrigger>();
+    trigger.managersRefs = &refs;
+    refs.arcadeNextLevelTrigger = &trigger;
+    refs.omGUI_Vexlo_LevelComplete = &BuildLevelCompleteScreen(world, v);
+}
+
+} // namespace vexlo
+
+namespace vexlo {
+
+void LevelsBuilder::SwitchOnLevelsMode(vx::World& world, ManagersRefs& refs, const GameSceneValues& values)
+{
+    ThreeMinLevelsManager::enabled = true;
+    if (!refs.arcadeLevelsLevelingModule) Build(world, refs, values);
+}
+
+} // namespace vexlo
