@@ -1,6 +1,7 @@
 #include "game/levels/arcade_shop_skin_trigger.h"
 
 #include "engine/physics/physics.h"
+#include "engine/scene/game_object.h"
 #include "game/core/managers_refs.h"
 #include "game/core/tags_vexlo.h"
 #include "game/levels/arcade_level_achievement.h"

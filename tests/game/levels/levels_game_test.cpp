@@ -282,5 +282,30 @@ TEST_F(LevelsGame, OnlyThePlayersHeadEndsTheLevelAndOnlyOncePerBridge)
     EXPECT_EQ(LevelCompleteReports(), 2);
 }
 
+TEST_F(LevelsGame, TheShopsLevelAchievementFollowsTheStartedLevelAndTheBridgeCrossing)
+{
+    Open();
+    const auto levelPoints = [this] {
+        return refs().shopItems->GetAchievementTypeByID("Shop_ArcadeLevelAchievement")->savedData.collectedPoints;
+    };
+    levels().SelectLevel(&Level("levelID_2"));
+    PressPlay();
+    Step();
+    EXPECT_EQ(levelPoints(), 2) << "the start brings it to the level's number";
+
+    leveling().CollectEnergy(leveling().GetSelectedLevelTargetPoints());
+    EXPECT_EQ(levelPoints(), 2) << "the win alone does not move it";
+    vx::GameObject& volume = vx::CurrentWorld().CreateObject("ShopSkinsTrigger");
+    auto& shopTrigger = volume.AddComponent<ArcadeShopSkinTrigger>();
+    shopTrigger.managersRefs = &refs();
+    vx::Collider& mine = BackCollider(player());
+    vx::Collider& front =
+        *player().snakeHeadModule->snakeHeadFrontCollider->gameObject().GetComponent<vx::Collider>();
+    shopTrigger.OnTriggerEnter(mine, front);
+    EXPECT_EQ(levelPoints(), 2) << "only a head's back collider counts";
+    shopTrigger.OnTriggerEnter(mine, BackCollider(player()));
+    EXPECT_EQ(levelPoints(), 3) << "crossing into the bridge earns the newly selected level";
+}
+
 } // namespace
 } // namespace vexlo::testing
