@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace vexlo::render {
 
@@ -163,12 +164,18 @@ void main() {
 // depth. Four vertices instead of hundreds keep thousands of snake parts cheap on software
 // renderers. Only for uniformly scaled spheres; others take the mesh path.
 //
-// Every sphere of a run is one vertex range of a single non-instanced draw, its data read
-// from a float texture by vertex id: a software renderer pays per instance of an instanced
-// draw (each one runs its own small vertex batch), so thousands of instances cost more than
-// the same quads drawn as one list. The corners and the arithmetic are the quad mesh's.
+// Every sphere of a run is one vertex range of a single non-instanced draw, each of its four
+// vertices carrying the sphere's whole record as plain attributes: a software renderer pays
+// per instance of an instanced draw (each one runs its own small vertex batch), and a texel
+// fetch in its vertex stage costs several times an attribute read, so thousands of spheres
+// are cheapest as one list of repeated records. The corners and the arithmetic are the quad
+// mesh's.
 const char* kSphereVertex = R"(
-uniform highp sampler2D uSpheres;
+layout(location = 0) in vec4 aAxisX; // the model matrix's axes with its translation in w
+layout(location = 1) in vec4 aAxisY;
+layout(location = 2) in vec4 aAxisZ;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aEmission; // w: outline width in pixels
 uniform mat4 uViewProj;
 uniform vec3 uCamera;
 uniform vec3 uForward;
@@ -181,15 +188,9 @@ flat out float vRadius;
 out vec4 vColor;
 out vec3 vEmission;
 const vec2 kCorners[4] = vec2[4](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
-vec4 Fetch(int sphere, int texel) {
-    int i = sphere * 5 + texel;
-    return texelFetch(uSpheres, ivec2(i & 1023, i >> 10), 0);
-}
 void main() {
-    int sphere = gl_VertexID >> 2;
     vec2 aPos = kCorners[gl_VertexID & 3];
-    vec4 t0 = Fetch(sphere, 0), t1 = Fetch(sphere, 1), t2 = Fetch(sphere, 2);
-    vec4 aColor = Fetch(sphere, 3), t4 = Fetch(sphere, 4);
+    vec4 t0 = aAxisX, t1 = aAxisY, t2 = aAxisZ, t4 = aEmission;
     vec3 c = vec3(t0.w, t1.w, t2.w);
     float r = 0.5 * max(length(t0.xyz), max(length(t1.xyz), length(t2.xyz)));
     vec3 toC = c - uCamera;
@@ -244,9 +245,6 @@ void main() {
 )";
 
 constexpr int kMeshCount = 8;
-// Texels per row of the sphere texture, as the impostor vertex shader addresses them.
-constexpr int kSphereTextureWidth = 1024;
-constexpr int kSphereTexels = 5;
 
 // The side and near planes of a view-projection, normalised, pointing inwards.
 struct Frustum
@@ -275,17 +273,23 @@ struct Frustum
     }
 };
 
-int SphereRows(int spheres)
-{
-    return (spheres * kSphereTexels + kSphereTextureWidth - 1) / kSphereTextureWidth;
-}
-
 void CopyColor(float out[4], const vx::Color& c)
 {
     out[0] = c.r;
     out[1] = c.g;
     out[2] = c.b;
     out[3] = c.a;
+}
+
+constexpr size_t kPrefetchAhead = 8;
+
+// Asks for every cache line of `object` ahead of its use (objects need not start on a line).
+template <class T> void Prefetch(const T* object)
+{
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(T); offset += 64)
+        __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + sizeof(T) - 1);
 }
 
 float AxisLength(const vx::Matrix4x4& m, int column)
@@ -309,7 +313,7 @@ MeshPass::~MeshPass()
     if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     if (sphereIndices) glDeleteBuffers(1, &sphereIndices);
     if (sphereVao) glDeleteVertexArrays(1, &sphereVao);
-    if (sphereTexture) glDeleteTextures(1, &sphereTexture);
+    if (sphereBuffer) glDeleteBuffers(1, &sphereBuffer);
 }
 
 void MeshPass::UploadMesh(GpuMesh& m, const MeshGeometry& g)
@@ -359,13 +363,15 @@ bool MeshPass::Init(bool es, std::string& error)
         UploadMesh(meshes[size_t(k)], BuildMesh(vx::MeshKind(k)));
     glGenVertexArrays(1, &sphereVao);
     glGenBuffers(1, &sphereIndices);
-    glGenTextures(1, &sphereTexture);
-    glBindTexture(GL_TEXTURE_2D, sphereTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenBuffers(1, &sphereBuffer);
+    glBindVertexArray(sphereVao);
+    glBindBuffer(GL_ARRAY_BUFFER, sphereBuffer);
+    for (GLuint a = 0; a < 5; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, GLsizei(sizeof(SphereRecord)),
+                              reinterpret_cast<const void*>(a * 4 * sizeof(float)));
+    }
+    glBindVertexArray(0);
     return true;
 }
 
@@ -405,13 +411,29 @@ void MeshPass::UploadInstances()
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
 }
 
+void MeshPass::AppendSphere(const SphereRecord& record)
+{
+    const size_t first = size_t(sphereCount) * 4;
+    ++sphereCount;
+    if (sphereCount > sphereCapacity) {
+        // Grows by half again; the buffers are specified anew, whole, at the upload.
+        sphereCapacity = std::max(sphereCount * 3 / 2, 256);
+        sphereVertices.resize(size_t(sphereCapacity) * 4);
+        sphereBufferStale = true;
+    }
+    SphereRecord* v = sphereVertices.data() + first;
+    if (std::memcmp(v, &record, sizeof record) == 0) return;
+    for (int k = 0; k < 4; ++k)
+        v[k] = record;
+    if (dirtyFirst >= dirtyEnd) dirtyFirst = first;
+    dirtyFirst = std::min(dirtyFirst, first);
+    dirtyEnd = std::max(dirtyEnd, first + 4);
+}
+
 void MeshPass::UploadSpheres()
 {
-    const int count = int(spheres.size());
-    if (count == 0) return;
-    if (count > sphereCapacity) {
-        // Grows by half again: the quads' indices are fixed, so they are written only here.
-        sphereCapacity = std::max(count * 3 / 2, 256);
+    if (sphereBufferStale && sphereCapacity > 0) {
+        // The quads' indices are fixed, so they are written only when the capacity grows.
         indexScratch.resize(size_t(sphereCapacity) * 6);
         const uint32_t corners[6] = {0, 2, 1, 0, 3, 2}; // the quad mesh's triangles
         for (size_t s = 0; s < size_t(sphereCapacity); ++s)
@@ -424,17 +446,18 @@ void MeshPass::UploadSpheres()
         glBindVertexArray(0);
         indexScratch.clear();
         indexScratch.shrink_to_fit();
-        glBindTexture(GL_TEXTURE_2D, sphereTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kSphereTextureWidth, SphereRows(sphereCapacity), 0, GL_RGBA,
-                     GL_FLOAT, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, sphereBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sphereVertices.size() * sizeof(SphereRecord)),
+                     sphereVertices.data(), GL_DYNAMIC_DRAW);
+        sphereBufferStale = false;
+    } else if (dirtyFirst < dirtyEnd) {
+        // One call for the span of changed spheres: in a moving scene that is nearly all of
+        // them, and splitting it would cost the driver more calls than bytes saved.
+        glBindBuffer(GL_ARRAY_BUFFER, sphereBuffer);
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(dirtyFirst * sizeof(SphereRecord)),
+                        GLsizeiptr((dirtyEnd - dirtyFirst) * sizeof(SphereRecord)), sphereVertices.data() + dirtyFirst);
     }
-    // Whole rows: the record array is padded up to the last row it touches.
-    const int rows = SphereRows(count);
-    spheres.resize((size_t(rows) * kSphereTextureWidth + 4) / 5);
-    glBindTexture(GL_TEXTURE_2D, sphereTexture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSphereTextureWidth, rows, GL_RGBA, GL_FLOAT, spheres.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    dirtyFirst = dirtyEnd = 0;
 }
 
 void MeshPass::SetUniforms(const Shader& program, const CameraView& view, int mode) const
@@ -464,12 +487,10 @@ void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, in
         }
         if (r.impostor) {
             glDisable(GL_CULL_FACE);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, sphereTexture);
-            glUniform1i(program.Uniform("uSpheres"), 0);
             glBindVertexArray(sphereVao);
-            glDrawElements(GL_TRIANGLES, r.count * 6, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(size_t(r.first) * 6 * sizeof(uint32_t)));
+            // The range spares the driver a scan of the indices for their bounds.
+            glDrawRangeElements(GL_TRIANGLES, GLuint(r.first * 4), GLuint((r.first + r.count) * 4 - 1), r.count * 6,
+                                GL_UNSIGNED_INT, reinterpret_cast<const void*>(size_t(r.first) * 6 * sizeof(uint32_t)));
         } else {
             const GpuMesh& m = meshes[size_t(r.mesh) < meshes.size() ? size_t(r.mesh) : 1];
             if (m.closed) {
@@ -486,14 +507,13 @@ void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, in
         FrameDrawStats().instances += r.count;
     }
     glBindVertexArray(0);
-    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraView& view)
 {
     if (!shader.id()) return 0;
     instances.clear();
-    spheres.clear();
+    sphereCount = 0;
     opaqueRuns.clear();
     outlineRuns.clear();
     translucentRuns.clear();
@@ -509,15 +529,16 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
         const float* m = world.m;
         int index;
         if (impostor) {
-            SphereRecord& s = spheres.emplace_back();
+            SphereRecord s;
             for (int axis = 0; axis < 3; ++axis) {
-                std::copy(m + axis * 4, m + axis * 4 + 3, s.texels[axis]);
-                s.texels[axis][3] = m[12 + axis];
+                std::copy(m + axis * 4, m + axis * 4 + 3, s.attributes[axis]);
+                s.attributes[axis][3] = m[12 + axis];
             }
-            CopyColor(s.texels[3], color);
-            CopyColor(s.texels[4], emission);
-            s.texels[4][3] = outlineWidth;
-            index = int(spheres.size()) - 1;
+            CopyColor(s.attributes[3], color);
+            CopyColor(s.attributes[4], emission);
+            s.attributes[4][3] = outlineWidth;
+            index = sphereCount;
+            AppendSphere(s);
         } else {
             Instance& in = instances.emplace_back();
             std::copy(m, m + 16, in.model);
@@ -538,14 +559,33 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
     // and writes the opaque records and the halos while they are at hand; the few
     // translucent or outlined renderers are kept for the passes after the water.
     const Frustum frustum(view.viewProj);
-    for (const vx::MeshRenderer* r : system.SortedRenderers()) {
-        const vx::GameObject& g = r->gameObject();
-        if (((unsigned(layerMask) >> unsigned(g.layer())) & 1u) == 0) continue;
+    const std::vector<vx::DrawEntry>& order = system.DrawOrder();
+    if (scalesRevision != system.DrawOrderRevision() || scales.size() != order.size()) {
+        scales.assign(order.size(), AxisScale{});
+        scalesRevision = system.DrawOrderRevision();
+    }
+    const size_t count = order.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The renderers, objects and transforms lie wherever they were allocated: asking for
+        // them a few entries ahead lets those loads overlap.
+        if (i + kPrefetchAhead < count) {
+            const vx::DrawEntry& next = order[i + kPrefetchAhead];
+            Prefetch(next.renderer);
+            Prefetch(next.object);
+            Prefetch(next.transform);
+        }
+        const vx::DrawEntry& entry = order[i];
+        const vx::MeshRenderer* r = entry.renderer;
+        if (((unsigned(layerMask) >> unsigned(entry.object->layer())) & 1u) == 0) continue;
         ++drawn;
-        const vx::Matrix4x4& world = g.transform().localToWorldMatrix();
+        const vx::Matrix4x4& world = entry.transform->localToWorldMatrix();
         const vx::Material& m = r->drawnMaterial();
-        const float a = AxisLength(world, 0), b = AxisLength(world, 1), c = AxisLength(world, 2);
-        const float lo = std::min({a, b, c}), hi = std::max({a, b, c});
+        AxisScale& scale = scales[i];
+        if (!scale.known || scale.version != entry.transform->version()) {
+            const float a = AxisLength(world, 0), b = AxisLength(world, 1), c = AxisLength(world, 2);
+            scale = {entry.transform->version(), std::max({a, b, c}), std::min({a, b, c}), true};
+        }
+        const float lo = scale.lo, hi = scale.hi;
         // A sphere the impostor can stand in for: scaled the same on every axis (within 2 %).
         const bool impostor =
             r->mesh == vx::MeshKind::Sphere && m.pattern == 0 && m.texture.empty() && hi > 0 && lo >= hi * 0.98f;

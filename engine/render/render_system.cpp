@@ -160,22 +160,48 @@ void RenderSystem::RebuildOrder() const
                order.end(), merged.begin(), before);
     order.swap(merged);
     sorted.resize(order.size());
+    drawOrder.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
-        order[i].renderer->orderSlot = int(i);
-        sorted[i] = order[i].renderer;
+        MeshRenderer* r = order[i].renderer;
+        r->orderSlot = int(i);
+        sorted[i] = r;
+        const GameObject& g = r->gameObject();
+        drawOrder[i] = {r, &g, &g.transform(), r->drawGroup};
     }
+    ++orderRevision;
+}
+
+void RenderSystem::CheckGroups() const
+{
+    // Renderers live wherever their objects were allocated: fetching a few entries ahead lets
+    // those loads overlap instead of waiting on each in turn.
+    constexpr size_t kAhead = 16;
+    const size_t n = order.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n)
+            if (const MeshRenderer* next = order[i + kAhead].renderer) {
+                __builtin_prefetch(&next->mesh);
+                __builtin_prefetch(&next->assigned);
+                __builtin_prefetch(&next->drawGroup);
+            }
+        if (MeshRenderer* r = order[i].renderer; r && !KeyMatches(*r)) {
+            Unlink(*r);
+            Enqueue(*r);
+        }
+    }
+    if (!pending.empty() || removedInOrder > 0) RebuildOrder();
 }
 
 const std::vector<const MeshRenderer*>& RenderSystem::SortedRenderers() const
 {
-    for (const OrderEntry& e : order)
-        if (e.renderer && !KeyMatches(*e.renderer)) {
-            MeshRenderer& r = *e.renderer;
-            Unlink(r);
-            Enqueue(r);
-        }
-    if (!pending.empty() || removedInOrder > 0) RebuildOrder();
+    CheckGroups();
     return sorted;
+}
+
+const std::vector<DrawEntry>& RenderSystem::DrawOrder() const
+{
+    CheckGroups();
+    return drawOrder;
 }
 
 int RenderSystem::LiveParticleCount() const

@@ -44,6 +44,16 @@ struct MeshDrawItem
     const MeshRenderer* renderer = nullptr;
 };
 
+/// A renderer of the draw order with its object and transform, gathered so that a walk over
+/// the order reaches all three at once instead of chasing one pointer after another.
+struct DrawEntry
+{
+    const MeshRenderer* renderer;
+    const GameObject* object;
+    const Transform* transform;
+    int group; // RenderSystem::GroupOf(*renderer)
+};
+
 /// The drawable set of one runtime and the particle step.
 class RenderSystem : public FrameSystem
 {
@@ -72,6 +82,13 @@ public:
     /// equal-length names), drops removed or changed renderers, sorts only the newcomers and
     /// merges them in. A frame with no change costs one pass over the list and no sort.
     const std::vector<const MeshRenderer*>& SortedRenderers() const;
+
+    /// The order of SortedRenderers() with each renderer's object and transform; same validity.
+    const std::vector<DrawEntry>& DrawOrder() const;
+
+    /// Changes whenever the draw order does (a renderer joins, leaves or changes group), and
+    /// only then: a front end keys what it caches per entry of DrawOrder() to it.
+    uint64_t DrawOrderRevision() const { return orderRevision; }
 
     /// The group id SortedRenderers() filed `r` under; equal ids are equal keys.
     static int GroupOf(const MeshRenderer& r) { return r.drawGroup; }
@@ -111,6 +128,7 @@ private:
     void Enqueue(MeshRenderer& r) const;
     void Unlink(MeshRenderer& r) const;
     void RebuildOrder() const;
+    void CheckGroups() const;
 
     Runtime& runtime;
     std::vector<MeshRenderer*> renderers;
@@ -120,6 +138,8 @@ private:
     mutable std::vector<OrderEntry> merged;
     mutable std::vector<MeshRenderer*> pending;
     mutable std::vector<const MeshRenderer*> sorted;
+    mutable std::vector<DrawEntry> drawOrder;
+    mutable uint64_t orderRevision = 0;
     mutable int removedInOrder = 0;
     std::vector<ParticleEmitter*> emitters;
     std::vector<Camera*> cameras;
