@@ -298,14 +298,13 @@ float AxisLength(const vx::Matrix4x4& m, int column)
     return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
 }
 
-
 } // namespace
 
 MeshPass::~MeshPass()
 {
     if (!glDeleteBuffers) return;
-    for (GpuMesh* m : {&meshes[0], &meshes[1], &meshes[2], &meshes[3], &meshes[4], &meshes[5], &meshes[6],
-                       &meshes[7]}) {
+    for (GpuMesh* m :
+         {&meshes[0], &meshes[1], &meshes[2], &meshes[3], &meshes[4], &meshes[5], &meshes[6], &meshes[7]}) {
         if (m->vertices) glDeleteBuffers(1, &m->vertices);
         if (m->indices) glDeleteBuffers(1, &m->indices);
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
@@ -321,8 +320,9 @@ void MeshPass::UploadMesh(GpuMesh& m, const MeshGeometry& g)
     m.indexCount = GLsizei(g.indices.size());
     m.closed = g.closed;
     for (const MeshVertex& v : g.vertices)
-        m.radius = std::max(m.radius, std::sqrt(v.position[0] * v.position[0] + v.position[1] * v.position[1] +
-                                                v.position[2] * v.position[2]));
+        m.radius =
+            std::max(m.radius, std::sqrt(v.position[0] * v.position[0] + v.position[1] * v.position[1] +
+                                         v.position[2] * v.position[2]));
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
@@ -455,7 +455,8 @@ void MeshPass::UploadSpheres()
         // them, and splitting it would cost the driver more calls than bytes saved.
         glBindBuffer(GL_ARRAY_BUFFER, sphereBuffer);
         glBufferSubData(GL_ARRAY_BUFFER, GLintptr(dirtyFirst * sizeof(SphereRecord)),
-                        GLsizeiptr((dirtyEnd - dirtyFirst) * sizeof(SphereRecord)), sphereVertices.data() + dirtyFirst);
+                        GLsizeiptr((dirtyEnd - dirtyFirst) * sizeof(SphereRecord)),
+                        sphereVertices.data() + dirtyFirst);
     }
     dirtyFirst = dirtyEnd = 0;
 }
@@ -489,8 +490,9 @@ void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, in
             glDisable(GL_CULL_FACE);
             glBindVertexArray(sphereVao);
             // The range spares the driver a scan of the indices for their bounds.
-            glDrawRangeElements(GL_TRIANGLES, GLuint(r.first * 4), GLuint((r.first + r.count) * 4 - 1), r.count * 6,
-                                GL_UNSIGNED_INT, reinterpret_cast<const void*>(size_t(r.first) * 6 * sizeof(uint32_t)));
+            glDrawRangeElements(GL_TRIANGLES, GLuint(r.first * 4), GLuint((r.first + r.count) * 4 - 1),
+                                r.count * 6, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(size_t(r.first) * 6 * sizeof(uint32_t)));
         } else {
             const GpuMesh& m = meshes[size_t(r.mesh) < meshes.size() ? size_t(r.mesh) : 1];
             if (m.closed) {
@@ -512,13 +514,6 @@ void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, in
 int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraView& view)
 {
     if (!shader.id()) return 0;
-    instances.clear();
-    sphereCount = 0;
-    opaqueRuns.clear();
-    outlineRuns.clear();
-    translucentRuns.clear();
-    glowing.clear();
-    items.clear();
     int drawn = 0;
 
     // A run is contiguous in its record array and extends while mesh, pattern and the
@@ -558,72 +553,99 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
     // One pass over the renderers reads the cached world matrices and the materials in place
     // and writes the opaque records and the halos while they are at hand; the few
     // translucent or outlined renderers are kept for the passes after the water.
+    //
+    // The pass also checks that each renderer still has the group it is filed under, while
+    // its fields are at hand: when one has changed mesh or material key, the render system
+    // regroups and the pass starts over, so a frame with no change reads each renderer once.
     const Frustum frustum(view.viewProj);
-    const std::vector<vx::DrawEntry>& order = system.DrawOrder();
-    if (scalesRevision != system.DrawOrderRevision() || scales.size() != order.size()) {
-        scales.assign(order.size(), AxisScale{});
-        scalesRevision = system.DrawOrderRevision();
-    }
-    const size_t count = order.size();
-    for (size_t i = 0; i < count; ++i) {
-        // The renderers, objects and transforms lie wherever they were allocated: asking for
-        // them a few entries ahead lets those loads overlap.
-        if (i + kPrefetchAhead < count) {
-            const vx::DrawEntry& next = order[i + kPrefetchAhead];
-            Prefetch(next.renderer);
-            Prefetch(next.object);
-            Prefetch(next.transform);
+    const std::vector<vx::DrawEntry>* orderList = &system.DrawOrderUnchecked();
+    for (bool checked = false;; checked = true) {
+        instances.clear();
+        sphereCount = 0;
+        opaqueRuns.clear();
+        outlineRuns.clear();
+        translucentRuns.clear();
+        glowing.clear();
+        items.clear();
+        drawn = 0;
+        const std::vector<vx::DrawEntry>& order = *orderList;
+        if (scalesRevision != system.DrawOrderRevision() || scales.size() != order.size()) {
+            scales.assign(order.size(), AxisScale{});
+            scalesRevision = system.DrawOrderRevision();
         }
-        const vx::DrawEntry& entry = order[i];
-        const vx::MeshRenderer* r = entry.renderer;
-        if (((unsigned(layerMask) >> unsigned(entry.object->layer())) & 1u) == 0) continue;
-        ++drawn;
-        const vx::Matrix4x4& world = entry.transform->localToWorldMatrix();
-        const vx::Material& m = r->drawnMaterial();
-        AxisScale& scale = scales[i];
-        if (!scale.known || scale.version != entry.transform->version()) {
-            const float a = AxisLength(world, 0), b = AxisLength(world, 1), c = AxisLength(world, 2);
-            scale = {entry.transform->version(), std::max({a, b, c}), std::min({a, b, c}), true};
+        const size_t count = order.size();
+        bool regroup = false;
+        for (size_t i = 0; i < count; ++i) {
+            // The renderers, objects and transforms lie wherever they were allocated: asking for
+            // them a few entries ahead lets those loads overlap.
+            if (i + kPrefetchAhead < count) {
+                const vx::DrawEntry& next = order[i + kPrefetchAhead];
+                Prefetch(next.renderer);
+                Prefetch(next.object);
+                Prefetch(next.transform);
+            }
+            const vx::DrawEntry& entry = order[i];
+            const vx::MeshRenderer* r = entry.renderer;
+            if (!checked && !system.InDrawGroup(entry)) {
+                regroup = true;
+                break;
+            }
+            if (((unsigned(layerMask) >> unsigned(entry.object->layer())) & 1u) == 0) continue;
+            ++drawn;
+            const vx::Matrix4x4& world = entry.transform->localToWorldMatrix();
+            const vx::Material& m = r->drawnMaterial();
+            AxisScale& scale = scales[i];
+            if (!scale.known || scale.version != entry.transform->version()) {
+                const float a = AxisLength(world, 0), b = AxisLength(world, 1), c = AxisLength(world, 2);
+                scale = {entry.transform->version(), std::max({a, b, c}), std::min({a, b, c}), true};
+            }
+            const float lo = scale.lo, hi = scale.hi;
+            // A sphere the impostor can stand in for: scaled the same on every axis (within 2 %).
+            const bool impostor = r->mesh == vx::MeshKind::Sphere && m.pattern == 0 && m.texture.empty() &&
+                                  hi > 0 && lo >= hi * 0.98f;
+
+            // Bounds: an impostor's quad stays within 1.8 radii of its centre once the camera is
+            // two radii away (nearer, it is never skipped); a mesh within its farthest vertex.
+            // Outlines grow by their width in pixels, measured at the object's depth.
+            const float* center = world.m + 12;
+            const float depth = view.orthographic
+                                    ? 1.0f
+                                    : std::max((center[0] - view.position.x) * view.forward.x +
+                                                   (center[1] - view.position.y) * view.forward.y +
+                                                   (center[2] - view.position.z) * view.forward.z,
+                                               0.0f);
+            const GpuMesh& mesh = meshes[size_t(r->mesh) < meshes.size() ? size_t(r->mesh) : 1];
+            const vx::Vector3 toCamera(center[0] - view.position.x, center[1] - view.position.y,
+                                       center[2] - view.position.z);
+            auto seenWithin = [&](float bound) {
+                if (impostor && !view.orthographic && toCamera.sqrMagnitude() <= bound * bound) return true;
+                return !frustum.Outside(center, bound);
+            };
+            const float bound = impostor ? hi : mesh.radius * hi * 1.1f;
+            const bool seen = seenWithin(bound);
+            const bool outlineSeen =
+                r->outline && r->outlineWidth > 0 &&
+                seenWithin(bound + 4 * r->outlineWidth * view.pixelWorld * (depth + bound));
+
+            const bool opaque = m.color.a >= 0.999f;
+            if (opaque && seen)
+                append(opaqueRuns, r->mesh, m.pattern, impostor, world, m.color, m.emissionColor, 0);
+            if ((!opaque && seen) || outlineSeen)
+                items.push_back({r, &m, &world, impostor, seen, outlineSeen});
+
+            const vx::Color& e = m.emissionColor;
+            float lum = e.r * 0.3f + e.g * 0.59f + e.b * 0.11f;
+            if (m.glow <= 0 && lum < 0.05f) continue;
+            const float radius = hi * (0.9f + 0.4f * std::max(m.glow, 0.5f));
+            // The halo's corners are 1.42 radii from its centre.
+            if (frustum.Outside(center, radius * 1.5f)) continue;
+            float strength = m.glow > 0 ? std::min(m.glow, 1.5f) * 0.6f : lum * 0.35f;
+            const vx::Color& tint = lum >= 0.05f ? e : m.color;
+            glowing.push_back(
+                {{center[0], center[1], center[2]}, radius, {tint.r, tint.g, tint.b, strength}});
         }
-        const float lo = scale.lo, hi = scale.hi;
-        // A sphere the impostor can stand in for: scaled the same on every axis (within 2 %).
-        const bool impostor =
-            r->mesh == vx::MeshKind::Sphere && m.pattern == 0 && m.texture.empty() && hi > 0 && lo >= hi * 0.98f;
-
-        // Bounds: an impostor's quad stays within 1.8 radii of its centre once the camera is
-        // two radii away (nearer, it is never skipped); a mesh within its farthest vertex.
-        // Outlines grow by their width in pixels, measured at the object's depth.
-        const float* center = world.m + 12;
-        const float depth = view.orthographic ? 1.0f
-                                              : std::max((center[0] - view.position.x) * view.forward.x +
-                                                             (center[1] - view.position.y) * view.forward.y +
-                                                             (center[2] - view.position.z) * view.forward.z,
-                                                         0.0f);
-        const GpuMesh& mesh = meshes[size_t(r->mesh) < meshes.size() ? size_t(r->mesh) : 1];
-        const vx::Vector3 toCamera(center[0] - view.position.x, center[1] - view.position.y,
-                                   center[2] - view.position.z);
-        auto seenWithin = [&](float bound) {
-            if (impostor && !view.orthographic && toCamera.sqrMagnitude() <= bound * bound) return true;
-            return !frustum.Outside(center, bound);
-        };
-        const float bound = impostor ? hi : mesh.radius * hi * 1.1f;
-        const bool seen = seenWithin(bound);
-        const bool outlineSeen = r->outline && r->outlineWidth > 0 &&
-                                 seenWithin(bound + 4 * r->outlineWidth * view.pixelWorld * (depth + bound));
-
-        const bool opaque = m.color.a >= 0.999f;
-        if (opaque && seen) append(opaqueRuns, r->mesh, m.pattern, impostor, world, m.color, m.emissionColor, 0);
-        if ((!opaque && seen) || outlineSeen) items.push_back({r, &m, &world, impostor, seen, outlineSeen});
-
-        const vx::Color& e = m.emissionColor;
-        float lum = e.r * 0.3f + e.g * 0.59f + e.b * 0.11f;
-        if (m.glow <= 0 && lum < 0.05f) continue;
-        const float radius = hi * (0.9f + 0.4f * std::max(m.glow, 0.5f));
-        // The halo's corners are 1.42 radii from its centre.
-        if (frustum.Outside(center, radius * 1.5f)) continue;
-        float strength = m.glow > 0 ? std::min(m.glow, 1.5f) * 0.6f : lum * 0.35f;
-        const vx::Color& tint = lum >= 0.05f ? e : m.color;
-        glowing.push_back({{center[0], center[1], center[2]}, radius, {tint.r, tint.g, tint.b, strength}});
+        if (!regroup) break;
+        orderList = &system.DrawOrder();
     }
 
     // After the ground, so the depth test skips the water wherever the arena covers it.
@@ -638,8 +660,8 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
                    item.material->color, item.material->emissionColor, 0);
     for (const Item& item : items)
         if (item.outlineSeen)
-            append(outlineRuns, item.renderer->mesh, 0, item.impostor, *item.world, item.renderer->outlineColor,
-                   item.material->emissionColor, item.renderer->outlineWidth);
+            append(outlineRuns, item.renderer->mesh, 0, item.impostor, *item.world,
+                   item.renderer->outlineColor, item.material->emissionColor, item.renderer->outlineWidth);
 
     UploadInstances();
     UploadSpheres();

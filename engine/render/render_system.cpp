@@ -204,6 +204,12 @@ const std::vector<DrawEntry>& RenderSystem::DrawOrder() const
     return drawOrder;
 }
 
+const std::vector<DrawEntry>& RenderSystem::DrawOrderUnchecked() const
+{
+    if (!pending.empty() || removedInOrder > 0) RebuildOrder();
+    return drawOrder;
+}
+
 int RenderSystem::LiveParticleCount() const
 {
     int n = 0;

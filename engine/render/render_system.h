@@ -86,6 +86,14 @@ public:
     /// The order of SortedRenderers() with each renderer's object and transform; same validity.
     const std::vector<DrawEntry>& DrawOrder() const;
 
+    /// DrawOrder() without the check of every renderer's group: joins and leaves are applied,
+    /// but a renderer whose mesh or material key changed in place stays in its old group. For
+    /// a walk that reads each renderer anyway: it tests each entry with InDrawGroup() and, at
+    /// the first that fails, calls DrawOrder() (which regroups) and walks again.
+    const std::vector<DrawEntry>& DrawOrderUnchecked() const;
+    /// True while `e`'s renderer still has the mesh and material key of its group.
+    bool InDrawGroup(const DrawEntry& e) const { return KeyMatches(*e.renderer); }
+
     /// Changes whenever the draw order does (a renderer joins, leaves or changes group), and
     /// only then: a front end keys what it caches per entry of DrawOrder() to it.
     uint64_t DrawOrderRevision() const { return orderRevision; }
