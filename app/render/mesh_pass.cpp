@@ -165,17 +165,15 @@ void main() {
 // renderers. Only for uniformly scaled spheres; others take the mesh path.
 //
 // Every sphere of a run is one vertex range of a single non-instanced draw, each of its four
-// vertices carrying the sphere's whole record as plain attributes: a software renderer pays
-// per instance of an instanced draw (each one runs its own small vertex batch), and a texel
-// fetch in its vertex stage costs several times an attribute read, so thousands of spheres
-// are cheapest as one list of repeated records. The corners and the arithmetic are the quad
-// mesh's.
+// vertices carrying the sphere's whole record (centre and radius, colour, emission) as plain
+// attributes: a software renderer pays per instance of an instanced draw (each one runs its
+// own small vertex batch), and a texel fetch in its vertex stage costs several times an
+// attribute read, so thousands of spheres are cheapest as one list of repeated records. The
+// corners and the arithmetic are the quad mesh's.
 const char* kSphereVertex = R"(
-layout(location = 0) in vec4 aAxisX; // the model matrix's axes with its translation in w
-layout(location = 1) in vec4 aAxisY;
-layout(location = 2) in vec4 aAxisZ;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aEmission; // w: outline width in pixels
+layout(location = 0) in vec4 aCenterRadius;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aEmission; // w: outline width in pixels
 uniform mat4 uViewProj;
 uniform vec3 uCamera;
 uniform vec3 uForward;
@@ -190,9 +188,9 @@ out vec3 vEmission;
 const vec2 kCorners[4] = vec2[4](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
 void main() {
     vec2 aPos = kCorners[gl_VertexID & 3];
-    vec4 t0 = aAxisX, t1 = aAxisY, t2 = aAxisZ, t4 = aEmission;
-    vec3 c = vec3(t0.w, t1.w, t2.w);
-    float r = 0.5 * max(length(t0.xyz), max(length(t1.xyz), length(t2.xyz)));
+    vec4 t4 = aEmission;
+    vec3 c = aCenterRadius.xyz;
+    float r = aCenterRadius.w;
     vec3 toC = c - uCamera;
     float d = length(toC);
     if (uMode == 1) r += t4.w * uPixelWorld * (uOrtho == 1 ? 1.0 : max(dot(toC, uForward), 0.0));
@@ -366,7 +364,7 @@ bool MeshPass::Init(bool es, std::string& error)
     glGenBuffers(1, &sphereBuffer);
     glBindVertexArray(sphereVao);
     glBindBuffer(GL_ARRAY_BUFFER, sphereBuffer);
-    for (GLuint a = 0; a < 5; ++a) {
+    for (GLuint a = 0; a < 3; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, GLsizei(sizeof(SphereRecord)),
                               reinterpret_cast<const void*>(a * 4 * sizeof(float)));
@@ -525,13 +523,16 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
         int index;
         if (impostor) {
             SphereRecord s;
-            for (int axis = 0; axis < 3; ++axis) {
-                std::copy(m + axis * 4, m + axis * 4 + 3, s.attributes[axis]);
-                s.attributes[axis][3] = m[12 + axis];
-            }
-            CopyColor(s.attributes[3], color);
-            CopyColor(s.attributes[4], emission);
-            s.attributes[4][3] = outlineWidth;
+            // Centre and radius: the radius the vertex stage used to derive from the axes, in
+            // the same float operations, so the picture does not change.
+            s.attributes[0][0] = m[12];
+            s.attributes[0][1] = m[13];
+            s.attributes[0][2] = m[14];
+            const float x = AxisLength(world, 0), y = AxisLength(world, 1), z = AxisLength(world, 2);
+            s.attributes[0][3] = 0.5f * std::max(x, std::max(y, z));
+            CopyColor(s.attributes[1], color);
+            CopyColor(s.attributes[2], emission);
+            s.attributes[2][3] = outlineWidth;
             index = sphereCount;
             AppendSphere(s);
         } else {

@@ -74,11 +74,11 @@ private:
         float emission[4];
         float params[4]; // x: outline width in pixels
     };
-    // A sphere impostor's vertex, repeated for its four corners: the model matrix's axes with
-    // its translation in w, the colour, the emission with the outline width in w.
+    // A sphere impostor's vertex, repeated for its four corners: the centre with the radius in
+    // w, the colour, the emission with the outline width in w.
     struct SphereRecord
     {
-        float attributes[5][4];
+        float attributes[3][4];
     };
     struct Run
     {

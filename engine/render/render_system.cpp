@@ -93,7 +93,8 @@ bool RenderSystem::KeyMatches(const MeshRenderer& r) const
 int RenderSystem::Intern(const MeshRenderer& r) const
 {
     const Material& m = r.drawnMaterial();
-    const std::string_view name = r.mesh == MeshKind::Named ? std::string_view(r.meshName) : std::string_view();
+    const std::string_view name =
+        r.mesh == MeshKind::Named ? std::string_view(r.meshName) : std::string_view();
     auto tie = [](const GroupKey& k) { return std::tie(k.mesh, k.meshName, k.texture, k.pattern); };
     for (size_t i = 0; i < groups.size(); ++i) {
         const GroupKey& k = groups[i];
