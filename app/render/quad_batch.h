@@ -13,7 +13,8 @@
 
 namespace vexlo::render {
 
-class QuadBatch {
+class QuadBatch
+{
 public:
     QuadBatch() = default;
     ~QuadBatch();
