@@ -13,6 +13,12 @@
 // Draw calls therefore grow with the number of distinct materials, never with objects.
 // Objects wholly outside the camera's side and near planes (with room for the impostor's
 // enlarged quad, outlines and halos) are skipped: they could not touch a pixel.
+//
+// Per frame the pass reads each renderer, its object and its transform once (the render
+// system keeps them side by side in its draw order and re-sorts only when that changes), keeps
+// each renderer's axis scales while its transform's version holds, and compares each sphere's
+// record with last frame's, so the driver receives one upload of the span that changed (none
+// for a still scene) and the buffers are specified again only when they grow.
 
 #include "app/render/billboards.h"
 #include "app/render/gl_api.h"
