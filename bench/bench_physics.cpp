@@ -11,6 +11,7 @@
 // step (sync, broadphase, narrow phase, contact diff, dispatch) is timed.
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "game/core/playfield_bounds.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
@@ -217,11 +218,24 @@ void PhysicsStep_WorkloadB_SameArena(benchmark::State& state)
 BENCHMARK(PhysicsStep_WorkloadB_SameArena)->Args({300, 500})->Unit(benchmark::kMicrosecond);
 
 // 100 AI probe sets: an orb search (sphere r = 10), two capsule probes, five wall rays of 20.
-void PhysicsProbes_WorkloadA_Vexlo(benchmark::State& state)
+// PhysicsQueries asks the physics world for each of them; Vexlo is the game's probe set: the
+// same orb search and capsule checks, and the rays against the arena's edge as the playfield
+// bounds describe it (the rim disc at the walls' inner face) instead of the wall colliders.
+struct ProbeScene : VexloScene
 {
-    VexloScene scene(100, 200);
-    const int orbMask = 1 << OrbLayer, snakeMask = (1 << BodyLayer) | (1 << HeadLayer),
-              wallMask = 1 << WallLayer;
+    static constexpr int orbMask = 1 << OrbLayer, snakeMask = (1 << BodyLayer) | (1 << HeadLayer),
+                         wallMask = 1 << WallLayer;
+    vexlo::PlayfieldBounds* bounds = nullptr;
+    ProbeScene() : VexloScene(100, 200)
+    {
+        bounds = &runtime.world().CreateObject("ground").AddComponent<vexlo::PlayfieldBounds>();
+        bounds->SetDisc(Vector3(), load.arena - 1.0f);
+    }
+};
+
+void PhysicsProbes_WorkloadA_PhysicsQueries(benchmark::State& state)
+{
+    ProbeScene scene;
     vx::Collider* found[8];
     vx::RaycastHit hit[1];
     int hits = 0;
@@ -229,17 +243,43 @@ void PhysicsProbes_WorkloadA_Vexlo(benchmark::State& state)
         for (vx::Transform* head : scene.heads) {
             const Vector3 p = head->position();
             const Vector3 fwd = head->forward(), right = head->right();
-            hits += vx::Physics::OverlapSphereNonAlloc(p, 10.0f, found, 8, orbMask);
-            hits += vx::Physics::CheckCapsule(p + fwd * 2.0f, p + fwd * 7.0f, 1.0f, snakeMask);
-            hits +=
-                vx::Physics::CheckCapsule(p + right * 2.0f, p + right * 2.0f + fwd * 5.0f, 1.0f, snakeMask);
+            hits += vx::Physics::OverlapSphereNonAlloc(p, 10.0f, found, 8, ProbeScene::orbMask);
+            hits += vx::Physics::CheckCapsule(p + fwd * 2.0f, p + fwd * 7.0f, 1.0f, ProbeScene::snakeMask);
+            hits += vx::Physics::CheckCapsule(p + right * 2.0f, p + right * 2.0f + fwd * 5.0f, 1.0f,
+                                              ProbeScene::snakeMask);
             for (int r = -2; r <= 2; ++r) {
                 const Vector3 dir = Quaternion::Euler(0.0f, float(r) * 30.0f, 0.0f) * fwd;
-                hits += vx::Physics::RaycastNonAlloc(p, dir, hit, 1, 20.0f, wallMask);
+                hits += vx::Physics::RaycastNonAlloc(p, dir, hit, 1, 20.0f, ProbeScene::wallMask);
             }
         }
     }
     benchmark::DoNotOptimize(hits);
+    state.counters["hits"] = double(hits) / double(state.iterations());
+}
+BENCHMARK(PhysicsProbes_WorkloadA_PhysicsQueries)->Unit(benchmark::kMicrosecond);
+
+void PhysicsProbes_WorkloadA_Vexlo(benchmark::State& state)
+{
+    ProbeScene scene;
+    vx::Collider* found[8];
+    vexlo::PlayfieldBounds::EdgeHit edge;
+    int hits = 0;
+    for (auto _ : state) {
+        for (vx::Transform* head : scene.heads) {
+            const Vector3 p = head->position();
+            const Vector3 fwd = head->forward(), right = head->right();
+            hits += vx::Physics::OverlapSphereNonAlloc(p, 10.0f, found, 8, ProbeScene::orbMask);
+            hits += vx::Physics::CheckCapsule(p + fwd * 2.0f, p + fwd * 7.0f, 1.0f, ProbeScene::snakeMask);
+            hits += vx::Physics::CheckCapsule(p + right * 2.0f, p + right * 2.0f + fwd * 5.0f, 1.0f,
+                                              ProbeScene::snakeMask);
+            for (int r = -2; r <= 2; ++r) {
+                const Vector3 dir = Quaternion::Euler(0.0f, float(r) * 30.0f, 0.0f) * fwd;
+                hits += scene.bounds->Raycast(p, dir, 20.0f, edge);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["hits"] = double(hits) / double(state.iterations());
 }
 BENCHMARK(PhysicsProbes_WorkloadA_Vexlo)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include "game/ai/name_from_list_generator_zarnik.h"
 #include "game/ai/simple_state_machine_zarnik.h"
 #include "game/core/managers_refs.h"
+#include "game/core/playfield_bounds.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_head_module.h"
 #include "game/snake/snake_module.h"
@@ -54,6 +55,9 @@ vx::Transform* SnakeAIModule::Head() const
     return snakeRefsCore && snakeRefsCore->snakeModule ? snakeRefsCore->snakeModule->GetHead() : nullptr;
 }
 
+// One capsule check per probe asked: a check stops at its first hit, and the side probe is asked
+// only when the front one is blocked. Fetching the colliders around both probes with one overlap
+// query costs more: it collects everything in a hull several times a probe's area.
 bool SnakeAIModule::ProbeBlocked(const vx::Transform* origin) const
 {
     if (!origin) return false;
@@ -121,14 +125,21 @@ bool SnakeAIModule::RotateAwayFromWalls()
         vx::Log::Error("no head, will return from return (AI)");
         return false;
     }
-    if (wallRaycastHitsResults.empty()) return false;
+    // The walls are the edge of the playfield bounds, the same edge that holds the heads in, so
+    // the rays test its shapes directly instead of asking the physics world.
+    const PlayfieldBounds* bounds =
+        snakeRefsCore->managersRefs ? snakeRefsCore->managersRefs->playfieldBounds : nullptr;
+    if (wallRaycastHitsResults.empty() || !bounds || wallLayerMask == 0) return false;
     for (vx::Transform* origin : snakeRefsCore->snakeHeadModule->aiWallRaycastOriginArray) {
         if (!origin) continue;
-        const int hits =
-            vx::Physics::RaycastNonAlloc(origin->position(), origin->forward(), wallRaycastHitsResults.data(),
-                                         int(wallRaycastHitsResults.size()), 10.0f, wallLayerMask);
-        if (hits <= 0) continue;
-        const vx::Vector3 n = wallRaycastHitsResults[0].normal;
+        PlayfieldBounds::EdgeHit edge;
+        if (!bounds->Raycast(origin->position(), origin->forward(), 10.0f, edge)) continue;
+        vx::RaycastHit& hit = wallRaycastHitsResults[0];
+        hit.point = edge.point;
+        hit.normal = edge.normal;
+        hit.distance = edge.distance;
+        hit.collider = nullptr;
+        const vx::Vector3 n = hit.normal;
         Move({50 * n.x, 0, 50 * n.z});
         return true;
     }

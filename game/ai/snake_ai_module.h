@@ -52,7 +52,8 @@ public:
     int framesInRandomCastOrder = 0;
     /// Result buffer of the orb search (designer-set length; only the first entry is read).
     std::vector<vx::Collider*> raycastResults;
-    /// Result buffer of the wall rays, one hit.
+    /// Result buffer of the wall rays, one hit (its collider stays null: the walls are the
+    /// playfield's edge, not colliders).
     std::vector<vx::RaycastHit> wallRaycastHitsResults = std::vector<vx::RaycastHit>(1);
 
     /// Finds the owner and the machine on this object when the scene did not set them.
@@ -72,8 +73,9 @@ public:
     /// reading when that mode is on) and returns true. Clear: false. Sets the turn rate (the
     /// escape rate when the player's head is within castDistance + 3).
     bool RotateAwayFromOtherSnakes();
-    /// The first wall ray (array order) that hits steers toward 50 x its hit normal, measured from
-    /// the world origin, and returns true.
+    /// The first wall ray (array order, 10 long) that meets the edge of the playfield bounds
+    /// steers toward 50 x the edge's normal, measured from the world origin, and returns true. The
+    /// rays see the edge unless wallLayerMask is 0; with no bounds there are no walls.
     bool RotateAwayFromWalls();
     /// The first orb the sphere query reports within `radius` of the head, or null.
     vx::Collider* GetNearEnergy(float radius);

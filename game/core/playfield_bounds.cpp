@@ -1,9 +1,13 @@
 #include "game/core/playfield_bounds.h"
 
+#include "engine/math/mathf.h"
+
 #include <cmath>
+#include <utility>
 
 namespace vexlo {
 
+using vx::Mathf;
 using vx::Vector3;
 
 namespace {
@@ -22,6 +26,55 @@ Vector3 NearestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p)
     float t = Vector3::Dot(Flat(p - a), ab) / len2;
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     return Flat(a) + ab * t;
+}
+
+// The parameters t (along the unit ray o + t d, ground-plane parts only) where the line is
+// inside one capsule region: a convex shape, so one interval [lo, hi], the hull of the
+// intervals of its two end discs and of the band between them. False when the line misses it.
+bool RegionInterval(const PlayfieldBounds::Region& r, const Vector3& o, const Vector3& d, float& lo,
+                    float& hi)
+{
+    lo = Mathf::Infinity;
+    hi = -Mathf::Infinity;
+    const float a = d.x * d.x + d.z * d.z;
+    const auto disc = [&](const Vector3& c) {
+        const float ox = o.x - c.x, oz = o.z - c.z;
+        const float b = d.x * ox + d.z * oz;
+        const float q = b * b - a * (ox * ox + oz * oz - r.radius * r.radius);
+        if (q < 0.0f) return;
+        const float root = std::sqrt(q);
+        lo = std::fmin(lo, (-b - root) / a);
+        hi = std::fmax(hi, (-b + root) / a);
+    };
+    disc(r.a);
+    const Vector3 axis = Flat(r.b - r.a);
+    const float length = axis.magnitude();
+    if (length > 1e-6f) {
+        disc(r.b);
+        // The band: 0 <= u <= length along the axis and |v| <= radius across it.
+        const float ux = axis.x / length, uz = axis.z / length;
+        const float ox = o.x - r.a.x, oz = o.z - r.a.z;
+        const float u0 = ox * ux + oz * uz, du = d.x * ux + d.z * uz;
+        const float v0 = oz * ux - ox * uz, dv = d.z * ux - d.x * uz;
+        float t0 = -Mathf::Infinity, t1 = Mathf::Infinity;
+        const auto slab = [&](float p0, float dp, float min, float max) {
+            if (dp == 0.0f) {
+                if (p0 < min || p0 > max) t1 = -Mathf::Infinity;
+                return;
+            }
+            float ta = (min - p0) / dp, tb = (max - p0) / dp;
+            if (ta > tb) std::swap(ta, tb);
+            t0 = std::fmax(t0, ta);
+            t1 = std::fmin(t1, tb);
+        };
+        slab(u0, du, 0.0f, length);
+        slab(v0, dv, -r.radius, r.radius);
+        if (t0 <= t1) {
+            lo = std::fmin(lo, t0);
+            hi = std::fmax(hi, t1);
+        }
+    }
+    return lo <= hi;
 }
 
 } // namespace
@@ -82,6 +135,48 @@ Vector3 PlayfieldBounds::Slide(const Vector3& from, const Vector3& step) const
     if (along.magnitude() < 1e-3f * length) along = Vector3(-outward.z, 0.0f, outward.x);
     along = along.normalized() * length;
     return Clamp(from + along) - from;
+}
+
+bool PlayfieldBounds::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                              EdgeHit& hit) const
+{
+    const float length = direction.magnitude();
+    if (regions.empty() || !(length > 0.0f) || !(maxDistance >= 0.0f)) return false;
+    const Vector3 d = direction / length;
+    // Walk the union from the origin: each region the ray is inside at `exit` carries it on to
+    // where it leaves that region, until none does; there the ray meets the edge.
+    float exit = 0.0f;
+    const Region* last = nullptr;
+    const bool inside = Contains(origin);
+    if (inside && d.x * d.x + d.z * d.z <= 1e-12f) return false; // straight up or down
+    if (inside) {
+        for (size_t pass = 0; pass < regions.size(); ++pass) {
+            bool carried = false;
+            for (const Region& r : regions) {
+                float lo, hi;
+                if (RegionInterval(r, origin, d, lo, hi) && lo <= exit && hi > exit) {
+                    exit = hi;
+                    last = &r;
+                    carried = true;
+                }
+            }
+            if (!carried) break;
+        }
+    }
+    if (exit > maxDistance) return false;
+    hit.distance = exit;
+    hit.point = origin + d * exit;
+    if (last) {
+        Vector3 inward = NearestOnSegment(last->a, last->b, hit.point) - Flat(hit.point);
+        const float m = inward.magnitude();
+        hit.normal = m > 1e-6f ? inward / m : Vector3(-d.x, 0.0f, -d.z).normalized();
+    } else {
+        // Outside, or on the very edge and leaving: in the wall already.
+        Vector3 edge, outward;
+        NearestEdge(origin, edge, outward);
+        hit.normal = -outward;
+    }
+    return true;
 }
 
 } // namespace vexlo

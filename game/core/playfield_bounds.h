@@ -22,6 +22,15 @@ public:
         float radius = 0;
     };
 
+    /// Where a ray meets the edge: the point, its distance along the ray and the edge's normal,
+    /// flat and pointing back into the playable area (the face a wall shows the ray).
+    struct EdgeHit
+    {
+        vx::Vector3 point;
+        vx::Vector3 normal;
+        float distance = 0;
+    };
+
     /// Replaces every region by one disc (a radius of 0 or less leaves nothing bounded).
     void SetDisc(const vx::Vector3& center, float radius);
     /// Adds a capsule region (a bridge, a further arena).
@@ -37,6 +46,14 @@ public:
     /// to (to the left, seen from inside, when it meets the edge square on), so a head held
     /// against the edge always slides and its body keeps its spacing.
     vx::Vector3 Slide(const vx::Vector3& from, const vx::Vector3& step) const;
+
+    /// The edge as a wall: where a ray from `origin` along `direction` (normalized here; only its
+    /// ground-plane part moves it across the edge) first leaves the playable area within
+    /// `maxDistance`. An origin outside is already in the wall: a hit at distance 0 with the normal
+    /// of the nearest edge. A zero direction, no region, or a ray that stays inside: no hit.
+    /// Walls are as tall as needed; heights pass through untouched.
+    bool Raycast(const vx::Vector3& origin, const vx::Vector3& direction, float maxDistance,
+                 EdgeHit& hit) const;
 
 private:
     /// The nearest edge point of the union to an outside `position`, and the outward normal there.

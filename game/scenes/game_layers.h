@@ -7,7 +7,8 @@ namespace vexlo {
 /// heads carry the only bodies, so the matrix decides what a head reports:
 ///   SnakeHead   <-> SnakeHead, Snake, ArcadePlayer   (fatal contacts between snakes)
 ///   HeadTrigger <-> Energy, Item                      (the eating sphere reaches pickups only)
-///   Wall        <-> nothing                           (walls are for the AI's rays)
+///   Wall        <-> nothing                           (the drawn ring; the AI's rays test the
+///                                                      playfield bounds' edge inside it)
 /// Body parts never pair with body parts, even when they get rigid bodies.
 struct GameLayers {
     static constexpr int Snake = 8;

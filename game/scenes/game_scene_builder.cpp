@@ -249,9 +249,10 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
     assembly.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
     assembly.arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
     assembly.arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);
-    // The head's front reach, a body's radius and one boosted step.
+    // The head's front reach, a body's radius and five boosted steps: a snake heading for the
+    // spot has a few frames to close in, not one, before the newcomer can move off.
     assembly.arena.respawnClearance =
-        v.headContactOffset + v.headContactRadius + v.bodyRadius + v.respawnClearanceStep;
+        v.headContactOffset + v.headContactRadius + v.bodyRadius + 5 * v.respawnClearanceStep;
     SnakeRefsCore& core = AssembleSnake(world, assembly);
     GameObject& root = core.gameObject();
 

@@ -107,22 +107,55 @@ TEST_F(AIBrainTest, WallRaySteersTowardFiftyTimesTheNormalFromTheWorldOrigin)
 {
     Build({{false, {0, 0, 0}}});
     Place(0, {20, 0, 30}, 0);
-    vx::GameObject& wall = runtime.world().CreateObject("Wall");
-    wall.SetLayer(GameLayers::Wall);
-    wall.transform().SetPosition({20, 0, 36});
-    wall.transform().SetRotation(vx::Quaternion::Euler(0, 30, 0));
-    wall.AddComponent<vx::BoxCollider>().SetSize({20, 4, 2});
+    // The walls are the edge of the playfield bounds: here one long capsule whose flat side
+    // faces the head 5 ahead, turned 30 degrees, so its normal is (-sin 30, 0, -cos 30).
+    const vx::Vector3 n{-0.5f, 0, -0.8660254f};
+    const vx::Vector3 along{0.8660254f, 0, -0.5f};
+    const vx::Vector3 edge{20, 0, 35};
+    bounds->Clear();
+    bounds->AddRegion(edge + n * 20 - along * 40, edge + n * 20 + along * 40, 20);
     ASSERT_TRUE(AI(0).RotateAwayFromWalls());
 
-    // The hit normal is the wall's back face: (-sin 30, 0, -cos 30).
-    const vx::Vector3 n{-0.5f, 0, -0.8660254f};
     const vx::Vector3 target{50 * n.x, 0, 50 * n.z};
     const vx::Vector3 expected = (target - vx::Vector3(20, 0, 30)).normalized();
     EXPECT_NEAR(Aim(0).x, expected.x, 1e-3f);
     EXPECT_NEAR(Aim(0).z, expected.z, 1e-3f);
+    const vx::RaycastHit& hit = AI(0).wallRaycastHitsResults[0];
+    EXPECT_NEAR(hit.normal.x, n.x, 1e-5f);
+    EXPECT_NEAR(hit.normal.z, n.z, 1e-5f);
+    EXPECT_EQ(hit.collider, nullptr);
 
-    wall.SetActive(false);
+    // Rays that see nothing, and an arena without bounds, have no walls.
+    const int mask = AI(0).wallLayerMask;
+    AI(0).wallLayerMask = 0;
     EXPECT_FALSE(AI(0).RotateAwayFromWalls());
+    AI(0).wallLayerMask = mask;
+    bounds->Clear();
+    EXPECT_FALSE(AI(0).RotateAwayFromWalls());
+}
+
+// The real arena: the rays meet the rim of the bounds' disc (where the heads are held), not the
+// wall ring drawn a margin outside it, and steer back in along the rim's normal.
+TEST_F(AIBrainTest, WallRaysMeetTheRimWhereTheHeadsAreHeld)
+{
+    Build({{false, {0, 0, 0}}});
+    const float rim = bounds->Regions().at(0).radius;
+    const float ahead = values.probeOriginAhead;
+    // Facing the rim straight on (+x), the front ray reaches 10 past its origin.
+    const auto facingRimFrom = [&](float x) {
+        Place(0, {x, 0, 0}, 90);
+        Straighten(0);
+        return AI(0).RotateAwayFromWalls();
+    };
+    EXPECT_FALSE(facingRimFrom(rim - ahead - 10.5f));
+    EXPECT_TRUE(facingRimFrom(rim - ahead - 9.5f));
+    const vx::RaycastHit& hit = AI(0).wallRaycastHitsResults[0];
+    EXPECT_NEAR(hit.point.x, rim, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-5f);
+    EXPECT_NEAR(Aim(0).x, -1, 1e-3f) << "toward 50 x (-1, 0, 0) from the world origin";
+    // Held on the rim with its ray origins past it: they start in the wall and still steer.
+    EXPECT_TRUE(facingRimFrom(rim));
+    EXPECT_NEAR(hit.distance, 0, 1e-6f);
 }
 
 TEST_F(AIBrainTest, MissingHeadReportsFalseAndLogsForWalls)
@@ -324,7 +357,6 @@ TEST_F(AIBrainTest, AISnakesTakeUniqueNamesAtStart)
     std::sort(given.begin(), given.end());
     EXPECT_EQ(given, (std::vector<std::string>{"Ada", "Bo", "Cy"}));
 }
-
 
 TEST_F(AIBrainTest, OnlyComputerSnakesRunABrainAndASnakeMadeOneStartsItThen)
 {
