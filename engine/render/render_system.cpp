@@ -82,14 +82,6 @@ void RenderSystem::CollectDrawList(std::vector<MeshDrawItem>& out, int layerMask
     }
 }
 
-bool RenderSystem::KeyMatches(const MeshRenderer& r) const
-{
-    const GroupKey& k = groups[size_t(r.drawGroup)];
-    const Material& m = r.drawnMaterial();
-    return k.mesh == r.mesh && k.pattern == m.pattern && k.texture == m.texture &&
-           (r.mesh != MeshKind::Named || k.meshName == r.meshName);
-}
-
 int RenderSystem::Intern(const MeshRenderer& r) const
 {
     const Material& m = r.drawnMaterial();

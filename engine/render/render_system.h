@@ -92,7 +92,7 @@ public:
     /// the first that fails, calls DrawOrder() (which regroups) and walks again.
     const std::vector<DrawEntry>& DrawOrderUnchecked() const;
     /// True while `e`'s renderer still has the mesh and material key of its group.
-    bool InDrawGroup(const DrawEntry& e) const { return KeyMatches(*e.renderer); }
+    bool InDrawGroup(const DrawEntry& e) const;
 
     /// Changes whenever the draw order does (a renderer joins, leaves or changes group), and
     /// only then: a front end keys what it caches per entry of DrawOrder() to it.
@@ -152,5 +152,19 @@ private:
     std::vector<ParticleEmitter*> emitters;
     std::vector<Camera*> cameras;
 };
+
+inline bool RenderSystem::KeyMatches(const MeshRenderer& r) const
+{
+    const GroupKey& k = groups[size_t(r.drawGroup)];
+    const Material& m = r.drawnMaterial();
+    return k.mesh == r.mesh && k.pattern == m.pattern && k.texture == m.texture &&
+           (r.mesh != MeshKind::Named || k.meshName == r.meshName);
+}
+
+// Inline: front ends call it for every renderer every frame.
+inline bool RenderSystem::InDrawGroup(const DrawEntry& e) const
+{
+    return KeyMatches(*e.renderer);
+}
 
 } // namespace vx
