@@ -15,6 +15,7 @@
 #include "engine/storage/storage.h"
 #include "game/core/managers_refs.h"
 #include "game/scenes/game_scenes.h"
+#include "game/shop/om_gui_shop_items.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/util/unified_date_time.h"
@@ -63,6 +64,10 @@ bool GameSession::Start(std::string& error)
     }
     if (opts.steering)
         rt->scenes().sceneLoaded.Add([this](vx::Scene, vx::LoadSceneMode) { ApplySteering(); });
+    if (opts.shopArrowsLayout)
+        rt->scenes().sceneLoaded.Add([this](vx::Scene, vx::LoadSceneMode) {
+            if (OMGUI_ShopItems::instance) OMGUI_ShopItems::instance->UseArrowsLayout(*opts.shopArrowsLayout);
+        });
     rt->scenes().LoadSceneNow(0);
     return true;
 }

@@ -281,6 +281,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 o.steering = PlayerSteering::Arrows;
             else
                 return bad("joystick, mouse or arrows");
+        } else if (arg == "--shop-layout") {
+            if (!need("grid or arrows")) return false;
+            if (value == "grid")
+                o.shopArrowsLayout = false;
+            else if (value == "arrows")
+                o.shopArrowsLayout = true;
+            else
+                return bad("grid or arrows");
         } else if (arg == "--dump-every") {
             if (!need("a frame count")) return false;
             if (!ParseInt(value, 1, 100000000, n)) return bad("a whole number of frames from 1");
@@ -319,6 +327,7 @@ Run length
   --platform KIND        desktop, android or ios: phones boost by double tap and hold
                          (default: desktop, boost with the right mouse button)
   --steering KIND        how the player steers: joystick (default), mouse or arrows
+  --shop-layout KIND     the skin shop's layout: grid (default) or arrows
 
 Publisher SDK (simulated) and settings
   --cohort NAME          experiment cohort the SDK reports

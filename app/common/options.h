@@ -44,6 +44,9 @@ struct Options {
     /// The device kind the game believes it runs on (touch paths run headless on phones).
     std::optional<vx::Platform> platform;
     std::optional<PlayerSteering> steering;
+    /// --shop-layout: true for the arrows, false for the grid of tiles (the scene's own default
+    /// when not given).
+    std::optional<bool> shopArrowsLayout;
 
     // The simulated publisher SDK and settings.
     vx::SdkConfig sdk;

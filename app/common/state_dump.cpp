@@ -3,6 +3,7 @@
 #include "app/common/dump_events.h"
 #include "app/common/game_state_probe.h"
 #include "app/common/hud_state_probe.h"
+#include "app/common/shop_state_probe.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/scene/runtime.h"
@@ -71,6 +72,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     s["time"] = detail.fullPrecision ? time : std::round(time * 1000.0) / 1000.0;
     CollectGameState(s, detail);
     CollectHudState(s);
+    CollectShopState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
     for (const auto& call : vx::Sdk::TakeCalls()) sdk.push_back(nlohmann::ordered_json::parse(call.dump()));

@@ -23,6 +23,9 @@
 #include "game/score/score_board_manager_vexlo.h"
 #include "game/services/advert_placements.h"
 #include "game/services/ombrel_manager_vexlo.h"
+#include "game/shop/menu_skin_rv_manager.h"
+#include "game/shop/om_gui_shop_items.h"
+#include "game/shop/shop_items.h"
 #include "game/snake/do_something_at_tap_x.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -79,12 +82,12 @@ void MainMenuGUIVexlo::OnEnable()
     if (TimeyTracker* tracker = TimeyTracker::instance) {
         startLongerEnoughTimePassed =
             tracker->HasTimePassed(START_LONGER_AFTER_ID, START_LONGER_ONLY_SHOW_AFTER_SECONDS);
-        // The menu skin offer reads the same flag (MenuSkinRVManager.startLongerEnoughTimePassed)
-        // once the shop exists.
+        MenuSkinRVManager::startLongerEnoughTimePassed = startLongerEnoughTimePassed;
         if (!startLongerEnoughTimePassed) vx::Log::Info("Hiding start longer - not enough time passed");
         tracker->SaveAllData();
     } else {
         startLongerEnoughTimePassed = true;
+        MenuSkinRVManager::startLongerEnoughTimePassed = true;
     }
 
     if (startWasCalled) {
@@ -108,9 +111,11 @@ void MainMenuGUIVexlo::CheckRewardedAdUpdate()
     if (!refs || !startLongerButton) return;
     // A player who waits on the menu past the 120 s sees the button then, not only on the next
     // visit (the record is created, and saved, when the menu is enabled).
-    if (!startLongerEnoughTimePassed && TimeyTracker::instance)
+    if (!startLongerEnoughTimePassed && TimeyTracker::instance) {
         startLongerEnoughTimePassed =
             TimeyTracker::instance->HasTimePassed(START_LONGER_AFTER_ID, START_LONGER_ONLY_SHOW_AFTER_SECONDS);
+        MenuSkinRVManager::startLongerEnoughTimePassed = startLongerEnoughTimePassed;
+    }
     OmbrelManagerVexlo* ombrel = refs->ombrelManagerVexlo;
     const bool show = ombrel && ombrel->IsRewardedAdAvailable() && startLongerEnoughTimePassed;
     if (startLongerButton->activeSelf() != show) startLongerButton->SetActive(show);
@@ -119,8 +124,8 @@ void MainMenuGUIVexlo::CheckRewardedAdUpdate()
 void MainMenuGUIVexlo::StartButtonActions()
 {
     ManagersRefs* refs = Refs();
-    // The levels mode's start actions (ArcadeLevelsStartButtonActions) and the reset of the menu
-    // skin offer (MenuSkinRVManager.ResetRVSkinWasShown) run first here once they exist.
+    // The levels mode's start actions (ArcadeLevelsStartButtonActions) run first here once they exist.
+    if (refs && refs->menuSkinRVManager) refs->menuSkinRVManager->ResetRVSkinWasShown();
     if (refs && refs->scoreBoardManagerVexlo) refs->scoreBoardManagerVexlo->enableOffscreenIndicator = true;
     if (refs && refs->disableTutorialAtTapX) refs->disableTutorialAtTapX->ResetTapCountAndEnable();
     if (refs && refs->tutorialCanvas) refs->tutorialCanvas->SetActive(true);
@@ -176,9 +181,17 @@ void MainMenuGUIVexlo::StartLongerButtonActions()
 
 void MainMenuGUIVexlo::ShowShopButtonActions()
 {
-    // The shop screen (OMGUI_ShopItems) and the menu snake's shop pose come with the shop; until
-    // then the menu stays up so the button never leaves the player on an empty screen.
-    vx::Log::Info("The shop is not open yet");
+    OMGUI_ShopItems* shop = OMGUI_ShopItems::instance;
+    if (!shop) {
+        // Without a shop screen the menu stays up, so the button never leaves an empty screen.
+        vx::Log::Warning("No shop screen in this scene");
+        return;
+    }
+    if (OMGuiVexloMainMenu::instance) OMGuiVexloMainMenu::instance->HideGUI();
+    if (ShopItems* items = shop->Catalogue()) items->HideShopButtonNotification();
+    shop->ShowGUI([] {
+        if (OMGuiVexloMainMenu::instance) OMGuiVexloMainMenu::instance->ShowGUI();
+    });
 }
 
 void MainMenuGUIVexlo::ShowCredits()

@@ -2,6 +2,7 @@
 
 #include "engine/storage/data_path.h"
 #include "game/gui/tips_manager_vexlo.h"
+#include "game/shop/shop_catalogue_file.h"
 
 namespace vexlo {
 
@@ -20,7 +21,11 @@ bool GameData::Load(std::string& error)
     std::string tipsUniqueID;
     std::vector<std::string> tipKeys;
     if (!TipsManagerVexlo::LoadFromFile(vx::DataPath("tips.json"), tipsUniqueID, tipKeys, error)) return false;
+    ShopItems shopItems;
+    if (!LoadShopCatalogue(vx::DataPath("shop.json"), shopItems, error)) return false;
     Get().snakeSizes = std::move(sizes);
+    Get().shopItems = std::move(shopItems);
+    Get().shopItemsContainer.shopItems = &Get().shopItems;
     Get().tipsUniqueID = std::move(tipsUniqueID);
     Get().tipKeys = std::move(tipKeys);
     Get().names = std::move(names);

@@ -2,6 +2,7 @@
 // GameData: the data assets of data/, loaded and validated once at start-up.
 
 #include "game/ai/name_from_list_generator_zarnik.h"
+#include "game/shop/shop_items.h"
 #include "game/snake/snake_size_list_so.h"
 #include "game/util/timey_tracker.h"
 
@@ -15,6 +16,10 @@ class GameData {
 public:
     SnakeSizeListSO snakeSizes;
     NameFromListGeneratorZarnik names;
+    /// The skin catalogue with its runtime state (loaded from the save game when enabled), and
+    /// the container asset that points at it.
+    ShopItems shopItems;
+    ShopItemsContainer shopItemsContainer;
     /// The main menu's tips: localization terms shown in turn, and the save key of the turn.
     std::string tipsUniqueID;
     std::vector<std::string> tipKeys;

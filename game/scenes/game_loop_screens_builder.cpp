@@ -34,6 +34,7 @@
 #include "game/gui/tips_manager_vexlo.h"
 #include "game/gui/tutorial_manager.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/shop_screens_builder.h"
 #include "game/scenes/ui_building.h"
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_manager.h"
@@ -390,6 +391,8 @@ void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const G
     tips.managersRefs = &refs;
     tips.savedListString = &tipsList;
     refs.tipsManagerVexlo = &tips;
+
+    ShopScreensBuilder::Build(world, refs, v);
 }
 
 } // namespace vexlo

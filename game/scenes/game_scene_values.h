@@ -128,6 +128,15 @@ struct GameSceneValues {
     const char* gameTitle = "VEXLO";
     /// The crown arrow's distance from the screen edges, in pixels.
     float indicatorPadding = 70;
+    // Shop.
+    /// The shop screen shows the grid of tiles (false) or the arrows with the achievement panel.
+    bool shopArrowsLayout = false;
+    /// Over the menu, under the notifications and windows it opens.
+    int shopSortingOrder = 65;
+    vx::Color shopLockedColor{0.5f, 0.5f, 0.5f, 1};
+    vx::Color shopUnlockedColor{0.2f, 0.62f, 0.9f, 1};
+    vx::Color shopSelectedColor{0.98f, 0.76f, 0.18f, 1};
+    vx::Color shopDotColor{0.92f, 0.2f, 0.2f, 1};
 };
 
 } // namespace vexlo

@@ -26,6 +26,7 @@
 #include "game/snake/snake_body_part.h"
 #include "game/services/services_static_state.h"
 #include "game/shop/save_manager_vexlo.h"
+#include "game/shop/shop_statics.h"
 #include "game/snake/visible_joystick_module.h"
 #include "game/util/time_tracking_static_state.h"
 
@@ -110,6 +111,7 @@ void ResetStaticGameState()
     ResetScoreStatics();
     ResetGuiStatics();
     SaveManagerVexlo::isDataLoaded = false;
+    ResetShopStatics();
     ResetServicesStaticState();
     ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
 }

@@ -1,8 +1,10 @@
 #include "game/score/progress_and_score_manager_vexlo.h"
 
+#include "game/core/constants_vexlo.h"
 #include "game/core/managers_refs.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/score/ol_score_manager.h"
+#include "game/shop/shop_items.h"
 
 namespace vexlo {
 
@@ -47,8 +49,13 @@ void ProgressAndScoreManagerVexlo::UpdateProgressBar(float ratio, float best) co
 void ProgressAndScoreManagerVexlo::SetPointsAchievement(int value)
 {
     lastPointsAchievement = value;
-    // The shop catalogue's "Points_Achievement" progress is set to `value` here, without saving
-    // (ShopItems.SetAchievementProgress), once the catalogue exists.
+    // Unlocks reached here are written by the next save moment (the player's death).
+    if (managersRefs && managersRefs->shopItems) {
+        managersRefs->shopItems->SetPointsOfAchievementTypeNoSave(ConstantsVexlo::ShopAchievementProgressID,
+                                                                  value);
+        // The same progress pays the coins skins are bought with.
+        managersRefs->shopItems->AddProgressCoinsNoSave(value);
+    }
 }
 
 } // namespace vexlo

@@ -1,7 +1,7 @@
 #pragma once
 // ProgressAndScoreManagerVexlo: turns the local player's points into the score keeper's score,
 // the progress ratio toward targetScore (shown on the player's progress bar) and the shop's
-// points achievement.
+// points achievement and coins.
 
 #include "engine/scene/component.h"
 
@@ -18,15 +18,16 @@ public:
     int64_t targetScore = 20000;
     int64_t testScore = 10;
     ManagersRefs* managersRefs = nullptr;
-    /// The integer percentage last handed to the shop's points achievement (what the shop
-    /// catalogue will store, without saving, once it exists).
+    /// The integer percentage last handed to the shop's points achievement (the catalogue keeps
+    /// it unsaved until the next save moment).
     int lastPointsAchievement = 0;
 
     /// Reports a score of 0 and shows the stored best on the bar.
     void Start() override;
 
     /// The score keeper's score becomes newPoints; the bar shows (ratio, best ratio); the
-    /// points achievement becomes the integer part of ratio x 100.
+    /// points achievement becomes the integer part of ratio x 100, and the game earns a coin for
+    /// each new whole percent.
     void UpdatePlayerScore(int64_t newPoints);
     float GetProgressRatioFromPoints(int64_t points) const;
     float GetProgressRatio() const;

@@ -7,8 +7,11 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/runtime.h"
+#include "game/core/managers_refs.h"
+#include "game/gui/main_menu_gui_vexlo.h"
 #include "game/scenes/game_scene_values.h"
 #include "game/scenes/game_scenes.h"
+#include "game/shop/shop_items.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
 
@@ -18,6 +21,15 @@
 #include <vector>
 
 namespace {
+
+void UnlockEverySkin()
+{
+    vexlo::ShopItems& shop = *vexlo::ManagersRefs::instance->shopItems;
+    for (vexlo::ShopSingleItem& item : shop.shopItemsList)
+        item.savedData.isUnlocked = true;
+    shop.SaveAllData();
+    shop.LoadAllData(false);
+}
 
 // Allocations made by `frames` frames of 1/60 s.
 long long AllocationsOver(vx::Runtime& runtime, int frames)
@@ -55,7 +67,28 @@ TEST(SteadyPlayAllocations, DefaultScenePlayingAllocatesNothing)
     runtime.world().FindObjectsOfType(snakes, true);
     for (vexlo::SnakeRefsCore* snake : snakes)
         if (snake->IsLocalPlayer()) snake->SnakeDestroyerModule->isInvincible = true;
+    // A player who owns every skin: an unlock is a once-per-skin event with its saves and its
+    // notification, not steady play, and the shielded player's score would cross thresholds.
+    UnlockEverySkin();
     runtime.RunFrames(2400);
+    bench_support::DoublePools();
+    EXPECT_EQ(AllocationsOver(runtime, 600), 0);
+    vexlo::ResetStaticGameState();
+}
+
+// The shop open over the menu, a locked skin browsed: its video button, spinner and key reader
+// poll every frame.
+TEST(SteadyPlayAllocations, OpenShopFramesAllocateNothing)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime));
+    runtime.RunFrames(2);
+    ASSERT_NE(vexlo::MainMenuGUIVexlo::instance, nullptr);
+    vexlo::MainMenuGUIVexlo::instance->ShowShopButtonActions();
+    vexlo::ShopItems& shop = *vexlo::ManagersRefs::instance->shopItems;
+    shop.SetTemporarySelectedItem(&shop.shopItemsList.back());
+    runtime.RunFrames(1800);
     bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
     vexlo::ResetStaticGameState();

@@ -50,6 +50,7 @@ class Options(unittest.TestCase):
             (["--no-such-option"], "--no-such-option"),
             (["--dump"], "--dump"),
             (["--dump-precision", "exact"], "--dump-precision"),
+            (["--shop-layout", "list"], "--shop-layout"),
         ]
         for args, named in cases:
             with self.subTest(args=args):
@@ -62,7 +63,7 @@ class Options(unittest.TestCase):
         for opt in ["--headless", "--frames", "--seconds", "--seed", "--dt", "--screen", "--cohort", "--premium",
                     "--ads", "--remote", "--save-dir", "--script", "--autoplay", "--dump", "--dump-every",
                     "--dump-bodies", "--dump-orbs", "--dump-ai", "--dump-events", "--dump-precision", "--platform",
-                    "--steering"]:
+                    "--steering", "--shop-layout"]:
             self.assertIn(opt, p.stdout)
 
     def test_bad_script_names_file_and_line(self):
@@ -290,6 +291,40 @@ class Runs(unittest.TestCase):
         before = next(s for s in states[0]["snakes"] if s["type"] == "LocalPlayer")
         after = next(s for s in states[1]["snakes"] if s["type"] == "LocalPlayer")
         self.assertGreater(abs(((after["heading"] - before["heading"]) + 180) % 360 - 180), 45)
+
+
+class Shop(unittest.TestCase):
+    def test_a_skin_won_by_video_in_the_arrows_shop_is_still_worn_after_a_restart(self):
+        save = tempfile.mkdtemp(dir=TMP)
+        path = script("0.5 button ShopButton\n1.0 button ShopRightArrow\n1.5 button ShopVideoButton\n"
+                      "2.5 button ShopCloseButton\n")
+        out, _ = run("--shop-layout", "arrows", "--ads", "instant", "--script", path, "--frames", "200",
+                     "--dump", "-", "--dump-every", "60", save=save)
+        shop = lines(out)[-1]["shop"]
+        self.assertEqual(shop["selected"], "ruby")
+        self.assertFalse(shop["open"])
+        names = [c.get("name") for line in lines(out) for c in line["sdk"] if c.get("call") == "TrackCustomEvent"]
+        self.assertIn("ShopRVStarted", names)
+        self.assertIn("ShopRVCompleted", names)
+
+        out, _ = run("--frames", "3", "--dump", "-", save=save)
+        again = lines(out)[-1]["shop"]
+        self.assertEqual(again["selected"], "ruby")
+        self.assertEqual(again["unlocked"], ["classic", "ruby"])
+
+    def test_a_bad_catalogue_file_stops_start_up_naming_the_file_and_the_field(self):
+        data = tempfile.mkdtemp(dir=TMP)
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+        subprocess.run(["cp", "-r", source + "/.", data], check=True)
+        with open(os.path.join(data, "shop.json")) as f:
+            catalogue = json.load(f)
+        catalogue["items"][3]["price"] = "cheap"
+        with open(os.path.join(data, "shop.json"), "w") as f:
+            json.dump(catalogue, f)
+        p = subprocess.run([VEXLO, "--headless", "--frames", "3", "--save-dir", tempfile.mkdtemp(dir=TMP)],
+                           capture_output=True, text=True, env={**os.environ, "VEXLO_DATA_DIR": data})
+        self.assertEqual(p.returncode, 2)
+        self.assertIn("shop.json: field \"items[3].price\": expected an integer >= 0", p.stderr)
 
 
 class GameLoop(unittest.TestCase):
