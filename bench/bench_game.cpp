@@ -42,6 +42,13 @@ void BM_GameFrameDefaultScene(benchmark::State& state)
 }
 BENCHMARK(BM_GameFrameDefaultScene)->Unit(benchmark::kMicrosecond);
 
+// Hands a part to the snake's pose arrays where the snake has them (the same source builds
+// the benchmark against older trees, whose snakes move each part's transform).
+template <class Module> void BindPart(Module& module, vx::Transform& part)
+{
+    if constexpr (requires { module.BindBodyPart(part); }) module.BindBodyPart(part);
+}
+
 // The chase step of 100 snakes of 500 entries each (the length cap), heads advancing.
 void BM_ChaseStep100Snakes500Parts(benchmark::State& state)
 {
@@ -61,6 +68,7 @@ void BM_ChaseStep100Snakes500Parts(benchmark::State& state)
             vx::GameObject& part = world.CreateObject("Part", &root.transform());
             part.transform().SetPosition(start - vx::Vector3(0, 0, 1.2f * float(i)));
             module.bodyParts.push_back(&part.transform());
+            BindPart(module, part.transform());
         }
         modules.push_back(&module);
     }

@@ -10,8 +10,13 @@
 // Moving the transforms is the game's work and is left out of the timing on both sides; the
 // step (sync, broadphase, narrow phase, contact diff, dispatch) is timed.
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h" // the world's statistics and contact lists
 #include "engine/scene/scene.h"
 #include "game/core/playfield_bounds.h"
+#if __has_include("engine/scene/pose_buffer.h")
+#include "engine/scene/pose_buffer.h"
+#define VEXLO_BENCH_POSE_BUFFERS 1 // bodies kept in pose arrays, as the game's snakes do
+#endif
 
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
@@ -114,6 +119,9 @@ struct VexloScene
     vx::Runtime runtime;
     std::vector<vx::Transform*> bodies; // snake-major, head excluded
     std::vector<vx::Transform*> heads;
+#ifdef VEXLO_BENCH_POSE_BUFFERS
+    std::vector<std::unique_ptr<vx::PoseBuffer>> bodyPoses; // one per snake
+#endif
 
     VexloScene(int snakes, int parts, bool scaledArena = false) : load(snakes, parts, scaledArena)
     {
@@ -138,12 +146,18 @@ struct VexloScene
                 c.SetIsTrigger(true);
             }
             heads.push_back(&head.transform());
+#ifdef VEXLO_BENCH_POSE_BUFFERS
+            bodyPoses.push_back(std::make_unique<vx::PoseBuffer>());
+#endif
             for (int k = 1; k <= parts; ++k) {
                 vx::GameObject& part = w.CreateObject("part");
                 part.SetLayer(BodyLayer);
                 part.transform().SetPosition(load.At(s, k));
                 part.AddComponent<vx::SphereCollider>().SetRadius(th);
                 bodies.push_back(&part.transform());
+#ifdef VEXLO_BENCH_POSE_BUFFERS
+                bodyPoses.back()->Bind(part.transform());
+#endif
             }
         }
         for (size_t i = 0; i < load.orbs.size(); ++i) {
@@ -170,9 +184,16 @@ struct VexloScene
         const int snakes = int(load.snakes.size());
         for (int s = 0; s < snakes; ++s) {
             heads[size_t(s)]->SetPositionAndRotation(load.At(s, 0), load.HeadRotation(s));
+#ifdef VEXLO_BENCH_POSE_BUFFERS
+            vx::PoseBuffer& poses = *bodyPoses[size_t(s)];
+            for (int k = 1; k <= load.parts; ++k)
+                poses.SetPose(size_t(k - 1), load.At(s, k), Quaternion::identity());
+            poses.Touched();
+#else
             vx::Transform* const* part = &bodies[size_t(s) * size_t(load.parts)];
             for (int k = 1; k <= load.parts; ++k)
                 part[k - 1]->SetPosition(load.At(s, k));
+#endif
         }
     }
 };

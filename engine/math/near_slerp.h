@@ -90,4 +90,69 @@ inline Quaternion NearSlerp(Quaternion a, Quaternion b, float t)
     return Quaternion(qx * k, qy * k, qz * k, qw * k);
 }
 
+/// The same two slerps for one fixed t, for a chain of neighbours where each step starts from
+/// the one before (a snake's body): the weights, Weight composed with AngleSquared, are set up
+/// once as polynomials in the squared chord and evaluated in a shallow (Estrin) order, and the
+/// vector form needs no division that waits on the chord. Equal to NearSlerp, and so to the
+/// exact slerp, within float precision; the same fallbacks apply.
+class NearSlerpFixedT
+{
+public:
+    explicit NearSlerpFixedT(float t);
+
+    /// Vector3::Slerp(a, (bx, 0, bz), t).
+    Vector3 ToGround(Vector3 a, float bx, float bz) const
+    {
+        using namespace near_slerp_detail;
+        const float la = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+        const float lb = std::sqrt(bx * bx + bz * bz);
+        if (!(la >= 1e-6f && lb >= 1e-6f)) return Vector3::Slerp(a, Vector3(bx, 0.0f, bz), t);
+        // 1 / la does not wait for the part ahead; 1 / lb waits only on its length.
+        const float ia = 1.0f / la, ib = 1.0f / lb;
+        const float chord = 2.0f - 2.0f * (((a.x * bx + a.z * bz) * ia) * ib);
+        if (!(chord <= MaxChordSquared)) return Vector3::Slerp(a, Vector3(bx, 0.0f, bz), t);
+        const float length = la + (lb - la) * t;
+        const float ka = WeightA(chord) * (length * ia);
+        const float kb = WeightB(chord) * (length * ib);
+        return Vector3(a.x * ka + bx * kb, a.y * ka, a.z * ka + bz * kb);
+    }
+
+    /// Quaternion::Slerp(a, b, t) for unit a and b; the result is unit to float precision.
+    Quaternion Rotation(Quaternion a, Quaternion b) const
+    {
+        using namespace near_slerp_detail;
+        float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+        if (dot < 0.0f) {
+            b = Quaternion(-b.x, -b.y, -b.z, -b.w);
+            dot = -dot;
+        }
+        const float chord = 2.0f - 2.0f * dot;
+        if (!(chord <= MaxChordSquared)) return Quaternion::Slerp(a, b, t);
+        const float wa = WeightA(chord), wb = WeightB(chord);
+        const float qx = a.x * wa + b.x * wb, qy = a.y * wa + b.y * wb, qz = a.z * wa + b.z * wb,
+                    qw = a.w * wa + b.w * wb;
+        const float n = qx * qx + qy * qy + qz * qz + qw * qw;
+        if (!(n > 0.999f && n < 1.001f)) return Quaternion::Slerp(a, b, t); // inputs far from unit
+        const float k = 1.5f - 0.5f * n;
+        return Quaternion(qx * k, qy * k, qz * k, qw * k);
+    }
+
+    float fraction() const { return t; }
+
+private:
+    /// w0 + c (k1 + k2 c + c^2 (k3 + k4 c) + c^4 k5).
+    static float Evaluate(float w0, const float* k, float c)
+    {
+        const float c2 = c * c;
+        const float inner = (k[0] + k[1] * c) + c2 * (k[2] + k[3] * c) + (c2 * c2) * k[4];
+        return w0 + c * inner;
+    }
+    float WeightA(float c) const { return Evaluate(1.0f - t, ka, c); }
+    float WeightB(float c) const { return Evaluate(t, kb, c); }
+
+    float t;
+    float ka[5]; // sin((1 - t) theta) / sin(theta) - (1 - t), by powers c^1..c^5 of the chord
+    float kb[5]; // sin(t theta) / sin(theta) - t
+};
+
 } // namespace vx

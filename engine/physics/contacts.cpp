@@ -99,6 +99,10 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
 {
     for (const ContactEvent& e : events) {
         const ContactPair& p = e.pair;
+        const uint8_t stayHook = p.trigger ? PhaseTriggerStay : PhaseCollisionStay;
+        if (e.kind == ContactEventKind::Stay &&
+            !((world.StayListeners(p.a) | world.StayListeners(p.b)) & stayHook))
+            continue;
         // Checked before every call: a callback may have ended either collider.
         auto alive = [&] {
             return world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()) &&
@@ -107,19 +111,14 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
         for (int side = 0; side < 2 && alive(); ++side) {
             const uint32_t self = side == 0 ? p.a : p.b;
             const uint32_t other = side == 0 ? p.b : p.a;
+            // Stays go only to classes that override them: most touching pairs (a head's
+            // triggers over a body) have no stay listener on either side.
+            if (e.kind == ContactEventKind::Stay && !(world.StayListeners(self) & stayHook)) continue;
             Collider& me = *world.ColliderOf(self);
             Collider& them = *world.ColliderOf(other);
             GameObject& own = me.gameObject();
             Rigidbody* body = world.BodyOf(self);
             GameObject* bodyObject = body && &body->gameObject() != &own ? &body->gameObject() : nullptr;
-            if (e.kind == ContactEventKind::Stay) {
-                // Stays go only to classes that override them: most touching pairs (a head's
-                // triggers over a body) have no stay listener on either side.
-                const uint8_t hook = p.trigger ? PhaseTriggerStay : PhaseCollisionStay;
-                const bool ownListens = (own.ComponentHooks() & hook) != 0;
-                const bool bodyListens = bodyObject && (bodyObject->ComponentHooks() & hook) != 0;
-                if (!ownListens && !bodyListens) continue;
-            }
             const uint8_t only =
                 e.kind != ContactEventKind::Stay ? 0 : (p.trigger ? PhaseTriggerStay : PhaseCollisionStay);
             if (p.trigger) {

@@ -10,7 +10,6 @@ constexpr uint32_t InitialBuckets = 2048;
 // The table doubles when more than this share of its buckets is in use, so that two cells
 // seldom share a bucket: a crowded cell already fills a few blocks on its own.
 constexpr uint32_t UsedShareDivisor = 2;
-constexpr float CellLimit = float(1 << 24);
 } // namespace
 
 GridBroadphase::GridBroadphase()
@@ -18,15 +17,6 @@ GridBroadphase::GridBroadphase()
     Reset(InitialBuckets);
 }
 
-int32_t GridBroadphase::CellOf(float coordinate)
-{
-    // Floor by truncation and a fix for negatives: this runs four times per moved proxy.
-    float f = coordinate * InvCellSize;
-    if (!(f > -CellLimit)) f = -CellLimit; // also catches NaN
-    if (f > CellLimit) f = CellLimit;
-    const int32_t i = int32_t(f);
-    return i - (float(i) > f ? 1 : 0);
-}
 
 bool GridBroadphase::Binnable(const Aabb& box)
 {

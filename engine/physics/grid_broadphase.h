@@ -61,7 +61,18 @@ public:
     static CellRange BinRange(const Aabb& box);
     /// The cells a reader walks to meet every proxy whose box may overlap `box`.
     static CellRange SearchRange(const Aabb& box);
-    static int32_t CellOf(float coordinate);
+    /// Inline: the sync bins every moved proxy with it.
+    static int32_t CellOf(float coordinate)
+    {
+        // Floor by truncation and a fix for negatives; clamped so that far (or NaN)
+        // coordinates still give a cell.
+        constexpr float CellLimit = float(1 << 24);
+        float f = coordinate * InvCellSize;
+        if (!(f > -CellLimit)) f = -CellLimit; // also catches NaN
+        if (f > CellLimit) f = CellLimit;
+        const int32_t i = int32_t(f);
+        return i - (float(i) > f ? 1 : 0);
+    }
 
     /// Adds proxy `id` (dense, reused ids) covering `box`.
     void Insert(uint32_t id, const Aabb& box);

@@ -42,7 +42,26 @@ void PhysicsWorld::OnLayerChanged(GameObject& object)
 {
     for (const auto& component : object.Components())
         if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->proxy >= 0 && c->physicsWorld == this)
-            layers[size_t(c->proxy)] = uint8_t(object.layer());
+            records[size_t(c->proxy)].layer = uint8_t(object.layer());
+}
+
+void PhysicsWorld::OnHooksChanged(GameObject& object)
+{
+    // Hooks are only ever added: an object with no stay hook now had none before either.
+    if (!(object.ComponentHooks() & (PhaseTriggerStay | PhaseCollisionStay))) return;
+    for (const auto& component : object.Components()) {
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->proxy >= 0 && c->physicsWorld == this)
+            RefreshListeners(uint32_t(c->proxy));
+        if (auto* b = dynamic_cast<Rigidbody*>(component.get()); b && b->physicsWorld == this)
+            for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) RefreshListeners(uint32_t(p));
+    }
+}
+
+void PhysicsWorld::RefreshListeners(uint32_t p)
+{
+    uint8_t hooks = objects[p] ? objects[p]->ComponentHooks() : 0;
+    if (const Rigidbody* b = bodyOf[p]) hooks |= b->gameObject().ComponentHooks();
+    records[p].stayListeners = hooks & (PhaseTriggerStay | PhaseCollisionStay);
 }
 
 // --- enrolment ---------------------------------------------------------------------------------
@@ -56,18 +75,14 @@ void PhysicsWorld::AddCollider(Collider& c)
         p = freeProxies.back();
         freeProxies.pop_back();
     } else {
-        p = uint32_t(serials.size());
+        p = uint32_t(records.size());
         // Every id may come back to the free list: room for all of them now, so removals in
         // play never grow it.
-        if (freeProxies.capacity() < serials.size() + 1) freeProxies.reserve(2 * (serials.size() + 1));
+        if (freeProxies.capacity() < records.size() + 1) freeProxies.reserve(2 * (records.size() + 1));
         // Likewise every proxy may change cells in one sync.
-        if (pendingRebins.capacity() < serials.size() + 1) pendingRebins.reserve(2 * (serials.size() + 1));
-        bounds.emplace_back();
+        if (pendingRebins.capacity() < records.size() + 1) pendingRebins.reserve(2 * (records.size() + 1));
+        records.emplace_back();
         shapes.emplace_back();
-        flags.push_back(0);
-        layers.push_back(0);
-        serials.push_back(0);
-        epochs.push_back(0);
         colliders.push_back(nullptr);
         instanceIds.push_back(0);
         objects.push_back(nullptr);
@@ -76,34 +91,40 @@ void PhysicsWorld::AddCollider(Collider& c)
         bodyOf.push_back(nullptr);
         nextSameTransform.push_back(-1);
         prevSameTransform.push_back(-1);
+        transformSlotOf.push_back(0);
         nextInBody.push_back(-1);
         bodyProxySlot.push_back(-1);
     }
     if (nextSerial == 0) nextSerial = 1;
-    serials[p] = nextSerial++;
+    records[p].serial = nextSerial++;
     colliders[p] = &c;
     instanceIds[p] = c.GetInstanceID();
     objects[p] = &c.gameObject();
-    layers[p] = uint8_t(c.gameObject().layer());
+    records[p].layer = uint8_t(c.gameObject().layer());
     Transform& t = c.transform();
     transforms[p] = &t;
-    flags[p] = 0;
+    records[p].flags = 0;
     bodyOf[p] = nullptr;
     nextInBody[p] = -1;
     c.proxy = int32_t(p);
     c.physicsWorld = this;
     ++liveProxies;
 
-    t.AddSyncListener();
-    nextSameTransform[p] = t.physicsProxy;
+    runtime.world().WatchMoves(t);
+    const uint32_t slot = t.handle().index;
+    transformSlotOf[p] = slot;
+    if (firstProxyOfTransform.size() <= slot) firstProxyOfTransform.resize(size_t(slot) + 1, -1);
+    const int32_t head = firstProxyOfTransform[slot];
+    nextSameTransform[p] = head;
     prevSameTransform[p] = -1;
-    if (t.physicsProxy >= 0) prevSameTransform[size_t(t.physicsProxy)] = int32_t(p);
-    t.physicsProxy = int32_t(p);
+    if (head >= 0) prevSameTransform[size_t(head)] = int32_t(p);
+    firstProxyOfTransform[slot] = int32_t(p);
+    FollowHeadChanged(t);
 
     CacheLocalShape(p);
     c.BuildShape(t.position(), t.rotation(), t.lossyScale(), shapes[p]);
-    bounds[p] = BoundsOf(shapes[p]);
-    grid.Insert(p, bounds[p]);
+    records[p].bounds = BoundsOf(shapes[p]);
+    grid.Insert(p, records[p].bounds);
     SetProxyBody(p, ResolveBody(c, nullptr));
 }
 
@@ -120,18 +141,21 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     if (next >= 0) prevSameTransform[size_t(next)] = prev;
     if (prev >= 0)
         nextSameTransform[size_t(prev)] = next;
-    else if (!teardown)
-        t->physicsProxy = next;
-    if (!teardown) t->RemoveSyncListener();
+    else
+        firstProxyOfTransform[transformSlotOf[p]] = next;
+    if (!teardown) {
+        runtime.world().UnwatchMoves(*t);
+        FollowHeadChanged(*t);
+    }
 
-    serials[p] = 0;
-    flags[p] = 0;
+    records[p].serial = 0;
+    records[p].flags = 0;
     colliders[p] = nullptr;
     objects[p] = nullptr;
     transforms[p] = nullptr;
     nextSameTransform[p] = -1;
     prevSameTransform[p] = -1;
-    bounds[p] = {};
+    records[p].bounds = {};
     freeProxies.push_back(p);
     --liveProxies;
     c.proxy = -1;
@@ -185,6 +209,7 @@ void PhysicsWorld::SetProxyBody(uint32_t p, Rigidbody* body)
         }
         bodyOf[p] = body;
     }
+    RefreshListeners(p);
     const bool listed = bodyProxySlot[p] >= 0;
     if (body && !listed) {
         bodyProxySlot[p] = int32_t(bodyProxies.size());
@@ -207,7 +232,7 @@ void PhysicsWorld::UpdateFlags(uint32_t p)
         f |= FlagHasBody;
         if (!b->isKinematic()) f |= FlagDynamic;
     }
-    flags[p] = f;
+    records[p].flags = f;
 }
 
 void PhysicsWorld::AddBody(Rigidbody& b)
@@ -329,13 +354,14 @@ void PhysicsWorld::Integrate(float dt)
     }
 }
 
-// The world's change list holds each moved transform once, and each transform names its first
-// proxy, so the sync touches only what moved. Transforms live apart from each other on the
-// heap: the walk fetches a few ahead (the fields it reads span at most two cache lines).
+// Two sources, each holding only what moved: the world's list of moved transforms that
+// colliders follow (each once; the proxies of a transform are found by its component slot),
+// and the pose buffers changed since the last sync. Transforms live apart from each other on
+// the heap: the walk fetches a few ahead (the fields it reads span at most two cache lines).
 void PhysicsWorld::SyncTransforms()
 {
-    std::vector<Transform*>& changed = runtime.world().ChangedTransforms();
-    if (changed.empty()) return;
+    World& world = runtime.world();
+    const std::vector<Transform*>& changed = world.MovedTransforms();
     constexpr size_t Ahead = 12;
     const size_t count = changed.size();
     Transform* const* list = changed.data();
@@ -346,8 +372,7 @@ void PhysicsWorld::SyncTransforms()
             __builtin_prefetch(ahead + 64, 1);
         }
         Transform* t = list[i];
-        t->queuedForSync = false;
-        int32_t p = t->physicsProxy;
+        int32_t p = FirstProxyOf(*t);
         if (p < 0) continue;
         const Vector3 position = t->position();
         const Quaternion rotation = t->rotation();
@@ -355,8 +380,78 @@ void PhysicsWorld::SyncTransforms()
         for (; p >= 0; p = nextSameTransform[size_t(p)])
             UpdateProxy(uint32_t(p), position, rotation, scale);
     }
-    changed.clear();
+    world.ClearMovedTransforms();
+    SyncPoseBuffers();
     Rebin();
+}
+
+// The world lists the buffers changed since the last sync; each is walked in element order,
+// updating the proxies of the elements whose version moved. Appended
+// elements are linked as they come; a removal or reorder re-reads the owners.
+void PhysicsWorld::SyncPoseBuffers()
+{
+    World& world = runtime.world();
+    const std::vector<PoseBuffer*>& buffers = world.PoseBuffers();
+    if (followed.size() < buffers.size()) followed.resize(buffers.size());
+    for (const PoseBuffer* b : world.ChangedPoseBuffers()) {
+        FollowedBuffer& f = followed[b->slot()];
+        if (f.serial != b->serial()) {
+            // A new buffer, or a new one in a reused slot.
+            f.serial = b->serial();
+            Relink(f, *b, 0);
+        } else if (b->layout() != f.seenLayout) {
+            Relink(f, *b, 0);
+        } else if (b->size() != f.firstProxy.size()) {
+            Relink(f, *b, f.firstProxy.size());
+        }
+        const size_t n = b->size();
+        const uint32_t* versions = b->versions();
+        const Vector3* positions = b->positions();
+        const Quaternion* rotations = b->rotations();
+        const Vector3* scales = b->scales();
+        uint32_t* seen = f.seenVersion.data();
+        const int32_t* first = f.firstProxy.data();
+        for (size_t e = 0; e < n; ++e) {
+            if (versions[e] == seen[e]) continue;
+            seen[e] = versions[e];
+            for (int32_t p = first[e]; p >= 0; p = nextSameTransform[size_t(p)])
+                UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
+        }
+    }
+    world.ClearChangedPoseBuffers();
+}
+
+void PhysicsWorld::Relink(FollowedBuffer& f, const PoseBuffer& b, size_t from)
+{
+    const size_t n = b.size();
+    f.seenLayout = b.layout();
+    if (from > n) from = 0;
+    if (f.firstProxy.capacity() < b.capacity()) {
+        f.firstProxy.reserve(b.capacity());
+        f.seenVersion.reserve(b.capacity());
+    }
+    f.firstProxy.resize(n);
+    f.seenVersion.resize(n);
+    for (size_t e = from; e < n; ++e) {
+        f.firstProxy[e] = FirstProxyOf(*b.owner(e));
+        f.seenVersion[e] = b.version(e) - 1; // read once now
+    }
+}
+
+void PhysicsWorld::FollowHeadChanged(const Transform& t)
+{
+    const PoseBuffer* b = t.poseBuffer();
+    if (!b || b->slot() >= followed.size()) return;
+    FollowedBuffer& f = followed[b->slot()];
+    // A record behind the buffer's layout is re-read at the next sync anyway.
+    if (f.serial != b->serial() || f.seenLayout != b->layout() || t.poseIndex() >= f.firstProxy.size()) return;
+    f.firstProxy[t.poseIndex()] = FirstProxyOf(t);
+}
+
+int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
+{
+    const uint32_t slot = t.handle().index;
+    return slot < firstProxyOfTransform.size() ? firstProxyOfTransform[slot] : -1;
 }
 
 // Re-binning misses the cache on every bucket it touches; batched, the buckets of a proxy a few
@@ -376,7 +471,7 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
                                const Vector3& scale)
 {
     WorldShape& s = shapes[p];
-    Aabb& b = bounds[p];
+    Aabb& b = records[p].bounds;
     const LocalSphere& local = localSpheres[p];
     if (local.radius >= 0.0f) {
         // The common case inline: what SphereCollider::BuildShape computes.
@@ -414,7 +509,7 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
 void PhysicsWorld::NextEpoch()
 {
     if (++epoch == 0) {
-        std::fill(epochs.begin(), epochs.end(), 0u);
+        for (ProxyRecord& r : records) r.epoch = 0;
         epoch = 1;
     }
 }
@@ -422,28 +517,28 @@ void PhysicsWorld::NextEpoch()
 void PhysicsWorld::FindPairs()
 {
     tracker.BeginStep();
+    ProxyRecord* const record = records.data();
     for (uint32_t i : bodyProxies) {
-        const uint8_t fi = flags[i];
-        const Aabb bi = bounds[i];
+        const ProxyRecord ri = record[i];
         const Rigidbody* body = bodyOf[i];
         NextEpoch();
-        epochs[i] = epoch;
-        const int layerI = layers[i];
-        grid.ForEachNear(bi, [&](uint32_t j) {
-            if (epochs[j] == epoch) return true;
-            epochs[j] = epoch;
-            const uint8_t fj = flags[j];
+        record[i].epoch = epoch;
+        grid.ForEachNear(ri.bounds, [&](uint32_t j) {
+            ProxyRecord& rj = record[j];
+            if (rj.epoch == epoch) return true;
+            rj.epoch = epoch;
+            const uint8_t fj = rj.flags;
             // Two proxies with bodies meet twice; the lower id keeps the pair.
             if ((fj & FlagHasBody) && (j < i || bodyOf[j] == body)) return true;
-            const bool trigger = ((fi | fj) & FlagTrigger) != 0;
-            if (!trigger && !((fi | fj) & FlagDynamic)) return true;
-            if (!bi.Overlaps(bounds[j])) return true;
-            if (!layerMatrix.Collides(layerI, layers[j])) return true;
+            const bool trigger = ((ri.flags | fj) & FlagTrigger) != 0;
+            if (!trigger && !((ri.flags | fj) & FlagDynamic)) return true;
+            if (!ri.bounds.Overlaps(rj.bounds)) return true;
+            if (!layerMatrix.Collides(ri.layer, rj.layer)) return true;
             ContactPair pair;
-            const bool iFirst = serials[i] < serials[j];
+            const bool iFirst = ri.serial < rj.serial;
             pair.a = iFirst ? i : j;
             pair.b = iFirst ? j : i;
-            pair.key = (uint64_t(serials[pair.a]) << 32) | serials[pair.b];
+            pair.key = iFirst ? (uint64_t(ri.serial) << 32) | rj.serial : (uint64_t(rj.serial) << 32) | ri.serial;
             pair.trigger = trigger;
             if (!ShapesOverlap(shapes[pair.a], shapes[pair.b], trigger ? nullptr : &pair.geometry))
                 return true;

@@ -1,10 +1,10 @@
 #pragma once
-// PhysicsWorld: the runtime's physics system. It holds one proxy per enrolled collider in
-// parallel arrays (shape, bounds, flags, owner), keeps them in a grid broadphase, follows moved
+// PhysicsWorld: the runtime's physics system. It holds one proxy per enrolled collider (a
+// record of what pair finding reads, then the shape and owner in arrays beside it), keeps them in a grid broadphase, follows moved
 // transforms, and runs the physics step in the runtime's fixed step (after FixedUpdate).
 //
 // One step, in order: queued kinematic moves are applied to their transforms; non-kinematic
-// bodies are integrated; moved transforms are synced; pairs that can produce a callback are
+// bodies are integrated; what moved is synced (moved transforms, then changed pose buffers); pairs that can produce a callback are
 // found; they are diffed against the last step's; the events are delivered.
 //
 // Only pairs that can produce a callback are ever tested: every such pair has a rigid body on
@@ -15,7 +15,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/grid_broadphase.h"
 #include "engine/physics/layers.h"
-#include "engine/physics/queries.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/runtime.h"
 
@@ -37,11 +37,14 @@ public:
     void OnFixedStep() override;
     /// Re-reads the layer of the object's colliders into their proxies.
     void OnLayerChanged(GameObject& object) override;
+    /// Re-reads which stay callbacks the colliders on or under the object's body listen for.
+    void OnHooksChanged(GameObject& object) override;
 
     /// One physics step of deltaTime seconds (see above). Calling it from a contact callback
     /// is a programmer error: asserted and ignored.
     void Simulate(float deltaTime);
-    /// Drains the world's list of moved transforms into the proxies.
+    /// Brings the proxies up to what moved since the last sync: the world's list of moved
+    /// transforms, then the pose buffers whose arrays changed.
     void SyncTransforms();
     void SyncIfAutomatic()
     {
@@ -65,11 +68,15 @@ public:
     // Proxies, as the contact dispatch and the tests see them.
     bool Alive(uint32_t proxy, uint32_t serial) const
     {
-        return proxy < serials.size() && serials[proxy] == serial && serial != 0;
+        return proxy < records.size() && records[proxy].serial == serial && serial != 0;
     }
     Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
     Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
-    const Aabb& ProxyBounds(uint32_t proxy) const { return bounds[proxy]; }
+    /// The stay hooks (PhaseTriggerStay, PhaseCollisionStay) that the proxy's object or its
+    /// body's object has listeners for: a stay nobody listens to is skipped without touching
+    /// either object.
+    uint8_t StayListeners(uint32_t proxy) const { return records[proxy].stayListeners; }
+    const Aabb& ProxyBounds(uint32_t proxy) const { return records[proxy].bounds; }
     const ContactTracker& contacts() const { return tracker; }
 
     struct Stats
@@ -102,6 +109,9 @@ private:
     void UpdateFlags(uint32_t proxy);
     void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale);
+    void SyncPoseBuffers();
+    /// The chain head of a bound transform's proxies changed: the buffer's record follows.
+    void FollowHeadChanged(const Transform& t);
     void CacheLocalShape(uint32_t proxy);
     void Rebin();
     void ApplyMoves();
@@ -110,7 +120,7 @@ private:
     void NextEpoch();
     bool TriggerPasses(uint32_t proxy, bool hitTriggers) const
     {
-        return hitTriggers || !(flags[proxy] & FlagTrigger);
+        return hitTriggers || !(records[proxy].flags & FlagTrigger);
     }
     bool LayerPasses(uint32_t proxy, int layerMask) const;
     bool HitTriggers(QueryTriggerInteraction qti) const
@@ -123,12 +133,20 @@ private:
     Runtime& runtime;
 
     // Per proxy (parallel arrays, indexed by proxy id; free ids have serial 0).
-    std::vector<Aabb> bounds;
+    // What pair finding and the queries read of every candidate they meet, in one record so
+    // that a candidate costs one cache line.
+    struct ProxyRecord
+    {
+        Aabb bounds;
+        uint32_t serial = 0; // enrolment order; 0 for a free id
+        uint32_t epoch = 0;  // the last search that met this proxy
+        uint8_t flags = 0;
+        uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
+        uint8_t stayListeners = 0;
+    };
+    void RefreshListeners(uint32_t proxy);
+    std::vector<ProxyRecord> records;
     std::vector<WorldShape> shapes;
-    std::vector<uint8_t> flags;
-    std::vector<uint8_t> layers; // the object's layer, cached (SetLayer reports changes)
-    std::vector<uint32_t> serials;
-    std::vector<uint32_t> epochs;
     std::vector<Collider*> colliders;
     std::vector<uint64_t> instanceIds; // the colliders' GetInstanceID(), for ordering results
     std::vector<GameObject*> objects;
@@ -140,8 +158,12 @@ private:
     };
     std::vector<LocalSphere> localSpheres; // spheres' local shape, so the sync never reads the collider
     std::vector<Rigidbody*> bodyOf;
-    // Proxies sharing a transform, in a list whose head is the transform's physicsProxy.
+    // Proxies sharing a transform, in a list whose head is kept per transform, by the
+    // transform's component slot (proxies remember their transform's slot for teardown).
     std::vector<int32_t> nextSameTransform, prevSameTransform;
+    std::vector<uint32_t> transformSlotOf;
+    std::vector<int32_t> firstProxyOfTransform;
+    int32_t FirstProxyOf(const Transform& t) const;
     std::vector<int32_t> nextInBody;
     std::vector<int32_t> bodyProxySlot; // index in bodyProxies, or -1
     std::vector<uint32_t> freeProxies;
@@ -152,6 +174,19 @@ private:
         CellRange range; // the cells it is to be binned in
     };
     std::vector<PendingRebin> pendingRebins; // proxies whose cells changed in this sync
+
+    // Per pose buffer of the world (by its slot): which proxies follow which element, and the
+    // versions seen at the last sync, so a sync walks the arrays in order and updates only the
+    // elements that moved.
+    struct FollowedBuffer
+    {
+        uint32_t serial = 0; // the buffer's serial; 0 when the slot is not followed
+        uint32_t seenLayout = 0;
+        std::vector<int32_t> firstProxy; // per element: the head of its transform's proxies
+        std::vector<uint32_t> seenVersion;
+    };
+    std::vector<FollowedBuffer> followed;
+    void Relink(FollowedBuffer& f, const PoseBuffer& buffer, size_t from);
     size_t liveProxies = 0;
 
     GridBroadphase grid;

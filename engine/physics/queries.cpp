@@ -1,4 +1,4 @@
-#include "engine/physics/queries.h"
+#include "engine/physics/physics.h"
 
 #include "engine/physics/collider.h"
 #include "engine/physics/narrow_phase.h"
@@ -28,7 +28,7 @@ Transform* RaycastHit::transform() const
 
 bool PhysicsWorld::LayerPasses(uint32_t p, int layerMask) const
 {
-    return (uint32_t(layerMask) >> layers[p]) & 1u;
+    return (uint32_t(layerMask) >> records[p].layer) & 1u;
 }
 
 void PhysicsWorld::KeepLayer(int layerMask)
@@ -52,9 +52,9 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     NextEpoch();
     candidates.clear();
     grid.ForEachNear(box, [&](uint32_t j) {
-        if (epochs[j] == epoch) return true;
-        epochs[j] = epoch;
-        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
+        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
         if (ShapesOverlap(shape, shapes[j])) candidates.push_back({0.0f, instanceIds[j], j, {}});
         return true;
@@ -75,9 +75,9 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     NextEpoch();
     bool found = false;
     grid.ForEachNear(box, [&](uint32_t j) {
-        if (epochs[j] == epoch) return true;
-        epochs[j] = epoch;
-        if (!box.Overlaps(bounds[j]) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
+        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
         found = ShapesOverlap(shape, shapes[j]);
         return !found;
@@ -159,12 +159,12 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
     uint64_t bestId = 0;
     float best = maxDistance;
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
-        if (epochs[j] == epoch) return true;
-        epochs[j] = epoch;
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
         if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers) ||
-            !RayHitsAabb(bounds[j], origin, inv, limit, entry))
+            !RayHitsAabb(records[j].bounds, origin, inv, limit, entry))
             return true;
         if (!RaycastShape(shapes[j], origin, d, limit, t, n)) return true;
         const uint64_t id = instanceIds[j];
@@ -197,11 +197,11 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     NextEpoch();
     candidates.clear();
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
-        if (epochs[j] == epoch) return true;
-        epochs[j] = epoch;
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
-        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(bounds[j], origin, inv, limit, entry)) return true;
+        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(records[j].bounds, origin, inv, limit, entry)) return true;
         if (RaycastShape(shapes[j], origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
         return true;
     });
@@ -218,110 +218,6 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         results[k].collider = colliders[c.proxy];
     }
     return count;
-}
-
-// --- static entry points -----------------------------------------------------------------------
-
-PhysicsWorld& Physics::world()
-{
-    return Runtime::Current().System<PhysicsWorld>();
-}
-
-bool Physics::autoSyncTransforms()
-{
-    return world().autoSyncTransforms;
-}
-void Physics::SetAutoSyncTransforms(bool value)
-{
-    world().autoSyncTransforms = value;
-}
-bool Physics::queriesHitTriggers()
-{
-    return world().queriesHitTriggers;
-}
-void Physics::SetQueriesHitTriggers(bool value)
-{
-    world().queriesHitTriggers = value;
-}
-Vector3 Physics::gravity()
-{
-    return world().gravity;
-}
-void Physics::SetGravity(const Vector3& g)
-{
-    world().gravity = g;
-}
-void Physics::SyncTransforms()
-{
-    world().SyncTransforms();
-}
-void Physics::Simulate(float deltaTime)
-{
-    world().Simulate(deltaTime);
-}
-
-void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
-{
-    world().layerMatrix.Ignore(layer1, layer2, ignore);
-}
-
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2)
-{
-    return world().layerMatrix.Ignores(layer1, layer2);
-}
-
-void Physics::SetLayerName(int layer, std::string name)
-{
-    LayerMask::SetLayerName(layer, std::move(name));
-}
-
-int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, Collider** results, int capacity,
-                                   int layerMask, QueryTriggerInteraction qti)
-{
-    return world().Overlap(WorldShape::Sphere(center, radius), layerMask, qti, results, capacity);
-}
-
-int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
-                                    Collider** results, int capacity, int layerMask,
-                                    QueryTriggerInteraction qti)
-{
-    return world().Overlap(WorldShape::Capsule(point0, point1, radius), layerMask, qti, results, capacity);
-}
-
-bool Physics::CheckSphere(const Vector3& center, float radius, int layerMask, QueryTriggerInteraction qti)
-{
-    return world().Check(WorldShape::Sphere(center, radius), layerMask, qti);
-}
-
-bool Physics::CheckCapsule(const Vector3& point0, const Vector3& point1, float radius, int layerMask,
-                           QueryTriggerInteraction qti)
-{
-    return world().Check(WorldShape::Capsule(point0, point1, radius), layerMask, qti);
-}
-
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                      int layerMask, QueryTriggerInteraction qti)
-{
-    return world().RaycastClosest(origin, direction, maxDistance, layerMask, qti, hit);
-}
-
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                      QueryTriggerInteraction qti)
-{
-    RaycastHit hit;
-    return world().RaycastClosest(origin, direction, maxDistance, layerMask, qti, hit);
-}
-
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction qti)
-{
-    return world().RaycastClosest(ray.origin, ray.direction, maxDistance, layerMask, qti, hit);
-}
-
-int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RaycastHit* results,
-                             int capacity, float maxDistance, int layerMask, QueryTriggerInteraction qti)
-{
-    return world().RaycastAll(origin, direction, maxDistance, layerMask, qti, results, capacity);
 }
 
 } // namespace vx

@@ -19,9 +19,11 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t p
 {
     Component& c = *component;
     c.owner = this;
+    const uint8_t hooksBefore = componentHooks;
     componentHooks |= phases;
     components.push_back(std::move(component));
     ownerWorld->OnComponentAttached(c, phases);
+    if (componentHooks != hooksBefore && ownerWorld->onHooksChanged) ownerWorld->onHooksChanged(*this);
 }
 
 void GameObject::SetActive(bool value)

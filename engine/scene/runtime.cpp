@@ -26,6 +26,9 @@ Runtime::Runtime() : previous(current)
         for (auto& e : systems)
             e.system->OnLayerChanged(g);
     };
+    worldPtr->onHooksChanged = [this](GameObject& g) {
+        for (auto& e : systems) e.system->OnHooksChanged(g);
+    };
 }
 
 Runtime::~Runtime()

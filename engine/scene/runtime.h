@@ -41,6 +41,8 @@ public:
     virtual void OnComponentDestroyed(Component&) {}
     /// After GameObject::SetLayer changed the object's layer (physics caches it per collider).
     virtual void OnLayerChanged(GameObject&) {}
+    /// After the object gained a component overriding hooks it had none of (ComponentHooks()).
+    virtual void OnHooksChanged(GameObject&) {}
 };
 
 class Runtime {

@@ -7,16 +7,77 @@
 
 namespace vx {
 
-Transform::~Transform() = default;
+Transform::~Transform()
+{
+    if (poses) poses->Unbind(*this);
+}
+
+void Transform::SyncBoundDescendants()
+{
+    for (Transform* child : children) {
+        if (child->poses)
+            child->SyncLocal();
+        else if (!child->children.empty())
+            child->SyncBoundDescendants();
+    }
+}
+
+// The inverse of what WriteWorldFromLocal computes; under an unscaled root at the origin (a
+// snake's body) both directions are exact.
+void Transform::DeriveLocal() const
+{
+    const Vector3 world = poses->pos[poseSlot];
+    const Quaternion worldRotation = poses->rot[poseSlot];
+    if (!parentTransform) {
+        localPos = world;
+        localRot = worldRotation;
+    } else {
+        localPos = parentTransform->InverseTransformPoint(world);
+        // A product of unit rotations, unit to rounding: not renormalised, so that deriving
+        // and writing back round-trips.
+        localRot = Quaternion::Inverse(parentTransform->rotation()) * worldRotation;
+    }
+    localVersion = poses->ver[poseSlot];
+}
+
+void Transform::WriteWorldFromLocal()
+{
+    Vector3 world = localPos;
+    Quaternion worldRotation = localRot;
+    Vector3 scale = localScl;
+    if (parentTransform) {
+        const Transform& p = *parentTransform;
+        p.UpdateWorld();
+        worldRotation = p.worldRot * localRot;
+        scale = Vector3::Scale(p.worldScale, localScl);
+        const bool uniform = p.worldScale.x == p.worldScale.y && p.worldScale.y == p.worldScale.z;
+        if (p.worldIsTRS && uniform) {
+            world = p.worldPos + p.worldRot * (localPos * p.worldScale.x);
+        } else {
+            const Matrix4x4 m = p.localToWorldMatrix() * Matrix4x4::TRS(localPos, localRot, localScl);
+            world = Vector3(m(0, 3), m(1, 3), m(2, 3));
+        }
+    }
+    poses->pos[poseSlot] = world;
+    poses->rot[poseSlot] = worldRotation;
+    poses->scl[poseSlot] = scale;
+    localVersion = ++poses->ver[poseSlot];
+    poses->NoteChanged();
+}
 
 void Transform::MarkDirty()
 {
+    if (poses) {
+        // An ancestor moved; this transform's local pose was brought up to date before.
+        WriteWorldFromLocal();
+        return;
+    }
     // Every change walks the subtree: versions must move for each observer, and snake parts
     // are leaves, so the walk is short where it is hot.
     worldDirty = true;
     matrixDirty = true;
     ++changeVersion;
-    if (syncListeners > 0 && !queuedForSync) gameObject().world().QueueTransformChange(*this);
+    gameObject().world().NoteMoved(*this);
     for (Transform* child : children) child->MarkDirty();
 }
 
@@ -24,7 +85,7 @@ void Transform::MarkChangedKeepingWorld()
 {
     matrixDirty = true;
     ++changeVersion;
-    if (syncListeners > 0 && !queuedForSync) gameObject().world().QueueTransformChange(*this);
+    gameObject().world().NoteMoved(*this);
     for (Transform* child : children)
         child->MarkDirty();
 }
@@ -32,8 +93,16 @@ void Transform::MarkChangedKeepingWorld()
 void Transform::SetLocalAndWorldPose(const Vector3& localPosition, const Quaternion& localRotation,
                                      const Vector3& worldPosition, const Quaternion& worldRotation)
 {
+    BeforeChange();
     localPos = localPosition;
     localRot = localRotation;
+    if (poses) {
+        poses->pos[poseSlot] = worldPosition;
+        poses->rot[poseSlot] = worldRotation;
+        localVersion = ++poses->ver[poseSlot];
+        poses->NoteChanged();
+        return;
+    }
     if (worldDirty || !parentTransform || !worldIsTRS) {
         // Nothing cached to keep (or a root, whose world pose is its local one).
         MarkDirty();
@@ -46,7 +115,7 @@ void Transform::SetLocalAndWorldPose(const Vector3& localPosition, const Quatern
 
 void Transform::UpdateWorld() const
 {
-    if (!worldDirty) return;
+    if (!worldDirty || poses) return;
     if (!parentTransform) {
         worldRot = localRot;
         worldScale = localScl;
@@ -73,6 +142,15 @@ void Transform::UpdateWorld() const
 
 const Matrix4x4& Transform::localToWorldMatrix() const
 {
+    if (poses) {
+        const uint32_t v = poses->ver[poseSlot];
+        if (matrixVersion != v || matrixDirty) {
+            worldMatrix = Matrix4x4::TRS(poses->pos[poseSlot], poses->rot[poseSlot], poses->scl[poseSlot]);
+            matrixVersion = v;
+            matrixDirty = false;
+        }
+        return worldMatrix;
+    }
     UpdateWorld();
     if (matrixDirty) {
         // Not TRS means UpdateWorld has just built the matrix.
@@ -86,32 +164,37 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().in
 
 void Transform::SetLocalPosition(const Vector3& p)
 {
+    BeforeChange();
     localPos = p;
-    MarkDirty();
+    AfterLocalChange();
 }
 
 void Transform::SetLocalRotation(const Quaternion& r)
 {
+    BeforeChange();
     localRot = r.normalized();
-    MarkDirty();
+    AfterLocalChange();
 }
 
 void Transform::SetLocalScale(const Vector3& s)
 {
+    BeforeChange();
     localScl = s;
-    MarkDirty();
+    AfterLocalChange();
 }
 
 void Transform::SetPosition(const Vector3& p)
 {
+    BeforeChange();
     localPos = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
-    MarkDirty();
+    AfterLocalChange();
 }
 
 void Transform::SetRotation(const Quaternion& r)
 {
+    BeforeChange();
     localRot = parentTransform ? (Quaternion::Inverse(parentTransform->rotation()) * r).normalized() : r.normalized();
-    MarkDirty();
+    AfterLocalChange();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r)
@@ -138,7 +221,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
 {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self)
-        SetLocalRotation(localRot * q);
+        SetLocalRotation(localRotation() * q);
     else
         SetRotation(q * rotation());
 }
@@ -146,7 +229,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo)
 {
     if (relativeTo == Space::Self)
-        SetLocalRotation(localRot * Quaternion::AngleAxis(degrees, axis));
+        SetLocalRotation(localRotation() * Quaternion::AngleAxis(degrees, axis));
     else
         SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
 }
@@ -169,13 +252,13 @@ void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt
 
 Vector3 Transform::TransformPoint(const Vector3& p) const
 {
-    if (!parentTransform) return localPos + localRot * Vector3::Scale(localScl, p);
+    if (!parentTransform && !poses) return localPos + localRot * Vector3::Scale(localScl, p);
     return localToWorldMatrix().MultiplyPoint3x4(p);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const
 {
-    if (!parentTransform) {
+    if (!parentTransform && !poses) {
         Vector3 v = Quaternion::Inverse(localRot) * (p - localPos);
         return Vector3(localScl.x != 0 ? v.x / localScl.x : 0, localScl.y != 0 ? v.y / localScl.y : 0,
                        localScl.z != 0 ? v.z / localScl.z : 0);
@@ -203,6 +286,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
 {
     if (newParent == parentTransform) return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) return; // no cycles
+    // A pose lives in one place: a bound transform leaves its buffer before it moves in the
+    // hierarchy, and one that is to get a child leaves its buffer first.
+    if (poses) poses->Unbind(*this);
+    if (newParent && newParent->poses) newParent->poses->Unbind(*newParent);
+    SyncBoundDescendants();
     Vector3 p = position();
     Quaternion r = rotation();
     Vector3 s = lossyScale();

@@ -1,10 +1,13 @@
 #pragma once
 // Transform: an object's place in the hierarchy and its local and world pose. World values
-// are cached and recomputed lazily; a change marks the subtree dirty and queues the moved
-// transforms that physics shapes follow (World::ChangedTransforms).
+// are cached and recomputed lazily; a change marks the subtree dirty and tells the world, which
+// lists the moved transforms that another system watches (World::MovedTransforms). A
+// transform bound to a PoseBuffer keeps its world pose in the buffer's arrays instead, where
+// readers see its moves by the element's version (see pose_buffer.h).
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/pose_buffer.h"
 
 #include <cstdint>
 #include <vector>
@@ -36,13 +39,21 @@ public:
     void SetAsFirstSibling();
 
     // Local pose ----------------------------------------------------------------------------
-    const Vector3& localPosition() const { return localPos; }
-    const Quaternion& localRotation() const { return localRot; }
+    const Vector3& localPosition() const
+    {
+        if (poses) SyncLocal();
+        return localPos;
+    }
+    const Quaternion& localRotation() const
+    {
+        if (poses) SyncLocal();
+        return localRot;
+    }
     const Vector3& localScale() const { return localScl; }
     void SetLocalPosition(const Vector3& p);
     void SetLocalRotation(const Quaternion& r);
     void SetLocalScale(const Vector3& s);
-    Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
+    Vector3 localEulerAngles() const { return localRotation().eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     // World pose ----------------------------------------------------------------------------
@@ -50,12 +61,14 @@ public:
     // moved collider.
     Vector3 position() const
     {
+        if (poses) return poses->pos[poseSlot];
         if (!parentTransform) return localPos;
         if (worldDirty) UpdateWorld();
         return worldPos;
     }
     Quaternion rotation() const
     {
+        if (poses) return poses->rot[poseSlot];
         if (!parentTransform) return localRot;
         if (worldDirty) UpdateWorld();
         return worldRot;
@@ -63,6 +76,7 @@ public:
     /// World scale ignoring skew, as the product of the scales up the hierarchy.
     Vector3 lossyScale() const
     {
+        if (poses) return poses->scl[poseSlot];
         if (!parentTransform) return localScl;
         if (worldDirty) UpdateWorld();
         return worldScale;
@@ -103,31 +117,54 @@ public:
     Vector3 InverseTransformVector(const Vector3& v) const;
 
     /// Counts every change of this transform's world pose (its own or an ancestor's);
-    /// render caches and the physics sync compare it.
-    uint32_t version() const { return changeVersion; }
+    /// render caches compare it.
+    uint32_t version() const { return poses ? poses->ver[poseSlot] : changeVersion; }
 
-    /// Number of physics shapes that follow this transform; while non-zero, world-pose
-    /// changes are queued in the world's change list for the physics sync.
-    void AddSyncListener() { ++syncListeners; }
-    void RemoveSyncListener() { --syncListeners; }
-    bool queuedForSync = false;
-    /// The first physics proxy following this transform, or -1; kept by the physics world so
-    /// its sync goes from a moved transform straight to its proxies.
-    int32_t physicsProxy = -1;
+    /// The buffer holding this transform's pose, or null; see pose_buffer.h.
+    PoseBuffer* poseBuffer() const { return poses; }
+    /// This transform's element in poseBuffer().
+    uint32_t poseIndex() const { return poseSlot; }
+
 
 private:
     friend class GameObject;
     friend class World;
+    friend class PoseBuffer;
     void MarkDirty();
+    /// Before any change of this transform: a bound one brings its local pose up to date, and
+    /// bound descendants do so too, since their world pose is about to be derived from it.
+    void BeforeChange()
+    {
+        if (poses)
+            SyncLocal();
+        else if (!children.empty())
+            SyncBoundDescendants();
+    }
+    void SyncBoundDescendants();
+    /// After a change of the local pose: the world pose follows (into the buffer when bound).
+    void AfterLocalChange()
+    {
+        if (poses)
+            WriteWorldFromLocal();
+        else
+            MarkDirty();
+    }
+    void SyncLocal() const
+    {
+        if (localVersion != poses->ver[poseSlot]) DeriveLocal();
+    }
+    void DeriveLocal() const;
+    void WriteWorldFromLocal();
     /// What MarkDirty does, except that this transform's own world pose stays valid.
     void MarkChangedKeepingWorld();
     void UpdateWorld() const;
     void DetachFromParent();
 
-    // The fields the physics sync reads sit together, next to the two above.
+    // The fields the physics sync reads sit together.
     Transform* parentTransform = nullptr;
-    Vector3 localPos;
-    Quaternion localRot;
+    // Mutable: a bound transform derives its local pose from the buffer when it is read.
+    mutable Vector3 localPos;
+    mutable Quaternion localRot;
     Vector3 localScl{1, 1, 1};
     std::vector<Transform*> children;
 
@@ -141,7 +178,10 @@ private:
     mutable Vector3 worldScale{1, 1, 1};
     mutable Matrix4x4 worldMatrix;
     uint32_t changeVersion = 1;
-    int syncListeners = 0;
+    PoseBuffer* poses = nullptr;
+    uint32_t poseSlot = 0;
+    mutable uint32_t localVersion = 0;  // the element version the local pose was derived at
+    mutable uint32_t matrixVersion = 0; // the same for worldMatrix, when bound
 };
 
 } // namespace vx

@@ -19,6 +19,12 @@ World::~World()
         g->transform().children.clear();
     }
     for (GameObject* g : objects) delete g;
+    // A buffer that outlives its world (a test's) must not reach back into it.
+    for (PoseBuffer* b : poseBuffers)
+        if (b) {
+            b->ownerWorld = nullptr;
+            b->listedChanged = false;
+        }
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent)
@@ -214,6 +220,14 @@ void World::Unregister(Component& c)
         if (it != startQueue.end()) startQueue.erase(it);
         c.startQueued = false;
     }
+    if (const uint32_t s = c.selfHandle.index; s < moveWatchers.size()) {
+        if (moveListed[s]) {
+            auto it = std::find(movedTransforms.begin(), movedTransforms.end(), &c);
+            if (it != movedTransforms.end()) movedTransforms.erase(it);
+            moveListed[s] = 0;
+        }
+        moveWatchers[s] = 0;
+    }
     slots[c.selfHandle.index] = nullptr;
     slots.Retire(c.selfHandle.index);
     slots.Free(c.selfHandle.index);
@@ -279,10 +293,6 @@ void World::DestroyNow(GameObject& object)
         if (g->pendingWake) {
             auto pend = std::find(pendingActivation.begin(), pendingActivation.end(), g);
             if (pend != pendingActivation.end()) pendingActivation.erase(pend);
-        }
-        if (g->transform().queuedForSync) {
-            auto ch = std::find(changedTransforms.begin(), changedTransforms.end(), &g->transform());
-            if (ch != changedTransforms.end()) changedTransforms.erase(ch);
         }
         g->transform().children.clear();
         g->transform().parentTransform = nullptr;
@@ -355,11 +365,55 @@ GameObject* World::Find(const std::string& name) const
     return nullptr;
 }
 
-void World::QueueTransformChange(Transform& t)
+void World::AddPoseBuffer(PoseBuffer& buffer)
 {
-    if (t.queuedForSync) return;
-    t.queuedForSync = true;
-    changedTransforms.push_back(&t);
+    auto slot = std::find(poseBuffers.begin(), poseBuffers.end(), nullptr);
+    if (slot == poseBuffers.end()) slot = poseBuffers.insert(slot, nullptr);
+    *slot = &buffer;
+    buffer.ownerWorld = this;
+    buffer.worldSlot = uint32_t(slot - poseBuffers.begin());
+    buffer.worldSerial = nextPoseBufferSerial++;
+}
+
+void World::ClearChangedPoseBuffers()
+{
+    for (PoseBuffer* b : changedPoseBuffers) b->listedChanged = false;
+    changedPoseBuffers.clear();
+}
+
+void World::RemovePoseBuffer(PoseBuffer& buffer)
+{
+    if (buffer.ownerWorld != this || buffer.worldSlot >= poseBuffers.size()) return;
+    poseBuffers[buffer.worldSlot] = nullptr;
+    if (buffer.listedChanged) {
+        changedPoseBuffers.erase(std::find(changedPoseBuffers.begin(), changedPoseBuffers.end(), &buffer));
+        buffer.listedChanged = false;
+    }
+    buffer.ownerWorld = nullptr;
+}
+
+void World::WatchMoves(const Transform& t)
+{
+    const uint32_t slot = t.handle().index;
+    if (slot >= moveWatchers.size()) {
+        // Room for every slot the table has, so watching in play rarely grows these.
+        const size_t size = std::max<size_t>(slot + 1, slots.Size());
+        moveWatchers.resize(size, 0);
+        moveListed.resize(size, 0);
+    }
+    ++moveWatchers[slot];
+}
+
+void World::UnwatchMoves(const Transform& t)
+{
+    const uint32_t slot = t.handle().index;
+    if (slot < moveWatchers.size() && moveWatchers[slot] > 0) --moveWatchers[slot];
+}
+
+void World::ClearMovedTransforms()
+{
+    for (Transform* t : movedTransforms) moveListed[t->handle().index] = 0;
+    movedTransforms.clear();
 }
 
 } // namespace vx

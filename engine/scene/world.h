@@ -38,6 +38,7 @@
 namespace vx {
 
 class World {
+    friend class PoseBuffer; // lists itself as changed
 public:
     World();
     ~World();
@@ -95,20 +96,44 @@ public:
     void SetCurrentScene(int sceneHandle) { currentScene = sceneHandle; }
     int CurrentScene() const { return currentScene; }
 
-    /// Transforms with physics listeners whose world pose changed since the last drain.
-    std::vector<Transform*>& ChangedTransforms() { return changedTransforms; }
+    /// Moved-transform notification for a system that follows some transforms (physics): a
+    /// watched transform whose world pose changes (its own or an ancestor's) is listed once,
+    /// in the order of the changes, until the reader clears the list. Watches count, so
+    /// several followers of one transform each watch it; a destroyed transform leaves the list.
+    void WatchMoves(const Transform& t);
+    void UnwatchMoves(const Transform& t);
+    const std::vector<Transform*>& MovedTransforms() const { return movedTransforms; }
+    void ClearMovedTransforms();
+    /// Every pose buffer holding a transform of this world, by slot (null where none is, a
+    /// slot being reused later); each buffer's serial tells a reused slot apart.
+    const std::vector<PoseBuffer*>& PoseBuffers() const { return poseBuffers; }
+    /// The pose buffers changed since the list was last cleared, each once, in the order of
+    /// their first change; one reader (physics) clears it after a pass over them.
+    const std::vector<PoseBuffer*>& ChangedPoseBuffers() const { return changedPoseBuffers; }
+    void ClearChangedPoseBuffers();
 
     /// Observers for other engine areas (routines stop with their owner; physics forgets).
     std::function<void(GameObject&)> onObjectDeactivated;
     std::function<void(Component&)> onComponentDestroyed;
     std::function<void(GameObject&)> onLayerChanged;
+    /// After a component whose class overrides hooks the object had none of was attached.
+    std::function<void(GameObject&)> onHooksChanged;
 
     // Internal: used by GameObject, Component and Transform.
     void OnComponentAttached(Component& component, uint8_t phases);
     void OnActivationChanged(GameObject& object, bool nowActive);
     void NotifyEnabledChanged(Behaviour& behaviour, bool enabled);
     bool IsPending(const GameObject& object) const;
-    void QueueTransformChange(Transform& t);
+    /// Every change of a transform's world pose; lists it when watched.
+    void NoteMoved(Transform& t)
+    {
+        const uint32_t slot = t.handle().index;
+        if (slot >= moveWatchers.size() || moveWatchers[slot] == 0 || moveListed[slot]) return;
+        moveListed[slot] = 1;
+        movedTransforms.push_back(&t);
+    }
+    void AddPoseBuffer(PoseBuffer& buffer);
+    void RemovePoseBuffer(PoseBuffer& buffer);
 
 private:
     void WakeComponent(Component& c);
@@ -132,7 +157,13 @@ private:
     int batchDepth = 0;
     std::vector<GameObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
-    std::vector<Transform*> changedTransforms;
+    // Per component slot (only transforms are ever watched): watch counts and listed flags.
+    std::vector<uint16_t> moveWatchers;
+    std::vector<uint8_t> moveListed;
+    std::vector<Transform*> movedTransforms;
+    std::vector<PoseBuffer*> poseBuffers;
+    std::vector<PoseBuffer*> changedPoseBuffers;
+    uint32_t nextPoseBufferSerial = 1;
     int currentScene = 0;
 
     SlotTable<Component*> slots; // what each ComponentHandle names

@@ -21,7 +21,7 @@
 #include "game/services/ombrel_manager_vexlo.h"
 #include "game/snake/visible_joystick_module.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/queries.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"

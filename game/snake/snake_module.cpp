@@ -62,6 +62,7 @@ void SnakeModule::CreateHead()
         if (part) part->gameObject().SetActive(false);
     bodyParts.clear();
     snakeBodyParts.clear();
+    bodyPoses.Clear();
     if (!snakeRefsCore || !snakeRefsCore->headTemplate) return;
 
     vx::GameObject& head = vx::Instantiate(*snakeRefsCore->headTemplate, &transform());
@@ -220,18 +221,48 @@ void PrefetchForWrite(const vx::Transform* t)
 
 } // namespace
 
+void SnakeModule::BindBodyPart(vx::Transform& part)
+{
+    if (bodyParts.empty() || bodyParts.back() != &part) return;
+    if (bodyPoses.size() + 2 != bodyParts.size()) return; // out of step already: parts move one by one
+    if (bodyPoses.capacity() < bodyParts.capacity()) bodyPoses.Reserve(bodyParts.capacity());
+    bodyPoses.Bind(part);
+}
+
 void SnakeModule::ChaseBodyParts(float s)
 {
     const size_t count = bodyParts.size();
     if (count < 2) return;
-    const float t = std::fmin(BaseSpeed() * (s / minDistanceToHead), 0.5f);
+    const vx::NearSlerpFixedT slerp(std::fmin(BaseSpeed() * (s / minDistanceToHead), 0.5f));
 
+    // Neighbours are close in angle, so the float near-slerp gives the slerp without
+    // transcendental calls. Setting a part's rigid-body pose directly is setting its
+    // transform's, so both methods write the body's pose arrays in one pass; the part
+    // objects are not touched, and their local poses follow when someone reads them.
+    if (BodyPosesInOrder() && lerpBodyPartsMethod != LerpBodyPartsMethod::rigidbodyMovePosition) {
+        const vx::Transform* head = bodyParts[0];
+        Vector3 aheadPosition = head->position();
+        Quaternion aheadRotation = head->rotation();
+        Vector3* positions = bodyPoses.writablePositions();
+        Quaternion* rotations = bodyPoses.writableRotations();
+        const size_t parts = count - 1;
+        for (size_t k = 0; k < parts; ++k) {
+            const Vector3 position = slerp.ToGround(positions[k], aheadPosition.x, aheadPosition.z);
+            const Quaternion rotation = slerp.Rotation(rotations[k], aheadRotation);
+            positions[k] = position;
+            rotations[k] = rotation;
+            aheadPosition = position;
+            aheadRotation = rotation;
+        }
+        bodyPoses.TouchAll();
+        return;
+    }
+
+    // Part by part, for kinematic moves and for a body out of step with its pose arrays.
     // Rigid-body methods read the part ahead through its body; with the engine's bodies that
     // is the transform's pose, so one pass over the transforms serves all three methods.
     // Parts are children of this (unscaled) root: their local pose is computed here from the
     // root's pose and stored with the world pose it came from, so nothing converts back.
-    // Neighbours are close in angle, so the float near-slerp gives the slerp without
-    // transcendental calls.
     vx::Transform& root = transform();
     const bool unscaledRoot = root.lossyScale() == Vector3::one();
     const Vector3 rootPosition = root.position();
@@ -248,9 +279,8 @@ void SnakeModule::ChaseBodyParts(float s)
     for (size_t i = 1; i < count; ++i) {
         if (i + Ahead < count) PrefetchForWrite(bodyParts[i + Ahead]);
         vx::Transform* part = bodyParts[i];
-        const Vector3 position =
-            vx::NearSlerp(part->position(), Vector3(aheadPosition.x, 0.0f, aheadPosition.z), t);
-        const Quaternion rotation = vx::NearSlerp(part->rotation(), aheadRotation, t);
+        const Vector3 position = slerp.ToGround(part->position(), aheadPosition.x, aheadPosition.z);
+        const Quaternion rotation = slerp.Rotation(part->rotation(), aheadRotation);
         vx::Rigidbody* body = useBodies && i < snakeBodyParts.size() && snakeBodyParts[i]
                                   ? snakeBodyParts[i]->rigidbodyMine
                                   : nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/pose_buffer.h"
 
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     std::vector<vx::Transform*> bodyParts;
     /// The same parts' components, in the same order as `bodyParts`.
     std::vector<SnakeBodyPart*> snakeBodyParts;
+    /// The body parts' poses (bodyParts[1] onward, in the same order), which the chase step
+    /// writes in one pass and physics and the renderer read. While its size is one less than
+    /// the length of `bodyParts`, element k is part k + 1; whoever adds, removes or reorders
+    /// parts keeps it so (see BindBodyPart), otherwise the chase moves parts one by one.
+    vx::PoseBuffer bodyPoses;
     /// Body parts added behind the head at Start.
     int beginSize = 0;
     /// Where speed growth stops for AI snakes.
@@ -123,6 +129,10 @@ public:
 
     /// The chase step over the whole body with smoothed frame time `s`; allocates nothing.
     void ChaseBodyParts(float s);
+    /// Binds the part just appended to `bodyParts` to `bodyPoses`, keeping the two in step.
+    void BindBodyPart(vx::Transform& part);
+    /// Whether `bodyPoses` holds bodyParts[1] onward in order.
+    bool BodyPosesInOrder() const { return bodyPoses.size() + 1 == bodyParts.size(); }
 
 private:
     void CreateHead();

@@ -41,7 +41,9 @@ void SnakeModule_MoveHeadOnly::UpdateBodyPartsTransform(const Vector3& headTrans
         // The eating pulses running on the moved part are finished here once body effects exist.
     }
     // Tail to index 1 of both lists: a rotation of the pointers, no allocation.
+    const bool posesInOrder = module->BodyPosesInOrder();
     std::rotate(parts.begin() + 1, parts.end() - 1, parts.end());
+    if (posesInOrder) module->bodyPoses.Move(n - 2, 0);
     if (components.size() == n) std::rotate(components.begin() + 1, components.end() - 1, components.end());
     headMovedDistanceTotal -= spacing;
 }

@@ -132,6 +132,7 @@ void SnakeSizeModule::AddBodyPart(const vx::Vector3& newBodyPartPosition)
         const size_t room = size_t(std::max(maxLength, 0)) + 8;
         module->bodyParts.reserve(room);
         module->snakeBodyParts.reserve(room);
+        module->bodyPoses.Reserve(room);
         transform().ReserveChildren(room + 8);
     }
     vx::GameObject& part = vx::Pool::Spawn(*snakeRefsCore->bodyTemplate, last->position(), last->rotation());
@@ -150,6 +151,7 @@ void SnakeSizeModule::AddBodyPart(const vx::Vector3& newBodyPartPosition)
     part.transform().SetLocalScale(vx::Vector3(scale, scale, scale));
     module->bodyParts.push_back(&part.transform());
     module->snakeBodyParts.push_back(bodyPart);
+    module->BindBodyPart(part.transform());
 }
 
 int SnakeSizeModule::GetSnakeLength() const
@@ -198,6 +200,9 @@ void SnakeSizeModule::CutAllPartsFrom(int startIndexIncluded)
     SnakeModule& movement = *snakeRefsCore->snakeModule;
     const size_t start = size_t(std::max(startIndexIncluded, 0));
     if (start >= movement.bodyParts.size()) return;
+    // The tail leaves the pose buffer first, from the back, so nothing in it shifts.
+    if (movement.BodyPosesInOrder())
+        movement.bodyPoses.Truncate(start > 0 ? start - 1 : 0);
     for (size_t i = start; i < movement.bodyParts.size(); ++i) {
         vx::GameObject& part = movement.bodyParts[i]->gameObject();
         vx::Pool::Recycle(part);

@@ -5,6 +5,9 @@
 #include "game/core/game_events_zarnik.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_module_move_head_only.h"
+#include "game/snake/snake_size_module.h"
+
+#include "engine/physics/physics.h"
 
 #include <cmath>
 
@@ -161,6 +164,89 @@ TEST_F(GameScene, TailToFrontMovesOnePartPerStepAndCarriesTravelOver)
     scheme.UpdateBodyPartsTransform(Vector3::zero());
     EXPECT_EQ(m.bodyParts[1], second) << "below one spacing nothing moves to the front";
     EXPECT_EQ(m.bodyParts.back(), last);
+}
+
+// Element k of the pose arrays is part k + 1, and each part's collider is where its pose is.
+void ExpectBodyInItsPoseArrays(const SnakeModule& m, const char* when)
+{
+    ASSERT_TRUE(m.BodyPosesInOrder()) << when;
+    for (size_t k = 0; k + 1 < m.bodyParts.size(); ++k) {
+        EXPECT_EQ(m.bodyPoses.owner(k), m.bodyParts[k + 1]) << when << " " << k;
+        EXPECT_EQ(m.bodyParts[k + 1]->poseIndex(), k) << when << " " << k;
+    }
+    vx::Physics::SyncTransforms();
+    for (size_t i = 1; i < m.snakeBodyParts.size(); ++i) {
+        const vx::Collider* c = m.snakeBodyParts[i]->colliderMine;
+        if (!c || !c->registered()) continue;
+        EXPECT_LT(Vector3::Distance(c->bounds().center(), m.bodyParts[i]->position()), 1e-3f) << when << " " << i;
+    }
+}
+
+TEST_F(GameScene, TheBodyStaysInItsPoseArraysThroughGrowthCutsAndTailToFront)
+{
+    LoadWaiting();
+    Step();
+    SnakeModule& m = playerModule();
+    ExpectBodyInItsPoseArrays(m, "at start");
+    GameEventsZarnik::LaunchStartGamePlay();
+    StepSeconds(1);
+    ExpectBodyInItsPoseArrays(m, "in play");
+
+    SnakeSizeModule& size = *player().snakeSizeModule;
+    for (int i = 0; i < 3; ++i) size.AddBodyPart();
+    ExpectBodyInItsPoseArrays(m, "grown");
+    std::vector<vx::Transform*> cut(m.bodyParts.begin() + 3, m.bodyParts.end());
+    size.CutAllPartsFrom(3);
+    ExpectBodyInItsPoseArrays(m, "cut");
+    for (vx::Transform* t : cut) EXPECT_EQ(t->poseBuffer(), nullptr) << "a recycled part is unbound";
+    for (int i = 0; i < 6; ++i) size.AddBodyPart();
+    StepSeconds(1);
+    ExpectBodyInItsPoseArrays(m, "regrown from the pool");
+
+    m.snakeMovementType = SnakeMovementEnum::onlyHeadMoves;
+    StepSeconds(2);
+    ExpectBodyInItsPoseArrays(m, "tail to front");
+}
+
+// The chase over the pose arrays and the chase part by part are one computation.
+TEST(SnakeChase, ThePoseArraysGiveTheSameBodyAsMovingEachPart)
+{
+    vx::Runtime runtime;
+    vx::World& world = runtime.world();
+    SnakeModule* snakes[2] = {};
+    for (int s = 0; s < 2; ++s) {
+        vx::GameObject& root = world.CreateObject("Snake");
+        auto& m = root.AddComponent<SnakeModule>();
+        m.autoCreateHead = false;
+        m.minDistanceToHead = 1.2f;
+        m.SetEnabled(false);
+        for (int i = 0; i < 80; ++i) {
+            vx::GameObject& part = world.CreateObject("Part", &root.transform());
+            // Off the ground and turned, so the body settles as it follows.
+            part.transform().SetPosition(Vector3(0.3f * float(i % 7), 0.5f, -1.2f * float(i)));
+            part.transform().SetRotation(Quaternion::Euler(0, float(i * 13 % 90), 0));
+            m.bodyParts.push_back(&part.transform());
+            if (s == 1) m.BindBodyPart(part.transform());
+        }
+        snakes[s] = &m;
+    }
+    ASSERT_FALSE(snakes[0]->BodyPosesInOrder());
+    ASSERT_TRUE(snakes[1]->BodyPosesInOrder());
+    for (int step = 0; step < 300; ++step) {
+        const Quaternion heading = Quaternion::Euler(0, 40.0f * std::sin(float(step) * 0.05f), 0);
+        for (SnakeModule* m : snakes) {
+            vx::Transform& head = *m->bodyParts[0];
+            head.SetRotation(heading);
+            head.SetPosition(head.position() + heading * Vector3(0, 0, 0.2f));
+            m->ChaseBodyParts(1.0f / 60.0f);
+        }
+    }
+    for (size_t i = 1; i < snakes[0]->bodyParts.size(); ++i) {
+        EXPECT_EQ(snakes[0]->bodyParts[i]->position(), snakes[1]->bodyParts[i]->position()) << i;
+        const Quaternion a = snakes[0]->bodyParts[i]->rotation(), b = snakes[1]->bodyParts[i]->rotation();
+        EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w) << i;
+    }
+    EXPECT_LT(std::fabs(snakes[1]->bodyParts.back()->position().y), 1e-3f) << "settled on the ground";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // random scenes of spheres, capsules and boxes at random poses. Cases within a small tolerance
 // of touching are skipped: there the two engines may rightly disagree.
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h" // the world's statistics and contact lists
 #include "engine/scene/scene.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>

@@ -54,7 +54,7 @@ TEST(NearSlerp, VectorsMatchTheExactSlerpOverRandomNeighbours)
 {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> coord(-400.0f, 400.0f), step(-3.0f, 3.0f), unit(0.0f, 1.0f);
-    float worst = 0.0f, worstNear = 0.0f;
+    float worst = 0.0f, worstNear = 0.0f, worstFixed = 0.0f, worstFixedNear = 0.0f;
     for (int i = 0; i < 200000; ++i) {
         // A part and the point it chases: anything from touching to a few spacings apart, far
         // from the origin or right next to it (where the angle between them is wide).
@@ -69,9 +69,17 @@ TEST(NearSlerp, VectorsMatchTheExactSlerpOverRandomNeighbours)
         // a float atan2 of tiny angles, is off by up to 4e-6 there).
         if (Vector3::Angle(a, b) < 25.0f)
             worstNear = std::max(worstNear, RelativeError(fast, ReferenceSlerp(a, b, t), scale));
+        // The chase's form, toward the point ahead on the ground.
+        const Vector3 ground(b.x, 0.0f, b.z);
+        const Vector3 fixed = vx::NearSlerpFixedT(t).ToGround(a, b.x, b.z);
+        worstFixed = std::max(worstFixed, RelativeError(fixed, Vector3::Slerp(a, ground, t), scale));
+        if (Vector3::Angle(a, ground) < 25.0f)
+            worstFixedNear = std::max(worstFixedNear, RelativeError(fixed, ReferenceSlerp(a, ground, t), scale));
     }
     EXPECT_LT(worst, 1e-5f);
     EXPECT_LT(worstNear, 5e-7f); // a few ulps
+    EXPECT_LT(worstFixed, 1e-5f);
+    EXPECT_LT(worstFixedNear, 5e-7f);
 }
 
 TEST(NearSlerp, VectorsMatchTheExactSlerpInExtremeCases)
@@ -98,6 +106,10 @@ TEST(NearSlerp, VectorsMatchTheExactSlerpInExtremeCases)
         const float scale = std::max(c.a.magnitude(), c.b.magnitude());
         EXPECT_LT(RelativeError(vx::NearSlerp(c.a, c.b, c.t), Vector3::Slerp(c.a, c.b, c.t), scale), 1e-6f)
             << c.a << " -> " << c.b << " t " << c.t;
+        EXPECT_LT(RelativeError(vx::NearSlerpFixedT(c.t).ToGround(c.a, c.b.x, c.b.z),
+                                Vector3::Slerp(c.a, c.b, c.t), scale),
+                  1e-6f)
+            << "fixed t: " << c.a << " -> " << c.b << " t " << c.t;
     }
 }
 
@@ -105,7 +117,7 @@ TEST(NearSlerp, RotationsMatchTheExactSlerp)
 {
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f), turn(-70.0f, 70.0f);
-    float worst = 0.0f;
+    float worst = 0.0f, worstFixed = 0.0f;
     for (int i = 0; i < 100000; ++i) {
         const Quaternion a = RandomRotation(rng);
         // Mostly a neighbour's rotation (a turn of up to 70 degrees, across the series' limit),
@@ -114,8 +126,11 @@ TEST(NearSlerp, RotationsMatchTheExactSlerp)
         if (i % 7 == 0) b = Quaternion(-b.x, -b.y, -b.z, -b.w);
         const float t = i % 50 == 0 ? float(i % 100 == 0) : unit(rng) * 0.5f;
         worst = std::max(worst, QuaternionError(vx::NearSlerp(a, b, t), Quaternion::Slerp(a, b, t)));
+        worstFixed = std::max(worstFixed,
+                              QuaternionError(vx::NearSlerpFixedT(t).Rotation(a, b), Quaternion::Slerp(a, b, t)));
     }
     EXPECT_LT(worst, 1e-6f);
+    EXPECT_LT(worstFixed, 1e-6f);
     const Quaternion q = Quaternion::Euler(10, 20, 30);
     EXPECT_LT(QuaternionError(vx::NearSlerp(q, q, 0.3f), q), 1e-7f);
 }

@@ -1,6 +1,7 @@
 // Overlap and ray queries: masks, trigger options, buffer limits, result order, hit normals,
 // and when moved transforms become visible to them.
 #include "physics_fixture.h"
+#include "engine/physics/physics_world.h" // the world's statistics and contact lists
 
 #include <cmath>
 #include <string>
@@ -224,7 +225,86 @@ TEST_F(Queries, MovedTransformsAreSeenAtOnceOnlyWithAutomaticSync)
     vx::RaycastHit hit;
     part.transform().SetLocalPosition({0, 0, 0});
     EXPECT_TRUE(Physics::Raycast({-20, 5, 0}, {0, -1, 0}, hit));
-    EXPECT_TRUE(world.ChangedTransforms().empty());
+    EXPECT_TRUE(world.MovedTransforms().empty());
+}
+
+// Colliders on transforms bound to a pose buffer follow the buffer's arrays: what its owner
+// writes there is what queries see, at once with automatic sync and after a sync without, also
+// across removals and reorders of elements and colliders enrolled while bound.
+TEST_F(Queries, CollidersFollowThePoseBufferTheirTransformIsBoundTo)
+{
+    vx::GameObject& root = Object("root", {0, 0, 0});
+    vx::PoseBuffer body;
+    std::vector<vx::SphereCollider*> spheres;
+    for (int i = 0; i < 4; ++i) {
+        vx::GameObject& part = Object("part" + std::to_string(i), {float(i) * 10, 0, 0}, &root.transform());
+        spheres.push_back(&Sphere(part, 0.5f));
+        ASSERT_TRUE(body.Bind(part.transform()));
+    }
+    auto place = [&](size_t element, Vector3 at) {
+        body.SetPose(element, at, vx::Quaternion::identity());
+        body.Touched();
+    };
+    auto at = [&](Vector3 p) { return OverlapSphere(p, 0.1f); };
+    using List = std::vector<vx::Collider*>;
+
+    place(1, {0, 0, 50});
+    EXPECT_EQ(at({0, 0, 50}), List{}) << "manual sync: not yet";
+    Physics::SyncTransforms();
+    EXPECT_EQ(at({0, 0, 50}), List{spheres[1]});
+    EXPECT_EQ(at({10, 0, 0}), List{});
+
+    Physics::SetAutoSyncTransforms(true);
+    place(1, {0, 0, 60});
+    EXPECT_EQ(at({0, 0, 60}), List{spheres[1]}) << "automatic sync: at once";
+    place(3, {0, 0, 70});
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 70}, 0.1f));
+
+    // A middle element leaves; the others still drive their own colliders.
+    body.Unbind(spheres[1]->transform());
+    place(1, {5, 0, 80}); // now part2
+    EXPECT_EQ(at({5, 0, 80}), List{spheres[2]});
+    spheres[1]->transform().SetPosition({-30, 0, 0}); // an unbound transform, synced as before
+    EXPECT_EQ(at({-30, 0, 0}), List{spheres[1]});
+    body.Move(2, 0); // part3 to the front
+    place(0, {7, 0, 90});
+    EXPECT_EQ(at({7, 0, 90}), List{spheres[3]});
+
+    // A collider enabled again while its transform is bound follows the buffer too.
+    spheres[0]->SetEnabled(false);
+    spheres[0]->SetEnabled(true);
+    place(1, {9, 0, 95}); // part0
+    EXPECT_EQ(at({9, 0, 95}), List{spheres[0]});
+
+    // The buffer's owner goes away: the transforms keep their poses and their colliders.
+    body.Clear();
+    spheres[0]->transform().SetPosition({11, 0, 11});
+    EXPECT_EQ(at({11, 0, 11}), List{spheres[0]});
+}
+
+// The world lists only transforms physics follows, each once, and forgets destroyed ones.
+TEST_F(Queries, TheMovedListHoldsFollowedTransformsOnceAndForgetsDestroyedOnes)
+{
+    vx::GameObject& plain = Object("plain", {0, 0, 0});
+    vx::GameObject& a = Object("a", {0, 0, 0});
+    vx::GameObject& b = Object("b", {5, 0, 0});
+    Sphere(a, 0.5f);
+    Sphere(b, 0.5f);
+    Sphere(b, 0.2f); // two followers of one transform
+    Physics::SyncTransforms();
+    plain.transform().SetPosition({1, 0, 0});
+    a.transform().SetPosition({0, 0, 3});
+    a.transform().Rotate({0, 10, 0});
+    b.transform().SetPosition({5, 0, 3});
+    EXPECT_EQ(world.MovedTransforms(), (std::vector<vx::Transform*>{&a.transform(), &b.transform()}));
+    world.DestroyImmediate(b);
+    EXPECT_EQ(world.MovedTransforms(), (std::vector<vx::Transform*>{&a.transform()}));
+    Physics::SyncTransforms();
+    EXPECT_TRUE(world.MovedTransforms().empty());
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 3}, 0.1f));
+    a.GetComponent<vx::SphereCollider>()->SetEnabled(false);
+    a.transform().SetPosition({0, 0, 9});
+    EXPECT_TRUE(world.MovedTransforms().empty()) << "no longer followed";
 }
 
 TEST_F(Queries, SettersMoveTheProxyAtOnce)
