@@ -1,6 +1,8 @@
 #include "app/render/mesh_pass.h"
 
 #include "app/render/mesh_geometry.h"
+#include "engine/scene/pose_buffer.h"
+#include "engine/scene/transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -593,12 +595,27 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
             }
             if (((unsigned(layerMask) >> unsigned(entry.object->layer())) & 1u) == 0) continue;
             ++drawn;
-            const vx::Matrix4x4& world = entry.transform->localToWorldMatrix();
             const vx::Material& m = r->drawnMaterial();
             AxisScale& scale = scales[i];
-            if (!scale.known || scale.version != entry.transform->version()) {
+            const uint32_t version = entry.transform->version();
+            const vx::PoseBuffer* poses = entry.transform->poseBuffer();
+            const uint32_t poseIndex = poses ? entry.transform->poseIndex() : 0;
+            const bool moved = !scale.known || scale.version != version || scale.poses != poses ||
+                               scale.poseIndex != poseIndex;
+            // A body part's pose is read straight from its buffer (the same matrix the
+            // transform would build from it), and only when it moved.
+            if (poses && moved)
+                scale.poseMatrix = vx::Matrix4x4::TRS(
+                    poses->positions()[poseIndex], poses->rotations()[poseIndex], poses->scales()[poseIndex]);
+            const vx::Matrix4x4& world = poses ? scale.poseMatrix : entry.transform->localToWorldMatrix();
+            if (moved) {
                 const float a = AxisLength(world, 0), b = AxisLength(world, 1), c = AxisLength(world, 2);
-                scale = {entry.transform->version(), std::max({a, b, c}), std::min({a, b, c}), true};
+                scale.version = version;
+                scale.poses = poses;
+                scale.poseIndex = poseIndex;
+                scale.hi = std::max({a, b, c});
+                scale.lo = std::min({a, b, c});
+                scale.known = true;
             }
             const float lo = scale.lo, hi = scale.hi;
             // A sphere the impostor can stand in for: scaled the same on every axis (within 2 %).

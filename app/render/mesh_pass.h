@@ -25,6 +25,7 @@
 #include "app/render/mesh_geometry.h"
 #include "app/render/shader.h"
 #include "engine/render/render.h"
+#include "engine/scene/pose_buffer.h"
 
 #include <array>
 #include <cstdint>
@@ -104,9 +105,16 @@ private:
         bool seen;
         bool outlineSeen;
     };
-    // A renderer's largest and smallest axis scale, kept while its transform's version holds.
+    // A renderer's largest and smallest axis scale, kept while its transform's version holds;
+    // for a transform whose pose lives in a pose buffer, also its world matrix, built here from
+    // the buffer's arrays rather than in the transform.
     struct AxisScale
     {
+        vx::Matrix4x4 poseMatrix;
+        // Where the version came from: binding or unbinding a transform switches its version
+        // to another counter, which may hold the same number.
+        const vx::PoseBuffer* poses = nullptr;
+        uint32_t poseIndex = 0;
         uint32_t version = 0;
         float hi = 0;
         float lo = 0;

@@ -1,8 +1,8 @@
 // The mesh pass keeps last frame's sphere records and sends the driver only the span that
 // changed: whatever changes between frames (a move at either end of the list, a colour, a
-// renderer leaving or joining, the list outgrowing its buffers, a regroup) must show in the
-// very next frame, with nothing left where a sphere was. Drawn in this process through SDL's
-// offscreen driver (CTest sets SDL_VIDEODRIVER=offscreen).
+// renderer leaving or joining, the list outgrowing its buffers, a regroup, a binding to a pose
+// buffer and a write there) must show in the very next frame, with nothing left where a sphere
+// was. Drawn in this process through SDL's offscreen driver (CTest sets SDL_VIDEODRIVER).
 
 #include "app/desktop/window.h"
 #include "app/render/gl_api.h"
@@ -10,6 +10,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/render.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/pose_buffer.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,18 @@ TEST_F(RenderCache, EveryChangeShowsInTheNextFrame)
         vx::Destroy(r->gameObject());
     Draw();
     expectRow("after the crowd left");
+
+    // A body part's pose lives in a pose buffer: a write there shows as a move does.
+    vx::PoseBuffer body;
+    ASSERT_TRUE(body.Bind(row[1]->transform()));
+    Draw();
+    expectRow("after binding");
+    const vx::Vector3 from = at(1);
+    body.SetPose(0, from + vx::Vector3(0, 0, -8), vx::Quaternion::identity());
+    body.Touched();
+    Draw();
+    EXPECT_FALSE(RedAt(from)) << "bound sphere left behind";
+    expectRow("after a write to the pose buffer");
 }
 
 } // namespace
