@@ -1,5 +1,6 @@
 #include "game/gui/main_menu_gui_vexlo.h"
 #include "game/levels/arcade_levels_start_button_actions.h"
+#include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/three_min_levels_manager.h"
 #include "game/menu_snake/menu_snake_manager.h"
 
@@ -179,8 +180,11 @@ void MainMenuGUIVexlo::StartLongerButtonActions()
         [this] {
             ManagersRefs* r = Refs();
             if (r && r->longerStartManager) r->longerStartManager->StartLongerActoins();
+        },
+        [this] {
+            ManagersRefs* r = Refs();
+            if (r && r->arcadeStartLongerActions) r->arcadeStartLongerActions->TryStartLongerActions();
         });
-    // The levels mode's longer start (ArcadeStartLongerActions) joins the watched path once it exists.
 }
 
 void MainMenuGUIVexlo::ShowShopButtonActions()

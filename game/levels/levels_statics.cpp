@@ -1,6 +1,7 @@
 #include "game/levels/levels_statics.h"
 
 #include "game/levels/arcade_next_level_trigger.h"
+#include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
 
@@ -12,6 +13,7 @@ void ResetLevelsStatics()
     ThreeMinLevelsManager::instance = nullptr;
     ThreeMinLevelsManager::SelectedLevelChanged.Clear();
     ArcadeNextLevelTrigger::showAdOnLevelEnd = true;
+    ArcadeStartLongerActions::startLongerEnabled = true;
     OMGUI_Vexlo_LevelComplete::instance = nullptr;
 }
 

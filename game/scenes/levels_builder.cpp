@@ -11,6 +11,7 @@
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/arcade_levels_start_button_actions.h"
 #include "game/levels/arcade_next_level_trigger.h"
+#include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/ui_building.h"
@@ -66,6 +67,9 @@ void LevelsBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneV
     auto& trigger = object.AddComponent<ArcadeNextLevelTrigger>();
     trigger.managersRefs = &refs;
     refs.arcadeNextLevelTrigger = &trigger;
+    auto& longer = object.AddComponent<ArcadeStartLongerActions>();
+    longer.managersRefs = &refs;
+    refs.arcadeStartLongerActions = &longer;
     refs.omGUI_Vexlo_LevelComplete = &BuildLevelCompleteScreen(world, v);
 }
 

@@ -15,7 +15,9 @@
 #include "game/pickups/io_eatable_object.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/arcade_levels_start_button_actions.h"
+#include "game/gui/longer_start_manager.h"
 #include "game/levels/arcade_next_level_trigger.h"
+#include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/arcade_shop_skin_trigger.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
@@ -305,6 +307,35 @@ TEST_F(LevelsGame, TheShopsLevelAchievementFollowsTheStartedLevelAndTheBridgeCro
     EXPECT_EQ(levelPoints(), 2) << "only a head's back collider counts";
     shopTrigger.OnTriggerEnter(mine, BackCollider(player()));
     EXPECT_EQ(levelPoints(), 3) << "crossing into the bridge earns the newly selected level";
+}
+
+TEST_F(LevelsGame, ALongerStartBeginsTheLevelPartFilled)
+{
+    struct Case {
+        float percentage;
+        bool enabled;
+        float collected; // after the longer start
+        bool won;
+    };
+    const Case cases[] = {
+        {50, true, 150, false}, {99, true, 297, false}, {100, true, 0, true}, {130, true, 0, true},
+        {50, false, 0, false}, // the cohort switched the levels part off
+    };
+    Open();
+    Level("levelID_1").levelNormalData.targetPoitns = 300;
+    PressPlay();
+    Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percentage);
+        levels().SelectLevel(&Level("levelID_1"));
+        refs().arcadeLevelsStartButtonActions->StartButtonActions();
+        refs().longerStartManager->targetPercentage = c.percentage;
+        ArcadeStartLongerActions::startLongerEnabled = c.enabled;
+        refs().arcadeStartLongerActions->TryStartLongerActions();
+        EXPECT_FLOAT_EQ(leveling().collectedPoints, c.collected);
+        EXPECT_EQ(leveling().levelUpdatesPaused, c.won);
+        EXPECT_EQ(levels().GetSelectedLevel() == &Level("levelID_2"), c.won);
+    }
 }
 
 } // namespace
