@@ -3,11 +3,15 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/core/managers_refs.h"
+#include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
+#include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/gui/show_gui_for.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/arcade_levels_start_button_actions.h"
 #include "game/levels/arcade_next_level_trigger.h"
@@ -20,6 +24,43 @@ namespace vexlo {
 namespace {
 
 using namespace ui_building;
+
+vx::Slider& LevelSlider(vx::Transform& parent, const char* name, vx::Vector2 anchor, vx::Vector2 size,
+                        vx::Vector2 position, const GameSceneValues& v)
+{
+    vx::Image& back = Box(parent, name, anchor, size, position, v.progressBackColor, "bar");
+    vx::GameObject& fillArea = vx::UI::CreateElement("FillArea", back.transform());
+    fillArea.GetComponent<vx::RectTransform>()->Stretch();
+    vx::Image& fill = vx::UI::CreateImage("Fill", fillArea.transform());
+    fill.color = v.progressFillColor;
+    fill.sprite = "bar_fill";
+    fill.raycastTarget = false;
+    auto& slider = back.gameObject().AddComponent<vx::Slider>();
+    slider.fillRect = fill.gameObject().GetComponent<vx::RectTransform>();
+    slider.interactable = false;
+    return slider;
+}
+
+// The HUD's level bar, under the player's progress bar: the level's name and the share of its
+// target collected.
+OneMethodGUILevelProgressBar& BuildLevelProgressBar(vx::World& world, const GameSceneValues& v)
+{
+    vx::GameObject* canvas = nullptr;
+    vx::Transform& panel = CanvasWithSafePanel(world, "ArcadeLevelProgressBarCanvas", v.hudSortingOrder, canvas);
+    auto& bar = canvas->AddComponent<OneMethodGUILevelProgressBar>();
+    ShowGUIFor& show = AddShowGUIFor(*canvas, &panel, nullptr, nullptr);
+    bar.showGUIFor = &show;
+    const float y = -60 - 2.5f * v.progressBarHeight - 40;
+    bar.slider = &LevelSlider(panel, "ArcadeLevelProgressBar", kTop, {v.progressBarWidth, v.progressBarHeight},
+                              {0, y}, v);
+    bar.progressBarImageBackground = bar.slider->gameObject().GetComponent<vx::Image>();
+    bar.percentageLabel = &Label(bar.slider->transform(), "Percentage", "0.00 %", v.hudFontSize - 8,
+                                 vx::TextAnchor::MiddleCenter, v.hudTextColor);
+    bar.currentLevelLabel = &PlacedLabel(panel, "ArcadeLevelName", "", v.hudFontSize - 8,
+                                         vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
+                                         {v.progressBarWidth, 50}, {0, y + v.progressBarHeight + 10});
+    return bar;
+}
 
 OMGUI_Vexlo_LevelComplete& BuildLevelCompleteScreen(vx::World& world, const GameSceneValues& v)
 {
@@ -71,6 +112,19 @@ void LevelsBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneV
     longer.managersRefs = &refs;
     refs.arcadeStartLongerActions = &longer;
     refs.omGUI_Vexlo_LevelComplete = &BuildLevelCompleteScreen(world, v);
+    refs.arcadeLevelProgressBar = &BuildLevelProgressBar(world, v);
+    // The HUD is hidden until start shows it with the level bar.
+    refs.arcadeLevelProgressBar->HideGUI();
+
+    // The loss screen names the level and shows its progress under the game's progress.
+    if (OMGUI_Vexlo_LossScreenTapToRestart* loss = refs.omGUIVexloLossScreen)
+        if (loss->progressSlider && loss->progressSlider->transform().parent()) {
+            vx::Transform& lossPanel = *loss->progressSlider->transform().parent();
+            loss->arcadeLevelLabel = &PlacedLabel(lossPanel, "ArcadeLevelLabel", "", 52,
+                                                  vx::TextAnchor::MiddleCenter, v.hudTextColor, kCenter,
+                                                  {700, 70}, {0, -150});
+            loss->arcadeLevelSlider = &LevelSlider(lossPanel, "ArcadeLevelSlider", kCenter, {640, 40}, {0, -220}, v);
+        }
 }
 
 } // namespace vexlo

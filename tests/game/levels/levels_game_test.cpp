@@ -16,6 +16,7 @@
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/arcade_levels_start_button_actions.h"
 #include "game/gui/longer_start_manager.h"
+#include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/levels/arcade_next_level_trigger.h"
 #include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/arcade_shop_skin_trigger.h"
@@ -194,24 +195,32 @@ TEST_F(LevelsGame, ALastLevelThatDoesNotRepeatIsPlayedAgainWithAnError)
     EXPECT_EQ(levels().GetSelectedLevel(), &last);
 }
 
-TEST_F(LevelsGame, TheLossScreenShowsTheLevelAndItsProgress)
+TEST_F(LevelsGame, TheLossScreenAndTheHudShowTheLevelAndItsProgress)
 {
     Open();
+    levels().SelectLevel(&Level("levelID_2"));
     PressPlay();
     Step();
-    vx::GameObject& holder = vx::CurrentWorld().CreateObject("ArcadeLevelLabel");
-    auto& text = holder.AddComponent<vx::Text>();
-    refs().omGUIVexloLossScreen->arcadeLevelLabel = &text;
-    const int target = Level("levelID_1").GetTargetPoints();
-    leveling().CollectEnergy(target / 2);
-    leveling().TryUpdateLossScreen();
-    EXPECT_EQ(text.text, "Level 1");
+    OneMethodGUILevelProgressBar& bar = *refs().arcadeLevelProgressBar;
+    EXPECT_EQ(bar.currentLevelLabel->text, "Level 2");
+    const int target = Level("levelID_2").GetTargetPoints();
+    leveling().CollectEnergy(target / 4);
+    EXPECT_FLOAT_EQ(bar.slider->value(), float(target / 4) / float(target));
 
-    // After the win the loss screen keeps what it showed.
+    vx::Text& label = *refs().omGUIVexloLossScreen->arcadeLevelLabel;
+    vx::Slider& slider = *refs().omGUIVexloLossScreen->arcadeLevelSlider;
+    player().SnakeDestroyerModule->CancelInvinsible();
+    player().SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(false, nullptr);
+    Step();
+    EXPECT_EQ(label.text, "Level 2") << "the death fills the loss screen's level";
+    EXPECT_FLOAT_EQ(slider.value(), float(target / 4) / float(target));
+
+    // After a win the loss screen keeps what it showed.
+    leveling().levelUpdatesPaused = false;
     leveling().CollectEnergy(target);
-    text.text = "kept";
+    label.text = "kept";
     leveling().TryUpdateLossScreen();
-    EXPECT_EQ(text.text, "kept");
+    EXPECT_EQ(label.text, "kept");
 }
 
 TEST_F(LevelsGame, TheLevelCompleteTapGoesToTheMenuWithOrWithoutAnInterstitial)
