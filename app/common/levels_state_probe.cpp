@@ -22,7 +22,8 @@ void CollectLevelsState(nlohmann::ordered_json& state)
     const ArcadeLevelsLevelingModule* leveling = refs ? refs->arcadeLevelsLevelingModule : nullptr;
     s["collected"] = leveling ? leveling->collectedPoints : 0.0f;
     s["won"] = leveling && leveling->levelUpdatesPaused;
-    s["levelComplete"] = OMGUI_Vexlo_LevelComplete::instance && OMGUI_Vexlo_LevelComplete::instance->IsShown();
+    s["levelComplete"] =
+        OMGUI_Vexlo_LevelComplete::instance && OMGUI_Vexlo_LevelComplete::instance->IsShown();
     state["levels"] = s;
 }
 

@@ -17,7 +17,10 @@ ThreeMinLevelsManager* ArcadeLevelsLevelingModule::Levels() const
     return ThreeMinLevelsManager::instance;
 }
 
-void ArcadeLevelsLevelingModule::Start() { UpdateSelectedLevel(); }
+void ArcadeLevelsLevelingModule::Start()
+{
+    UpdateSelectedLevel();
+}
 
 void ArcadeLevelsLevelingModule::UpdateSelectedLevel()
 {
@@ -70,10 +73,10 @@ void ArcadeLevelsLevelingModule::TryUpdateLevel()
     if (levels) levels->SelectLevel(next);
     UpdateSelectedLevel();
     if (selectedLevel)
-        vx::Log::InfoFormat("New Selected Level ID = {0} - Collected points = {1}  - Target points = {2}, display "
-                            "name = {3}",
-                            selectedLevel->uniqueSaveID, 0, selectedLevelTargetPoints,
-                            selectedLevel->GetDisplayName());
+        vx::Log::InfoFormat(
+            "New Selected Level ID = {0} - Collected points = {1}  - Target points = {2}, display "
+            "name = {3}",
+            selectedLevel->uniqueSaveID, 0, selectedLevelTargetPoints, selectedLevel->GetDisplayName());
     // The unlock sequence (ArcadeUnlockLevelModuel.UnlockNextLevelActions) starts here once the
     // bridge and the next arena exist.
 }
@@ -85,7 +88,8 @@ void ArcadeLevelsLevelingModule::TryUpdateLossScreen()
                                                    ? managersRefs->omGUIVexloLossScreen
                                                    : OMGUI_Vexlo_LossScreenTapToRestart::instance;
     if (!loss) return;
-    if (loss->arcadeLevelLabel && selectedLevel) loss->arcadeLevelLabel->text = selectedLevel->GetDisplayName();
+    if (loss->arcadeLevelLabel && selectedLevel)
+        loss->arcadeLevelLabel->text = selectedLevel->GetDisplayName();
     if (loss->arcadeLevelSlider) loss->arcadeLevelSlider->SetValueWithoutNotify(ProgressRatio());
 }
 

@@ -14,8 +14,8 @@ namespace vexlo {
 void ArcadeLevelsStartButtonActions::StartButtonActions()
 {
     if (!managersRefs) return;
-    ThreeMinLevelsManager* levels =
-        managersRefs->threeMinLevelsManager ? managersRefs->threeMinLevelsManager : ThreeMinLevelsManager::instance;
+    ThreeMinLevelsManager* levels = managersRefs->threeMinLevelsManager ? managersRefs->threeMinLevelsManager
+                                                                        : ThreeMinLevelsManager::instance;
     LevelData* level = levels ? levels->GetSelectedLevel() : nullptr;
     if (!level) return;
     const std::string displayName = level->GetDisplayName();
@@ -36,7 +36,8 @@ void ArcadeLevelsStartButtonActions::StartButtonActions()
     // The bridge lock (slider 0, the level's name, shown, the bridge closed) is set here once it exists.
 
     if (SnakeRefsCore* player = managersRefs->localPlayer)
-        if (player->SnakeDestroyerModule) player->SnakeDestroyerModule->MakeInvinsibleFor(kStartInvincibleSeconds);
+        if (player->SnakeDestroyerModule)
+            player->SnakeDestroyerModule->MakeInvinsibleFor(kStartInvincibleSeconds);
     ApplyArcadeLevelAchievement(managersRefs->shopItems, level->GetActiveLevelNormalData().levelOrder);
     // The bridge diamond is shown here once the bridge exists.
 }

@@ -45,9 +45,15 @@ bool ArcadeNextLevelTrigger::Counts(vx::Collider& other) const
     return back && back->snakeRefsCore && back->snakeRefsCore->IsLocalPlayer();
 }
 
-void ArcadeNextLevelTrigger::ImmediateOnTriggerEnter(vx::Collider& other) { OnVolumeEntered(other, true); }
+void ArcadeNextLevelTrigger::ImmediateOnTriggerEnter(vx::Collider& other)
+{
+    OnVolumeEntered(other, true);
+}
 
-void ArcadeNextLevelTrigger::DelayedOnTriggerEnter(vx::Collider& other) { OnVolumeEntered(other, false); }
+void ArcadeNextLevelTrigger::DelayedOnTriggerEnter(vx::Collider& other)
+{
+    OnVolumeEntered(other, false);
+}
 
 void ArcadeNextLevelTrigger::OnVolumeEntered(vx::Collider& other, bool immediate)
 {
@@ -94,10 +100,12 @@ void ArcadeNextLevelTrigger::LevelCompleteActions()
 
 void ArcadeNextLevelTrigger::LevelCompleteTapActions()
 {
-    OmbrelManagerVexlo* ombrel = managersRefs && managersRefs->ombrelManagerVexlo ? managersRefs->ombrelManagerVexlo
-                                                                                 : OmbrelManagerVexlo::instance;
+    OmbrelManagerVexlo* ombrel = managersRefs && managersRefs->ombrelManagerVexlo
+                                     ? managersRefs->ombrelManagerVexlo
+                                     : OmbrelManagerVexlo::instance;
     if (ombrel)
-        AdvertPlacements::InterstitialAfterLevel(*ombrel, showAdOnLevelEnd, [this] { ShowMainMenuActions(); });
+        AdvertPlacements::InterstitialAfterLevel(*ombrel, showAdOnLevelEnd,
+                                                 [this] { ShowMainMenuActions(); });
     else
         ShowMainMenuActions();
     // The next arena is built and memory collected here (ArcadePerformanceIntensiveActions) while
@@ -117,8 +125,8 @@ void ArcadeNextLevelTrigger::ShowMainMenuActions()
     const float best = progress ? progress->GetBestRatio() : 0.0f;
     const std::string name = player->ioPlayerData ? player->ioPlayerData->playerName : std::string();
     if (player->SnakeDestroyerModule)
-        player->SnakeDestroyerModule->ShowMainMenuActions(StringFormatterZarnik::GetPercentage_DD_FF(best), name,
-                                                          best);
+        player->SnakeDestroyerModule->ShowMainMenuActions(StringFormatterZarnik::GetPercentage_DD_FF(best),
+                                                          name, best);
     if (player->ioPlayerData) player->ioPlayerData->SetPoints(0);
     if (progress) progress->UpdatePlayerScore(0);
 }

@@ -12,10 +12,11 @@ namespace vexlo {
 void ArcadeShopSkinTrigger::OnTriggerEnter(vx::Collider& /*mine*/, vx::Collider& other)
 {
     if (!managersRefs || !other.CompareTag(TagsVexlo::HeadBackCollider)) return;
-    ThreeMinLevelsManager* levels =
-        managersRefs->threeMinLevelsManager ? managersRefs->threeMinLevelsManager : ThreeMinLevelsManager::instance;
+    ThreeMinLevelsManager* levels = managersRefs->threeMinLevelsManager ? managersRefs->threeMinLevelsManager
+                                                                        : ThreeMinLevelsManager::instance;
     const LevelData* level = levels ? levels->GetSelectedLevel() : nullptr;
-    if (level) ApplyArcadeLevelAchievement(managersRefs->shopItems, level->GetActiveLevelNormalData().levelOrder);
+    if (level)
+        ApplyArcadeLevelAchievement(managersRefs->shopItems, level->GetActiveLevelNormalData().levelOrder);
 }
 
 } // namespace vexlo

@@ -13,7 +13,8 @@ void ArcadeStartLongerActions::TryStartLongerActions()
     ArcadeLevelsLevelingModule* leveling = managersRefs->arcadeLevelsLevelingModule;
     LongerStartManager* longer = managersRefs->longerStartManager;
     if (!leveling || !longer) return;
-    leveling->collectedPoints = longer->targetPercentage * 0.01f * float(leveling->GetSelectedLevelTargetPoints());
+    leveling->collectedPoints =
+        longer->targetPercentage * 0.01f * float(leveling->GetSelectedLevelTargetPoints());
     leveling->CollectEnergy(0);
 }
 

@@ -12,7 +12,8 @@
 namespace vexlo {
 
 /// A level's numbers: the points to collect and the number shown to the player.
-struct LevelNormalData {
+struct LevelNormalData
+{
     int targetPoitns = 0;
     int levelOrder = 0;
 
@@ -23,7 +24,8 @@ struct LevelNormalData {
 };
 
 /// A level's saved state.
-struct LevelSavedData {
+struct LevelSavedData
+{
     bool isUnlocked = false;
     bool isSelected = false;
     bool isCompleted = false;
@@ -34,7 +36,8 @@ struct LevelSavedData {
 
 /// Levels that belong together: the words around the target in a level's description and the
 /// colours of level lists.
-struct LevelsGroup {
+struct LevelsGroup
+{
     std::string id;
     std::string developerDescription;
     std::string descriptionBeforeValue;
@@ -49,7 +52,8 @@ struct LevelsGroup {
 
 /// One level. A procedural level repeats: its live numbers are the saved procedural copy, so
 /// its displayed order can count up while its target stays.
-struct LevelData {
+struct LevelData
+{
     std::string displayName;
     std::string uniqueSaveID;
     /// Shared with the other levels of the group; compared by identity.

@@ -12,7 +12,8 @@ namespace {
 using Json = nlohmann::json;
 
 // Reads one field of an object, or says what was wrong with it.
-class FieldReader {
+class FieldReader
+{
 public:
     FieldReader(const Json& object, std::string where, std::string& error)
         : object(object), where(std::move(where)), error(error)
@@ -42,8 +43,9 @@ public:
     {
         auto it = object.find(name);
         if (it == object.end()) return Fail(name, "missing (expected an integer >= 1)");
-        if (!it->is_number_integer() || (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(INT_MAX)) ||
-            it->get<int64_t>() < 1 || it->get<int64_t>() > INT_MAX)
+        if (!it->is_number_integer() ||
+            (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(INT_MAX)) || it->get<int64_t>() < 1 ||
+            it->get<int64_t>() > INT_MAX)
             return Fail(name, "expected an integer >= 1");
         out = int(it->get<int64_t>());
         return true;
@@ -86,7 +88,8 @@ bool ReadGroup(const Json& entry, const std::string& where, LevelsGroup& group, 
         return false;
     }
     FieldReader read(entry, where, error);
-    return read.String("id", group.id, true, true) && read.String("developerDescription", group.developerDescription, false) &&
+    return read.String("id", group.id, true, true) &&
+           read.String("developerDescription", group.developerDescription, false) &&
            read.String("descriptionBeforeValue", group.descriptionBeforeValue, false) &&
            read.String("descriptionAfterValue", group.descriptionAfterValue, false) &&
            read.Color("lockedColor", group.lockedColor) && read.Color("unlockedColor", group.unlockedColor) &&
@@ -106,13 +109,14 @@ bool ReadLevel(const Json& entry, const std::string& where,
     const Json* normal = nullptr;
     const Json* defaults = nullptr;
     if (!read.String("displayName", level.displayName, true) ||
-        !read.String("uniqueSaveID", level.uniqueSaveID, true, true) || !read.String("levelsGroup", groupId, true) ||
-        !read.String("icon", level.icon, false) || !read.String("sceneName", level.sceneName, false) ||
-        !read.Bool("isProcedural", level.isProcedural) || !read.Object("levelNormalData", normal) ||
-        !read.Object("defaultData", defaults))
+        !read.String("uniqueSaveID", level.uniqueSaveID, true, true) ||
+        !read.String("levelsGroup", groupId, true) || !read.String("icon", level.icon, false) ||
+        !read.String("sceneName", level.sceneName, false) || !read.Bool("isProcedural", level.isProcedural) ||
+        !read.Object("levelNormalData", normal) || !read.Object("defaultData", defaults))
         return false;
     auto group = groups.find(groupId);
-    if (group == groups.end()) return read.Fail("levelsGroup", "expected the id of a group, not \"" + groupId + "\"");
+    if (group == groups.end())
+        return read.Fail("levelsGroup", "expected the id of a group, not \"" + groupId + "\"");
     level.levelsGroup = group->second;
 
     FieldReader readNormal(*normal, where + ".levelNormalData", error);
@@ -193,18 +197,21 @@ bool LoadLevelsCatalogueFromText(const std::string& text, const std::string& sou
         LevelData level;
         if (!ReadLevel((*levelsIt)[i], where, groups, level, error)) return false;
         if (!ids.insert(level.uniqueSaveID).second) {
-            error = where + ".uniqueSaveID\": expected a unique id (\"" + level.uniqueSaveID + "\" is used twice)";
+            error = where + ".uniqueSaveID\": expected a unique id (\"" + level.uniqueSaveID +
+                    "\" is used twice)";
             return false;
         }
         if (level.isProcedural && i + 1 != levelsIt->size()) {
-            error = where + ".isProcedural\": expected only the last level to be procedural (the levels after a "
-                            "repeating level could never be reached)";
+            error = where +
+                    ".isProcedural\": expected only the last level to be procedural (the levels after a "
+                    "repeating level could never be reached)";
             return false;
         }
         if (level.defaultData.isSelected) {
             ++selectedCount;
             if (!level.defaultData.isUnlocked) {
-                error = where + ".defaultData.isUnlocked\": expected the level selected by default to be unlocked";
+                error = where +
+                        ".defaultData.isUnlocked\": expected the level selected by default to be unlocked";
                 return false;
             }
         }
@@ -217,7 +224,8 @@ bool LoadLevelsCatalogueFromText(const std::string& text, const std::string& sou
             return false;
         }
     if (selectedCount != 1) {
-        error = sourceName + ": field \"levels\": expected exactly one level with defaultData.isSelected, found " +
+        error = sourceName +
+                ": field \"levels\": expected exactly one level with defaultData.isSelected, found " +
                 std::to_string(selectedCount);
         return false;
     }

@@ -10,7 +10,10 @@ void OMGUI_Vexlo_LevelComplete::Awake()
     RegisterScreen(instance, this, ScreenRegistration::Overwrite, isSimpleSingleton);
 }
 
-void OMGUI_Vexlo_LevelComplete::OnDestroy() { UnregisterScreen(instance, this); }
+void OMGUI_Vexlo_LevelComplete::OnDestroy()
+{
+    UnregisterScreen(instance, this);
+}
 
 void OMGUI_Vexlo_LevelComplete::ShowGUI(ScreenAction tapAction)
 {
@@ -28,6 +31,9 @@ void OMGUI_Vexlo_LevelComplete::HideGUI()
     if (showGUIFor) showGUIFor->HideGUI();
 }
 
-bool OMGUI_Vexlo_LevelComplete::IsShown() const { return showGUIFor && showGUIFor->IsShown(); }
+bool OMGUI_Vexlo_LevelComplete::IsShown() const
+{
+    return showGUIFor && showGUIFor->IsShown();
+}
 
 } // namespace vexlo

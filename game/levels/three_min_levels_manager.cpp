@@ -28,7 +28,8 @@ void ThreeMinLevelsManager::LoadAllData(bool onlyLoadFirstTime)
         level.savedData = vx::SaveGame::Exists(level.uniqueSaveID)
                               ? vx::SaveGame::Load(level.uniqueSaveID, level.defaultData)
                               : level.defaultData;
-        level.levelNormalDataProceduralSaved = vx::SaveGame::Load(ProceduralKey(level), level.levelNormalData);
+        level.levelNormalDataProceduralSaved =
+            vx::SaveGame::Load(ProceduralKey(level), level.levelNormalData);
     }
 }
 
@@ -50,7 +51,8 @@ LevelData* ThreeMinLevelsManager::GetSelectedLevel()
 LevelData* ThreeMinLevelsManager::SelectLevel(LevelData* level)
 {
     LevelData* previous = GetSelectedLevel();
-    for (LevelData& each : levelsList) each.savedData.isSelected = false;
+    for (LevelData& each : levelsList)
+        each.savedData.isSelected = false;
     if (level) level->savedData.isSelected = true;
     SaveAllData();
     LaunchSelectedLevelChanged();
@@ -59,7 +61,8 @@ LevelData* ThreeMinLevelsManager::SelectLevel(LevelData* level)
 
 void ThreeMinLevelsManager::UnSelectAllLevels()
 {
-    for (LevelData& each : levelsList) each.savedData.isSelected = false;
+    for (LevelData& each : levelsList)
+        each.savedData.isSelected = false;
     SaveAllData();
     LaunchSelectedLevelChanged();
 }

@@ -3,9 +3,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/core/managers_refs.h"
@@ -46,19 +46,20 @@ vx::Slider& LevelSlider(vx::Transform& parent, const char* name, vx::Vector2 anc
 OneMethodGUILevelProgressBar& BuildLevelProgressBar(vx::World& world, const GameSceneValues& v)
 {
     vx::GameObject* canvas = nullptr;
-    vx::Transform& panel = CanvasWithSafePanel(world, "ArcadeLevelProgressBarCanvas", v.hudSortingOrder, canvas);
+    vx::Transform& panel =
+        CanvasWithSafePanel(world, "ArcadeLevelProgressBarCanvas", v.hudSortingOrder, canvas);
     auto& bar = canvas->AddComponent<OneMethodGUILevelProgressBar>();
     ShowGUIFor& show = AddShowGUIFor(*canvas, &panel, nullptr, nullptr);
     bar.showGUIFor = &show;
     const float y = -60 - 2.5f * v.progressBarHeight - 40;
-    bar.slider = &LevelSlider(panel, "ArcadeLevelProgressBar", kTop, {v.progressBarWidth, v.progressBarHeight},
-                              {0, y}, v);
+    bar.slider = &LevelSlider(panel, "ArcadeLevelProgressBar", kTop,
+                              {v.progressBarWidth, v.progressBarHeight}, {0, y}, v);
     bar.progressBarImageBackground = bar.slider->gameObject().GetComponent<vx::Image>();
     bar.percentageLabel = &Label(bar.slider->transform(), "Percentage", "0.00 %", v.hudFontSize - 8,
                                  vx::TextAnchor::MiddleCenter, v.hudTextColor);
-    bar.currentLevelLabel = &PlacedLabel(panel, "ArcadeLevelName", "", v.hudFontSize - 8,
-                                         vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
-                                         {v.progressBarWidth, 50}, {0, y + v.progressBarHeight + 10});
+    bar.currentLevelLabel =
+        &PlacedLabel(panel, "ArcadeLevelName", "", v.hudFontSize - 8, vx::TextAnchor::MiddleCenter,
+                     v.hudTextColor, kTop, {v.progressBarWidth, 50}, {0, y + v.progressBarHeight + 10});
     return bar;
 }
 
@@ -74,16 +75,17 @@ OMGUI_Vexlo_LevelComplete& BuildLevelCompleteScreen(vx::World& world, const Game
     area.transform().SetSiblingIndex(0);
     screen.panelImage = &area;
     screen.tapToRestartButton = &area.gameObject().AddComponent<vx::Button>();
-    vx::Text& title = PlacedLabel(panel, "Title", "Level complete", 96, vx::TextAnchor::MiddleCenter, v.buttonColor,
-                                  kCenter, {1000, 140}, {0, 300});
+    vx::Text& title = PlacedLabel(panel, "Title", "Level complete", 96, vx::TextAnchor::MiddleCenter,
+                                  v.buttonColor, kCenter, {1000, 140}, {0, 300});
     screen.titleRect = title.gameObject().GetComponent<vx::RectTransform>();
-    screen.LevelLabel = &PlacedLabel(panel, "LevelLabel", "", 72, vx::TextAnchor::MiddleCenter, v.hudTextColor,
-                                     kCenter, {900, 110}, {0, 140});
+    screen.LevelLabel = &PlacedLabel(panel, "LevelLabel", "", 72, vx::TextAnchor::MiddleCenter,
+                                     v.hudTextColor, kCenter, {900, 110}, {0, 140});
     screen.levelRect = screen.LevelLabel->gameObject().GetComponent<vx::RectTransform>();
     vx::Text& tap = PlacedLabel(panel, "TapToContinue", "Tap to continue", 60, vx::TextAnchor::MiddleCenter,
                                 v.hudTextColor, kBottom, {1000, 100}, {0, 360});
     screen.tapRect = tap.gameObject().GetComponent<vx::RectTransform>();
-    screen.showGUIFor = &AddShowGUIFor(*canvas, &panel, nullptr, &Pulse(title.transform().parent()->gameObject()));
+    screen.showGUIFor =
+        &AddShowGUIFor(*canvas, &panel, nullptr, &Pulse(title.transform().parent()->gameObject()));
     // Scene wiring: a tap first takes the screen down, so a second tap cannot start a second ad.
     screen.tapToRestartButton->onClick.Add([&screen] { screen.HideGUI(); });
     return screen;
@@ -120,10 +122,11 @@ void LevelsBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneV
     if (OMGUI_Vexlo_LossScreenTapToRestart* loss = refs.omGUIVexloLossScreen)
         if (loss->progressSlider && loss->progressSlider->transform().parent()) {
             vx::Transform& lossPanel = *loss->progressSlider->transform().parent();
-            loss->arcadeLevelLabel = &PlacedLabel(lossPanel, "ArcadeLevelLabel", "", 52,
-                                                  vx::TextAnchor::MiddleCenter, v.hudTextColor, kCenter,
-                                                  {700, 70}, {0, -150});
-            loss->arcadeLevelSlider = &LevelSlider(lossPanel, "ArcadeLevelSlider", kCenter, {640, 40}, {0, -220}, v);
+            loss->arcadeLevelLabel =
+                &PlacedLabel(lossPanel, "ArcadeLevelLabel", "", 52, vx::TextAnchor::MiddleCenter,
+                             v.hudTextColor, kCenter, {700, 70}, {0, -150});
+            loss->arcadeLevelSlider =
+                &LevelSlider(lossPanel, "ArcadeLevelSlider", kCenter, {640, 40}, {0, -220}, v);
         }
 }
 

@@ -26,31 +26,37 @@ TEST(LevelsCatalogueFile, TheShippedCatalogueStartsOnTheFirstLevelAndEndsOnARepe
     // Orders count up with the list, so the procedural level continues the numbering.
     for (size_t i = 0; i < levels.levelsList.size(); ++i)
         EXPECT_EQ(levels.levelsList[i].levelNormalData.levelOrder, int(i) + 1);
-    EXPECT_EQ(first.GetDescription(), "Collect  " + std::to_string(first.GetTargetPoints()) +
-                                          "  energy to open the bridge");
+    EXPECT_EQ(first.GetDescription(),
+              "Collect  " + std::to_string(first.GetTargetPoints()) + "  energy to open the bridge");
 }
 
 // A valid two-level catalogue with one placeholder replaced.
-std::string Catalogue(const std::string& firstLevelExtra = "", const std::string& secondDefaults =
-                                                                   R"("isUnlocked": false, "isSelected": false)",
+std::string Catalogue(const std::string& firstLevelExtra = "",
+                      const std::string& secondDefaults = R"("isUnlocked": false, "isSelected": false)",
                       const std::string& secondId = "levelID_2", bool firstProcedural = false,
                       const std::string& groupRef = "g")
 {
     return R"({"groups": [{"id": "g", "descriptionBeforeValue": "Collect", "lockedColor": "#202020"}],
                "levels": [
-                 {"displayName": "Level", "uniqueSaveID": "levelID_1", "levelsGroup": ")" + groupRef + R"(",
-                  "isProcedural": )" + (firstProcedural ? "true" : "false") + R"(,
-                  "levelNormalData": {"targetPoitns": 100, "levelOrder": 1)" + firstLevelExtra + R"(},
+                 {"displayName": "Level", "uniqueSaveID": "levelID_1", "levelsGroup": ")" +
+           groupRef + R"(",
+                  "isProcedural": )" +
+           (firstProcedural ? "true" : "false") + R"(,
+                  "levelNormalData": {"targetPoitns": 100, "levelOrder": 1)" +
+           firstLevelExtra + R"(},
                   "defaultData": {"isUnlocked": true, "isSelected": true}},
-                 {"displayName": "Level", "uniqueSaveID": ")" + secondId + R"(", "levelsGroup": "g",
+                 {"displayName": "Level", "uniqueSaveID": ")" +
+           secondId + R"(", "levelsGroup": "g",
                   "isProcedural": true,
                   "levelNormalData": {"targetPoitns": 200, "levelOrder": 2},
-                  "defaultData": {)" + secondDefaults + R"(}}]})";
+                  "defaultData": {)" +
+           secondDefaults + R"(}}]})";
 }
 
 TEST(LevelsCatalogueFile, ABadCatalogueNamesTheFieldAndLeavesTheLevelsAsTheyWere)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::string text;
         const char* message;
@@ -72,7 +78,8 @@ TEST(LevelsCatalogueFile, ABadCatalogueNamesTheFieldAndLeavesTheLevelsAsTheyWere
          "field \"levels[1].defaultData.isUnlocked\": expected the level selected by default to be unlocked"},
         {"procedural before the end", Catalogue("", R"("isUnlocked": false)", "levelID_2", true),
          "field \"levels[0].isProcedural\": expected only the last level to be procedural"},
-        {"id equal to another's procedural key", Catalogue("", R"("isUnlocked": false)", "levelID_1_Procedural"),
+        {"id equal to another's procedural key",
+         Catalogue("", R"("isUnlocked": false)", "levelID_1_Procedural"),
          "is also the key of another level's procedural record"},
         {"bad colour", R"({"groups": [{"id": "g", "lockedColor": "grey"}], "levels": []})",
          "field \"groups[0].lockedColor\": expected a colour"},

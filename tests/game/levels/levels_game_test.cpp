@@ -8,20 +8,20 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/io_tags.h"
+#include "game/gui/longer_start_manager.h"
 #include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
 #include "game/gui/om_gui_vexlo_main_menu.h"
-#include "game/core/io_tags.h"
+#include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/hud_fixture.h"
-#include "game/pickups/io_eatable_object.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/arcade_levels_start_button_actions.h"
-#include "game/gui/longer_start_manager.h"
-#include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/levels/arcade_next_level_trigger.h"
-#include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/arcade_shop_skin_trigger.h"
+#include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
+#include "game/pickups/io_eatable_object.h"
 #include "game/scenes/levels_builder.h"
 #include "game/shop/shop_items.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -116,7 +116,8 @@ TEST_F(LevelsGame, TheTargetWinsOnceAndTheNextLevelIsSavedAtOnce)
     EXPECT_EQ(refs().omGUI_Vexlo_LevelComplete->LevelLabel->text, "Level 1") << "names the level just won";
     EXPECT_EQ(leveling().GetSelectedLevelTargetPoints(), Level("levelID_2").GetTargetPoints());
     EXPECT_TRUE(log.Contains("New Selected Level ID = levelID_2 - Collected points = 0  - Target points = " +
-                             std::to_string(Level("levelID_2").GetTargetPoints()) + ", display name = Level 2"));
+                             std::to_string(Level("levelID_2").GetTargetPoints()) +
+                             ", display name = Level 2"));
 
     // Energy eaten after the win counts for nothing, not even a second win, until the next start.
     leveling().CollectEnergy(100000);
@@ -191,7 +192,8 @@ TEST_F(LevelsGame, ALastLevelThatDoesNotRepeatIsPlayedAgainWithAnError)
     PressPlay();
     Step();
     leveling().CollectEnergy(last.GetTargetPoints());
-    EXPECT_TRUE(log.ContainsError("nextLevel = null, Last level is not procedural, or there is no selected level"));
+    EXPECT_TRUE(
+        log.ContainsError("nextLevel = null, Last level is not procedural, or there is no selected level"));
     EXPECT_EQ(levels().GetSelectedLevel(), &last);
 }
 
@@ -297,7 +299,9 @@ TEST_F(LevelsGame, TheShopsLevelAchievementFollowsTheStartedLevelAndTheBridgeCro
 {
     Open();
     const auto levelPoints = [this] {
-        return refs().shopItems->GetAchievementTypeByID("Shop_ArcadeLevelAchievement")->savedData.collectedPoints;
+        return refs()
+            .shopItems->GetAchievementTypeByID("Shop_ArcadeLevelAchievement")
+            ->savedData.collectedPoints;
     };
     levels().SelectLevel(&Level("levelID_2"));
     PressPlay();
@@ -320,15 +324,16 @@ TEST_F(LevelsGame, TheShopsLevelAchievementFollowsTheStartedLevelAndTheBridgeCro
 
 TEST_F(LevelsGame, ALongerStartBeginsTheLevelPartFilled)
 {
-    struct Case {
+    struct Case
+    {
         float percentage;
         bool enabled;
         float collected; // after the longer start
         bool won;
     };
     const Case cases[] = {
-        {50, true, 150, false}, {99, true, 297, false}, {100, true, 0, true}, {130, true, 0, true},
-        {50, false, 0, false}, // the cohort switched the levels part off
+        {50, true, 150, false}, {99, true, 297, false}, {100, true, 0, true},
+        {130, true, 0, true},   {50, false, 0, false}, // the cohort switched the levels part off
     };
     Open();
     Level("levelID_1").levelNormalData.targetPoitns = 300;

@@ -89,7 +89,8 @@ TEST_F(LevelsManager, SavedRecordsComeBackAndBadOnesFallBackToTheDesignerValues)
     vx::SaveGame::SaveRecord("three", {{"isUnlocked", "yes"}});
     ASSERT_TRUE(vx::SaveGame::Flush());
     vx::Storage::Reset();
-    for (LevelData& l : levels.levelsList) l.savedData = {};
+    for (LevelData& l : levels.levelsList)
+        l.savedData = {};
 
     levels.LoadAllData(true);
     EXPECT_FALSE(L(1).savedData.isSelected) << "already loaded: a first-time load does nothing";
@@ -97,7 +98,8 @@ TEST_F(LevelsManager, SavedRecordsComeBackAndBadOnesFallBackToTheDesignerValues)
     EXPECT_EQ(levels.GetSelectedLevel(), &L(1));
     EXPECT_EQ(levels.GetLevelsCompletedCount(), 1);
     EXPECT_EQ(L(2).levelNormalDataProceduralSaved.levelOrder, 9);
-    EXPECT_EQ(L(1).levelNormalDataProceduralSaved.targetPoitns, 200) << "a bad record gives the designer value";
+    EXPECT_EQ(L(1).levelNormalDataProceduralSaved.targetPoitns, 200)
+        << "a bad record gives the designer value";
     EXPECT_FALSE(L(2).savedData.isUnlocked);
 }
 
