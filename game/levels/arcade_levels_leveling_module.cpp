@@ -69,6 +69,9 @@ void ArcadeLevelsLevelingModule::TryUpdateLevel()
         vx::Log::Error("nextLevel = null, Last level is not procedural, or there is no selected level");
         next = won;
     }
+    // Level lists colour levels by these flags: the won level is completed, the next one open.
+    won->savedData.isCompleted = true;
+    if (levels) levels->UnlockLevelNoSave(next);
     // Saved now: the new level survives a death or a quit before the bridge is crossed.
     if (levels) levels->SelectLevel(next);
     UpdateSelectedLevel();

@@ -33,8 +33,9 @@ public:
     /// Reads the selected level and its target from the levels manager.
     void UpdateSelectedLevel();
     /// The win, when not paused and the collected points are not below the target: pauses
-    /// counting, names the won level on the level-complete screen, selects and saves the next
-    /// level (a procedural level counts its number up and stays) and starts the unlock sequence.
+    /// counting, names the won level on the level-complete screen, marks it completed, unlocks,
+    /// selects and saves the next level (a procedural level counts its number up and stays) and
+    /// starts the unlock sequence.
     void TryUpdateLevel();
     /// Writes the level's name and progress on the loss screen, unless the level was won.
     void TryUpdateLossScreen();

@@ -112,6 +112,9 @@ TEST_F(LevelsGame, TheTargetWinsOnceAndTheNextLevelIsSavedAtOnce)
     EXPECT_TRUE(leveling().levelUpdatesPaused);
     EXPECT_EQ(levels().GetSelectedLevel(), &Level("levelID_2"));
     EXPECT_TRUE(SavedSelected("levelID_2")) << "saved before the bridge is crossed";
+    EXPECT_TRUE(vx::SaveGame::Load("levelID_2", LevelSavedData{}).isUnlocked);
+    EXPECT_TRUE(vx::SaveGame::Load("levelID_1", LevelSavedData{}).isCompleted);
+    EXPECT_EQ(levels().GetLevelsCompletedCount(), 1);
     EXPECT_FALSE(SavedSelected("levelID_1"));
     EXPECT_EQ(refs().omGUI_Vexlo_LevelComplete->LevelLabel->text, "Level 1") << "names the level just won";
     EXPECT_EQ(leveling().GetSelectedLevelTargetPoints(), Level("levelID_2").GetTargetPoints());
