@@ -6,6 +6,7 @@
 #include "game/core/managers_refs.h"
 #include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/levels/bridge_lock_module.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
 
@@ -41,7 +42,8 @@ void ArcadeLevelsLevelingModule::CollectEnergy(int points)
     const float ratio = ProgressRatio();
     if (managersRefs && managersRefs->arcadeLevelProgressBar)
         managersRefs->arcadeLevelProgressBar->UpdateProgressBar(ratio);
-    // The bridge lock's slider shows the same ratio once the bridge exists.
+    if (managersRefs && managersRefs->bridgeLockModule && managersRefs->bridgeLockModule->slider)
+        managersRefs->bridgeLockModule->slider->SetValue(ratio);
     TryUpdateLevel();
 }
 

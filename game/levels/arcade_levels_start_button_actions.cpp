@@ -1,10 +1,13 @@
 #include "game/levels/arcade_levels_start_button_actions.h"
 
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/managers_refs.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/levels/arcade_bridge_module.h"
 #include "game/levels/arcade_level_achievement.h"
 #include "game/levels/arcade_levels_leveling_module.h"
+#include "game/levels/bridge_lock_module.h"
 #include "game/levels/three_min_levels_manager.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
@@ -26,14 +29,26 @@ void ArcadeLevelsStartButtonActions::StartButtonActions()
         leveling->levelUpdatesPaused = false;
         leveling->TryUpdateLossScreen();
     }
-    // The bridge behind the player (from level 2 on), the level's ground skin on the arena and
-    // the bridge, and the black ground over the next arena are set here once the bridge exists.
+    // The bridge behind the player is the one the previous level opened.
+    if (ArcadeBridgeModule* bridge = managersRefs->arcadeBridgeModule) {
+        if (level->GetActiveLevelNormalData().levelOrder >= 2)
+            bridge->ActivatePreviousBridge();
+        else
+            bridge->DeActivatePreviousBridge();
+    }
+    // The level's ground skin on the arena and the bridge, and the black ground over the next
+    // arena, are set here once ground skins per level exist.
 
     if (OneMethodGUILevelProgressBar* bar = managersRefs->arcadeLevelProgressBar) {
         bar->UpdateProgressBar(0);
         if (bar->currentLevelLabel) bar->currentLevelLabel->text = displayName;
     }
-    // The bridge lock (slider 0, the level's name, shown, the bridge closed) is set here once it exists.
+    if (BridgeLockModule* lock = managersRefs->bridgeLockModule) {
+        if (lock->slider) lock->slider->SetValue(0);
+        if (lock->LevelLabel) lock->LevelLabel->text = displayName;
+        lock->ShowLock();
+    }
+    if (ArcadeBridgeModule* bridge = managersRefs->arcadeBridgeModule) bridge->CloseBridgeActions();
 
     if (SnakeRefsCore* player = managersRefs->localPlayer)
         if (player->SnakeDestroyerModule)

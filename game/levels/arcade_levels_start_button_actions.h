@@ -16,9 +16,10 @@ public:
 
     ManagersRefs* managersRefs = nullptr;
 
-    /// Starts collecting in the selected level from 0: the loss screen's and the HUD's level
-    /// bars at 0 with the level's name, the player shielded for a moment, and the shop's level
-    /// skins earned so far unlocked. Nothing without a selected level.
+    /// Starts collecting in the selected level from 0: the loss screen's, the HUD's and the lock
+    /// wall's level bars at 0 with the level's name, the bridge closed behind its raised wall,
+    /// the bridge behind the player shown from level 2 on, the player shielded for a moment, and
+    /// the shop's level skins earned so far unlocked. Nothing without a selected level.
     void StartButtonActions();
 };
 

@@ -14,11 +14,13 @@
 #include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/hud_fixture.h"
+#include "game/levels/arcade_bridge_module.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/arcade_levels_start_button_actions.h"
 #include "game/levels/arcade_next_level_trigger.h"
 #include "game/levels/arcade_shop_skin_trigger.h"
 #include "game/levels/arcade_start_longer_actions.h"
+#include "game/levels/bridge_lock_module.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
 #include "game/pickups/io_eatable_object.h"
@@ -352,6 +354,46 @@ TEST_F(LevelsGame, ALongerStartBeginsTheLevelPartFilled)
         EXPECT_FLOAT_EQ(leveling().collectedPoints, c.collected);
         EXPECT_EQ(leveling().levelUpdatesPaused, c.won);
         EXPECT_EQ(levels().GetSelectedLevel() == &Level("levelID_2"), c.won);
+    }
+}
+
+TEST_F(LevelsGame, TheStartClosesTheBridgeRaisesTheWallAndShowsTheBridgeBehindFromLevelTwo)
+{
+    Open();
+    vx::World& world = vx::CurrentWorld();
+    const auto piece = [&world](const char* name) { return &world.CreateObject(name); };
+    vx::GameObject& bridgeObject = world.CreateObject("Bridge");
+    auto& bridge = bridgeObject.AddComponent<ArcadeBridgeModule>();
+    bridge.openBridgeColliders = piece("OpenBridgeColliders");
+    bridge.closedBridgeColliders = piece("ClosedBridgeColliders");
+    bridge.nextBridge = piece("NextBridge");
+    bridge.previousBridge = piece("PreviousBridge");
+    auto& lock = bridgeObject.AddComponent<BridgeLockModule>();
+    lock.lockArtParent = &piece("LockWall")->transform();
+    lock.localPosNormal = vx::Vector3(0, 1, 0);
+    lock.LevelLabel = &piece("LockLabel")->AddComponent<vx::Text>();
+    refs().arcadeBridgeModule = &bridge;
+    refs().bridgeLockModule = &lock;
+
+    struct Case
+    {
+        const char* id;
+        bool previousBridge;
+    };
+    for (const Case c : {Case{"levelID_1", false}, Case{"levelID_2", true}, Case{"AL_Proc", true}}) {
+        SCOPED_TRACE(c.id);
+        levels().SelectLevel(&Level(c.id));
+        // As the unlock sequence leaves it: wall sunk, bridge open.
+        lock.lockArtParent->SetLocalPosition(vx::Vector3(0, -2, 0));
+        bridge.OpenBridgeActions();
+        refs().arcadeLevelsStartButtonActions->StartButtonActions();
+        EXPECT_EQ(bridge.previousBridge->activeSelf(), c.previousBridge);
+        EXPECT_TRUE(bridge.closedBridgeColliders->activeSelf());
+        EXPECT_FALSE(bridge.openBridgeColliders->activeSelf());
+        EXPECT_TRUE(bridge.nextBridge->activeSelf());
+        EXPECT_TRUE(lock.lockArtParent->gameObject().activeSelf());
+        EXPECT_EQ(lock.lockArtParent->localPosition(), lock.localPosNormal) << "raised again";
+        EXPECT_EQ(lock.LevelLabel->text, Level(c.id).GetDisplayName());
     }
 }
 
