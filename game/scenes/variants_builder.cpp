@@ -125,7 +125,8 @@ void VariantsBuilder::Build(vx::World& world, ManagersRefs& r)
     auto& energy = m.AddComponent<UsedToManager_MultipleEnergySkins>();
     energy.managersRefs = &r;
     energy.usedToModule = &energyModule;
-    energyModule.notUsedToEvent.Add([&energy] { energy.RemoveNewEnergySkins_PlayerNotUsedTO(); }, &energy);
+    // Multiple orb looks are the new behaviour: players used to the old game keep one look.
+    energyModule.usedToEvent.Add([&energy] { energy.RemoveNewEnergySkins_PlayerNotUsedTO(); }, &energy);
     r.usedToModule_multipleEnergySkins = &energy;
 
     auto& controlsModule = m.AddComponent<UsedToModule>();

@@ -1,0 +1,299 @@
+// Cohort variants: what each cohort changes at start-up, the dispatch order, and the players'
+// own choice of modes from the stored settings.
+#include "../game_scene_fixture.h"
+
+#include "engine/sdk/sdk.h"
+#include "engine/ui/canvas.h"
+#include "engine/storage/storage.h"
+#include "engine/storage/stored_settings.h"
+#include "game/ai/name_from_list_generator_zarnik.h"
+#include "game/ai/snake_ai_module.h"
+#include "game/core/strings_vexlo.h"
+#include "game/gui/gui_hud_manager.h"
+#include "game/gui/longer_start_manager.h"
+#include "game/gui/second_chance_manager.h"
+#include "game/gui/tips_manager_vexlo.h"
+#include "game/score/silver_crown_manager.h"
+#include "game/shop/menu_skin_rv_manager.h"
+#include "game/shop/saved_list_string.h"
+#include "game/shop/skins_shop_rv_manager.h"
+#include "game/skins/snake_skin_module.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "game/snake/snake_kill_module.h"
+#include "game/snake/visible_joystick_module.h"
+#include "game/variants/ab_tests.h"
+#include "game/variants/variant_switches.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace vexlo::testing {
+namespace {
+
+using Observed = std::map<std::string, std::string>;
+
+template <class T> std::string Str(const T& value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Join(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (const std::string& item : items) out += item + ",";
+    return out;
+}
+
+/// Every setting a cohort may change, read after start-up.
+Observed Observe(ManagersRefs& refs)
+{
+    using S = VariantSwitches;
+    Observed o;
+    o["arcadeLevels"] = Str(S::arcadeLevelsEnabled && ABTest_ArcadeLevels::isTestActive);
+    o["arcadeTargetPoints"] = Str(S::arcadeTargetPoints.size());
+    o["arcadeLevelEndAd"] = Str(S::arcadeLevelEndAdEnabled);
+    o["arcadeStartLonger"] = Str(S::arcadeStartLongerEnabled);
+    o["arcadeShop"] = Str(S::arcadeShopEnabled);
+    o["arcadeProgressBar"] = Str(S::arcadePlayerProgressBarEnabled);
+    o["items"] = Str(S::itemsEnabled) + S::itemsTestName;
+    o["fever"] = Str(S::feverEnabled);
+    o["removeNewGrounds"] = Str(S::removeNewGrounds);
+    o["removeNewEnergy"] = Str(S::removeNewEnergy);
+    o["darkGrounds"] = S::darkGroundsCohort;
+    o["hdGround"] = Str(S::hdGround);
+    o["skyMapBlue"] = Str(S::skyMapBlue);
+    o["coinsAndDiamonds"] = Str(S::coinsAndDiamonds);
+    o["groundPerLoss"] = Str(S::groundPerLoss);
+    o["oldAISkins"] = Str(S::oldAISkins);
+    o["menuLayout"] = Str(int(S::mainMenuLayout));
+    o["bigArrow"] = Str(S::bigArrow);
+    o["inGameRV"] = Str(S::inGameRVEnabled) + Str(SecondChanceManager::respawnToSafePosition);
+    o["tips"] = Join(refs.tipsManagerVexlo->savedListString->list);
+    o["silverCrown"] = Str(SilverCrownManager::silverCrownEnabled);
+    o["hideHudOnLoss"] = Str(SnakeDestroyerModule::hideHudGUIOnLossScreen);
+    o["respawnChecks"] = Str(SnakeDestroyerModule::defaultPositionsChecksCount);
+    o["menuSkinOffer"] = Str(MenuSkinRVManager::isFeatureEnabled);
+    o["shopRVButton"] = Str(SkinsShopRVManager::rvButtonAllowed);
+    o["skinNames"] = Str(SnakeSkinModule::useSkinNames) + Str(SnakeAIModule::applyRandomName);
+    o["hudScoreboard"] = Str(GUIHudManager::includeInGameScoreboard);
+    o["levelProgressBar"] = Str(GUIHudManager::includeLevelProgressBar);
+    o["killVisibility"] = Str(SnakeKillModule::checkKillVisibilityLocalPlayer);
+    o["visibleJoystick"] = Str(VisibleJoystickModule::isFeatureEnabled);
+    o["aiPrefix"] = refs.nameFromListGeneratorZarnik->preName;
+    o["longerStart"] = Str(refs.longerStartManager->targetPercentage) + StringsVexlo::STARTED_LONGER_TOP_NOTIFICATION;
+    o["tarnel"] = Str(refs.localPlayer->snakeController->useTarnelControls) +
+                  Str(refs.joystickCanvas->gameObject().activeSelf());
+    const SnakeModule& player = *refs.localPlayer->snakeModule;
+    const SnakeModule& ai = *refs.snakesList[1]->snakeModule;
+    o["playerTurn"] = Str(player.GetTouchRotationSpeed());
+    o["aiSpeeds"] = Str(ai.AIMaximumSpeed) + "/" + Str(ai.AI_DEFAULT_TOUCH_ROTATION_SPEED) + "/" +
+                    Str(ai.AI_ESCAPE_ROTATION_SPEED) + "/" + Str(ai.GetTouchRotationSpeed());
+    o["movement"] = Str(int(player.snakeMovementType)) + Str(int(ai.snakeMovementType)) +
+                    Str(refs.snakesList[1]->snakeAIModule->randomCastOrderEnabled);
+    return o;
+}
+
+class CohortVariants : public GameScene {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexlo-cohorts-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        vx::Storage::SetDirectory(dir);
+    }
+    void TearDown() override
+    {
+        GameScene::TearDown();
+        vx::Sdk::Configure(vx::SdkConfig{});
+        vx::Storage::SetDirectory("");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    /// A fresh process whose SDK reports `cohort`, started up with two computer snakes.
+    Observed StartWith(const std::string& cohort)
+    {
+        runtime.reset();
+        ResetStaticGameState();
+        vx::SdkConfig config;
+        config.cohort = cohort;
+        vx::Sdk::Configure(config);
+        LoadWaiting(2);
+        Step();
+        return Observe(refs());
+    }
+    std::string dir;
+};
+
+/// Index of the first log line containing `text`, npos when none.
+size_t IndexOf(const vx::LogCapture& log, std::string_view text)
+{
+    const auto& lines = log.Lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].text.find(text) != std::string::npos) return i;
+    return std::string::npos;
+}
+
+std::set<std::string> Changed(const Observed& base, const Observed& now)
+{
+    std::set<std::string> keys;
+    for (const auto& [key, value] : now)
+        if (base.at(key) != value) keys.insert(key);
+    return keys;
+}
+
+TEST_F(CohortVariants, EveryCohortChangesExactlyItsOwnSettings)
+{
+    const Observed base = StartWith("");
+    const std::set<std::string> arcade = {"arcadeLevels", "arcadeShop",    "skinNames",
+                                          "levelProgressBar", "respawnChecks", "tips"};
+    const std::set<std::string> fever = {"fever", "killVisibility", "tips", "inGameRV"};
+    const struct {
+        std::string cohort;
+        std::set<std::string> changed;
+    } cases[] = {
+        {"NoSuchCohort", {}},
+        {"easierv1", {}}, // letter case matters
+        {"OldGUI", {"menuLayout"}},
+        {"V3ArrowsGUI", {"menuLayout"}},
+        {"EasierV1", {"aiSpeeds", "playerTurn"}},
+        {"OnlyHeadMoves", {"movement"}},
+        {"FastTurn", {"playerTurn"}},
+        {"GreenFlat", {"darkGrounds"}},
+        {"CyanAngled", {"darkGrounds"}},
+        {"GreenStriped", {"darkGrounds"}},
+        {"RemoveNewGrounds", {"removeNewGrounds"}},
+        {"RemoveNewEnergy", {"removeNewEnergy"}},
+        {"HDGround", {"hdGround"}},
+        {"BigArrow", {"bigArrow"}},
+        {"SkyMapBlue", {"skyMapBlue"}},
+        {"GroundPerLoss", {"groundPerLoss"}},
+        // (The items tip is in the default rotation already, so the list does not change.)
+        {"ItemsV1", {"items", "silverCrown", "hideHudOnLoss"}},
+        {"ItemsV2", {"items", "silverCrown", "hideHudOnLoss"}},
+        {"TarnelJoystick", {"tarnel"}},
+        {"CoinsAndDiamonds", {"coinsAndDiamonds"}},
+        {"NamesV1", {"aiPrefix"}},
+        {"StartLonger60", {"longerStart"}},
+        {"StartLonger75", {"longerStart"}},
+        {"StartLonger20", {}}, // in the registry but not dispatched
+        {"NoRVSkins", {"menuSkinOffer", "shopRVButton"}},
+        {"RemoveNewAISkins", {}}, // no start-up caller
+        {"ArcadeV1", arcade},
+        {"ArcadeV27", arcade},
+        {"FeverV1", fever},
+        {"FeverV1S2", {"fever", "killVisibility", "tips"}}, // keeps the speed button off
+        {"RVInGameV1", {"inGameRV"}},
+        {"NoHud", {"hudScoreboard"}},
+        {"VisibleJoystickV1", {"visibleJoystick"}},
+    };
+    for (const auto& c : cases) {
+        const Observed now = StartWith(c.cohort);
+        EXPECT_EQ(Changed(base, now), c.changed) << c.cohort;
+    }
+    // The arcade cohorts differ in what they keep from the endless game.
+    EXPECT_EQ(Changed(base, StartWith("ArcadeV10NoAd")),
+              (std::set<std::string>{"arcadeLevels", "arcadeShop", "skinNames", "levelProgressBar", "respawnChecks",
+                                     "tips", "arcadeLevelEndAd"}));
+    EXPECT_EQ(Changed(base, StartWith("ArcadeV21NoHud")),
+              (std::set<std::string>{"arcadeLevels", "arcadeShop", "skinNames", "levelProgressBar", "respawnChecks",
+                                     "tips", "hudScoreboard"}));
+}
+
+TEST_F(CohortVariants, TheDefaultGameHasEveryModeOffAndTheNewMenu)
+{
+    const Observed base = StartWith("");
+    EXPECT_EQ(base.at("arcadeLevels"), "0");
+    EXPECT_EQ(base.at("items"), "0");
+    EXPECT_EQ(base.at("fever"), "0");
+    EXPECT_EQ(base.at("visibleJoystick"), "0");
+    EXPECT_EQ(base.at("silverCrown"), "0");
+    EXPECT_EQ(base.at("menuLayout"), Str(int(MainMenuLayout::New)));
+    EXPECT_TRUE(VariantSwitches::appliedTests.empty());
+}
+
+TEST_F(CohortVariants, ValuesFollowTheCohort)
+{
+    Observed o = StartWith("StartLonger75");
+    EXPECT_EQ(o.at("longerStart"), "75Extra 75% Start ! ");
+    o = StartWith("NamesV1");
+    EXPECT_EQ(o.at("aiPrefix"), "ai-");
+    o = StartWith("EasierV1");
+    EXPECT_EQ(o.at("aiSpeeds"), "15.5/300/200/300");
+    EXPECT_EQ(o.at("playerTurn"), "500");
+    EXPECT_EQ(VariantSwitches::appliedTests, std::vector<std::string>{"EasierV1"});
+    o = StartWith("ArcadeV1");
+    EXPECT_EQ(o.at("tips").find("Tip_4"), std::string::npos);
+    EXPECT_EQ(o.at("respawnChecks"), "5000");
+    o = StartWith("FeverV1");
+    EXPECT_NE(o.at("tips").find("Tip_6,Tip_7,"), std::string::npos);
+    EXPECT_TRUE(log.Contains("will enable fever, cohort = FeverV1"));
+}
+
+TEST_F(CohortVariants, EarlyTestsRunBeforeTheGameManagersAndTheLatePartLast)
+{
+    // A fever cohort runs from the early dispatcher, the longer start from the game manager's,
+    // the arcade late part after every start; the applied list keeps the order they ran in.
+    log.Clear();
+    StartWith("ArcadeV1");
+    EXPECT_EQ(VariantSwitches::appliedTests, (std::vector<std::string>{"ArcadeV1"}));
+    const size_t early = IndexOf(log, "will apply early arcade pacing, cohort = ArcadeV1");
+    const size_t late = IndexOf(log, "will apply late arcade pacing, cohort = ArcadeV1");
+    const size_t migration = IndexOf(log, "First run of script, will check if player has highscore");
+    ASSERT_NE(early, std::string::npos);
+    ASSERT_NE(late, std::string::npos);
+    ASSERT_NE(migration, std::string::npos);
+    EXPECT_LT(early, migration);
+    EXPECT_LT(migration, late);
+
+    log.Clear();
+    StartWith("StartLonger60");
+    ASSERT_NE(IndexOf(log, "will change start longer"), std::string::npos);
+    EXPECT_LT(IndexOf(log, "UsedToManager_GulpraControls - player is"), IndexOf(log, "will change start longer"));
+}
+
+TEST_F(CohortVariants, ThePlayersModeChoiceOverridesTheCohortAtTheNextLaunch)
+{
+    const Observed base = StartWith("");
+    const struct {
+        std::string cohort;
+        VariantMode mode;
+        bool on;
+        std::string expectApplied; // "" none
+    } cases[] = {
+        {"", VariantMode::Levels, true, "ArcadeV1"},
+        {"ArcadeV5", VariantMode::Levels, true, "ArcadeV1"},
+        {"ArcadeV5", VariantMode::Levels, false, ""},
+        {"", VariantMode::Items, true, "ItemsV1"},
+        {"ItemsV2", VariantMode::Items, false, ""},
+        {"", VariantMode::Fever, true, "FeverV1"},
+        {"FeverV1S3", VariantMode::Fever, false, ""},
+        {"EasierV1", VariantMode::Fever, false, "EasierV1"}, // other variants stay
+    };
+    for (const auto& c : cases) {
+        VariantModeChoice::Set(c.mode, c.on);
+        StartWith(c.cohort);
+        const std::vector<std::string> expected =
+            c.expectApplied.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expectApplied};
+        EXPECT_EQ(VariantSwitches::appliedTests, expected) << c.cohort << " " << VariantModeChoice::Key(c.mode);
+        VariantModeChoice::Clear(c.mode);
+    }
+    // The choice is kept in the stored settings, and cleared the cohort decides again.
+    VariantModeChoice::Set(VariantMode::Levels, true);
+    vx::Storage::Reset();
+    EXPECT_EQ(VariantModeChoice::Get(VariantMode::Levels), 1);
+    VariantModeChoice::Clear(VariantMode::Levels);
+    StartWith("ArcadeV5");
+    EXPECT_EQ(VariantSwitches::appliedTests, std::vector<std::string>{"ArcadeV5"});
+    // An unreadable stored choice counts as no choice.
+    vx::StoredSettings::SetString(VariantModeChoice::Key(VariantMode::Items), "maybe");
+    EXPECT_EQ(VariantModeChoice::Get(VariantMode::Items), -1);
+    (void)base;
+}
+
+} // namespace
+} // namespace vexlo::testing
