@@ -25,6 +25,7 @@
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/visible_joystick_module.h"
+#include "game/variants/cohort_names.h"
 #include "game/variants/variant_switches.h"
 
 #include <algorithm>
@@ -275,6 +276,9 @@ std::vector<ABTest_ArcadeLevelsPacing*> ArcadePacingInOrder(const ManagersRefs& 
 
 void ABTest_EarlyManager::Start()
 {
+    const std::string cohort = CurrentCohort();
+    if (!cohort.empty() && !ConstantsABTestsVexlo::IsKnown(cohort))
+        vx::Log::Warning("cohort '" + cohort + "' is not a cohort this game knows: playing the default game");
     if (!managersRefs) return;
     ManagersRefs& r = *managersRefs;
     if (r.shopItemsContainer) r.shopItemsContainer->shopItems = r.shopItems;

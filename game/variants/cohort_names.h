@@ -2,6 +2,8 @@
 // The experiment cohort names the publisher SDK can report; compared by exact, case-sensitive
 // equality.
 
+#include <string>
+
 namespace vexlo {
 
 /// Every cohort a variant test answers to.
@@ -62,6 +64,74 @@ struct ConstantsABTestsVexlo {
     static constexpr const char* RVInGameV1 = "RVInGameV1";
     static constexpr const char* NoHud = "NoHud";
     static constexpr const char* VisibleJoystickV1 = "VisibleJoystickV1";
+
+    /// Every name above, in the order listed.
+    static constexpr const char* All[] = {
+        "RemoveNewGrounds",
+        "RemoveNewEnergy",
+        "OldGUI",
+        "EasierV1",
+        "OnlyHeadMoves",
+        "RemoveNewAISkins",
+        "FastTurn",
+        "V3ArrowsGUI",
+        "HDGround",
+        "PrewarmSnakes",
+        "BigArrow",
+        "SkyMapBlue",
+        "GroundPerLoss",
+        "GreenFlat",
+        "CyanAngled",
+        "GreenStriped",
+        "ItemsV1",
+        "TarnelJoystick",
+        "StartLonger20",
+        "StartLonger25",
+        "StartLonger30",
+        "StartLonger50",
+        "ItemsV2",
+        "CoinsAndDiamonds",
+        "NamesV1",
+        "StartLonger60",
+        "StartLonger75",
+        "ArcadeV1",
+        "ArcadeV2",
+        "ArcadeV10NoAd",
+        "ArcadeV10",
+        "ArcadeV3",
+        "ArcadeV4",
+        "ArcadeV5",
+        "ArcadeV6",
+        "ArcadeV7",
+        "ArcadeV8",
+        "ArcadeV11",
+        "ArcadeV12",
+        "ArcadeV13",
+        "ArcadeV15",
+        "ArcadeV16",
+        "NoRVSkins",
+        "ArcadeV20",
+        "ArcadeV21",
+        "ArcadeV21NoHud",
+        "ArcadeV22",
+        "ArcadeV27",
+        "FeverV1",
+        "FeverV1RV",
+        "FeverV1NoEnergy",
+        "FeverV1S2",
+        "FeverV1S3",
+        "RVInGameV1",
+        "NoHud",
+        "VisibleJoystickV1",
+    };
+
+    /// Whether `cohort` is one of the names above (exact, case-sensitive).
+    static bool IsKnown(const std::string& cohort)
+    {
+        for (const char* name : All)
+            if (cohort == name) return true;
+        return false;
+    }
 };
 
 } // namespace vexlo
