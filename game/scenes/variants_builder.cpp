@@ -5,6 +5,7 @@
 #include "game/core/managers_refs.h"
 #include "game/shop/used_to_migrations.h"
 #include "game/variants/ab_tests.h"
+#include "game/variants/physics_switches.h"
 
 #include <vector>
 
@@ -84,6 +85,12 @@ void VariantsBuilder::Build(vx::World& world, ManagersRefs& r)
     r.abTest_noRVSkins = Test<ABTest_NoRVSkins>(o, r);
     r.abTest_noRVSkins->targetCohort = "NoRVSkins";
     r.abTest_RemoveNewAISkins = Test<ABTest_RemoveNewAISkins>(o, r);
+    r.abTest_prewarmSnakes = Test<ABTest_PrewarmSnakes>(o, r);
+    // The debug panel's physics-sync switch, helper off until it is used.
+    auto& syncHelper = o.AddComponent<SyncTransformsHelper>();
+    syncHelper.SetEnabled(false);
+    r.abTest_SyncTransforms = &o.AddComponent<ABTest_SyncTransforms>();
+    r.abTest_SyncTransforms->syncTransformsHelper = &syncHelper;
 
     auto& levels = o.AddComponent<ABTest_ArcadeLevels>();
     levels.managersRefs = &r;

@@ -1,6 +1,8 @@
 #include "game/variants/ab_tests.h"
 
 #include "engine/log/log.h"
+#include "engine/math/random.h"
+#include "engine/storage/save_game.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "game/ai/name_from_list_generator_zarnik.h"
@@ -24,6 +26,7 @@
 #include "game/snake/snake_kill_module.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
+#include "game/snake/snake_size_module.h"
 #include "game/snake/visible_joystick_module.h"
 #include "game/variants/cohort_names.h"
 #include "game/variants/variant_switches.h"
@@ -262,6 +265,31 @@ void ABTest_InGameRV::ActivateInGameRV(bool value)
 void ABTest_NoHud::DisableHUD() { GUIHudManager::includeInGameScoreboard = false; }
 
 void ABTest_VisibleJoystickV1::VisibleJoystickActions() { VisibleJoystickModule::isFeatureEnabled = true; }
+
+// ---- prewarmed opponents ----
+
+void ABTest_PrewarmSnakes::ApplyVariant()
+{
+    if (vx::SaveGame::Exists(uniqueID)) {
+        PrewarmSnakes();
+        return;
+    }
+    vx::SaveGame::SaveBool(uniqueID, true);
+}
+
+void ABTest_PrewarmSnakes::PrewarmSnakes()
+{
+    if (!managersRefs || !managersRefs->secondChanceManager) return;
+    int grown = 0;
+    for (SnakeRefsCore* snake : managersRefs->snakesList) {
+        if (grown >= prewarmSnakesThreshold) break;
+        if (!snake || snake->IsLocalPlayer() || snake->IsMenuSnake() || !snake->snakeSizeModule) continue;
+        const float draw = vx::Random::Value();
+        const int64_t parts = bodyPartsToAdd + int64_t(draw * float(randomExtraBodyParts));
+        managersRefs->secondChanceManager->AddPointsAndKillsStepByStep(snake, parts * snake->snakeSizeModule->pointsPerPiece, 0);
+        ++grown;
+    }
+}
 
 // ---- dispatch ----
 

@@ -315,6 +315,24 @@ protected:
     void ApplyVariant() override { UseOldSkinsList(); }
 };
 
+/// "PrewarmSnakes": from the cohort's second launch on, the first computer snakes start grown.
+/// The first launch only stores the flag under `uniqueID`.
+class ABTest_PrewarmSnakes : public CohortTest {
+public:
+    int prewarmSnakesThreshold = 4;
+    int bodyPartsToAdd = 10;
+    int randomExtraBodyParts = 10;
+    std::string uniqueID = "ABTest_PrewarmSnakes_1";
+    void Start() override { TryCohortActions(); }
+    /// Grows up to prewarmSnakesThreshold computer snakes, in roster order.
+    void PrewarmSnakes();
+
+protected:
+    std::string TargetCohort() const override { return "PrewarmSnakes"; }
+    const char* Action() const override { return "will prewarm snakes"; }
+    void ApplyVariant() override;
+};
+
 /// Runs first of all the scene's starts: the shop container's catalogue, the early arcade
 /// pacing parts, the fever tests, then in-game speed button, no HUD and visible joystick.
 class ABTest_EarlyManager : public vx::Behaviour {

@@ -2,7 +2,11 @@
 // own choice of modes from the stored settings.
 #include "../game_scene_fixture.h"
 
+#include "engine/physics/physics.h"
+#include "engine/scene/runtime.h"
 #include "engine/sdk/sdk.h"
+#include "engine/storage/remote_settings.h"
+#include "engine/storage/save_game.h"
 #include "engine/ui/canvas.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"
@@ -21,7 +25,9 @@
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_kill_module.h"
 #include "game/snake/visible_joystick_module.h"
+#include "game/snake/snake_body_part.h"
 #include "game/variants/ab_tests.h"
+#include "game/variants/physics_switches.h"
 #include "game/variants/variant_switches.h"
 
 #include <filesystem>
@@ -293,6 +299,63 @@ TEST_F(CohortVariants, ThePlayersModeChoiceOverridesTheCohortAtTheNextLaunch)
     vx::StoredSettings::SetString(VariantModeChoice::Key(VariantMode::Items), "maybe");
     EXPECT_EQ(VariantModeChoice::Get(VariantMode::Items), -1);
     (void)base;
+}
+
+TEST_F(CohortVariants, PrewarmedOpponentsFromTheSecondLaunchOn)
+{
+    // Body lengths of the player and of the computer snakes (the scoreboard re-ranks the roster,
+    // so they are told apart by kind, not position).
+    auto lengths = [&] {
+        std::pair<size_t, std::vector<size_t>> parts;
+        for (SnakeRefsCore* snake : refs().snakesList) {
+            if (snake->IsLocalPlayer()) parts.first = snake->snakeModule->bodyParts.size();
+            else parts.second.push_back(snake->snakeModule->bodyParts.size());
+        }
+        return parts;
+    };
+    StartWith("");
+    const auto plain = lengths();
+    StartWith("PrewarmSnakes");
+    StepSeconds(3);
+    EXPECT_EQ(lengths(), plain) << "first launch: the flag only";
+    EXPECT_TRUE(vx::SaveGame::Exists("ABTest_PrewarmSnakes_1"));
+    ASSERT_TRUE(vx::SaveGame::Flush());
+    vx::Storage::Reset();
+    StartWith("PrewarmSnakes");
+    StepSeconds(3); // the step-by-step growth arrives over a few frames
+    const auto warmed = lengths();
+    EXPECT_EQ(warmed.first, plain.first) << "the player is never prewarmed";
+    ASSERT_EQ(warmed.second.size(), 2u);
+    for (size_t i = 0; i < warmed.second.size(); ++i) EXPECT_GE(warmed.second[i], plain.second[i] + 10) << i;
+}
+
+TEST_F(CohortVariants, PhysicsSwitches)
+{
+    // The remote setting, read when created: default on, the publisher can turn it off.
+    for (int remote : {-1, 0, 1}) {
+        vx::RemoteSettings::ClearOverrides();
+        if (remote >= 0) vx::RemoteSettings::Override("AddRigidbody", remote == 1);
+        SnakeBodyPart::addRigidbodyStatic = remote != 1;
+        vx::Runtime rt;
+        rt.world().CreateObject("Remote").AddComponent<RemoteSettings_AddRigidbody>();
+        rt.RunFrames(1, 1.0 / 60.0);
+        EXPECT_EQ(SnakeBodyPart::addRigidbodyStatic, remote != 0) << remote;
+    }
+    vx::RemoteSettings::ClearOverrides();
+    SnakeBodyPart::addRigidbodyStatic = false;
+
+    // The manual sync swaps with the automatic one and back.
+    StartWith("");
+    ABTest_SyncTransforms& sync = *refs().abTest_SyncTransforms;
+    EXPECT_TRUE(vx::Physics::autoSyncTransforms());
+    EXPECT_FALSE(sync.syncTransformsHelper->enabled());
+    sync.EnableManualSyncTransforms();
+    EXPECT_FALSE(vx::Physics::autoSyncTransforms());
+    EXPECT_TRUE(sync.syncTransformsHelper->enabled());
+    Step();
+    sync.DisableManualSync();
+    EXPECT_TRUE(vx::Physics::autoSyncTransforms());
+    EXPECT_FALSE(sync.syncTransformsHelper->enabled());
 }
 
 } // namespace
