@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/sdk/sdk.h"
 #include "engine/storage/stored_settings.h"
+#include "game/variants/cohort_names.h"
 #include "game/variants/variant_switches.h"
 
 namespace vexlo {
@@ -63,6 +64,14 @@ int VariantModeChoice::Get(VariantMode mode)
     if (value == "on") return 1;
     if (value == "off") return 0;
     return -1;
+}
+
+bool VariantModeChoice::IsOn(VariantMode mode, const std::string& playerCohort)
+{
+    const int choice = Get(mode);
+    if (choice != -1) return choice == 1;
+    VariantMode cohortMode;
+    return ConstantsABTestsVexlo::IsKnown(playerCohort) && FamilyOf(playerCohort, cohortMode) && cohortMode == mode;
 }
 
 bool VariantModeChoice::Applies(const std::string& testCohort, const std::string& playerCohort)

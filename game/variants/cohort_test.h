@@ -27,6 +27,9 @@ struct VariantModeChoice {
     static void Clear(VariantMode mode);
     /// -1 unset, 0 off, 1 on. Any other stored text counts as unset.
     static int Get(VariantMode mode);
+    /// Whether the mode is on at the next launch for a player whose SDK cohort is `playerCohort`:
+    /// the stored choice, else whether the cohort is one of the mode's.
+    static bool IsOn(VariantMode mode, const std::string& playerCohort);
     /// Whether the test for `testCohort` applies to a player whose SDK cohort is `playerCohort`,
     /// after the player's choices.
     static bool Applies(const std::string& testCohort, const std::string& playerCohort);

@@ -13,7 +13,10 @@
 #include "game/ai/name_from_list_generator_zarnik.h"
 #include "game/ai/snake_ai_module.h"
 #include "game/core/strings_vexlo.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "game/gui/gui_hud_manager.h"
+#include "game/gui/om_gui_vexlo_lumaro_settings_panel.h"
 #include "game/gui/longer_start_manager.h"
 #include "game/gui/second_chance_manager.h"
 #include "game/gui/tips_manager_vexlo.h"
@@ -299,6 +302,41 @@ TEST_F(CohortVariants, ThePlayersModeChoiceOverridesTheCohortAtTheNextLaunch)
     vx::StoredSettings::SetString(VariantModeChoice::Key(VariantMode::Items), "maybe");
     EXPECT_EQ(VariantModeChoice::Get(VariantMode::Items), -1);
     (void)base;
+}
+
+TEST_F(CohortVariants, TheSettingsScreenSwitchesAModeForTheNextLaunch)
+{
+    const struct {
+        std::string cohort;
+        const char* button;
+        const char* before;
+        const char* after;
+        std::vector<std::string> appliedNextLaunch;
+    } cases[] = {
+        {"", "LevelsModeButton", "Levels: Off", "Levels: On", {"ArcadeV1"}},
+        {"ArcadeV5", "LevelsModeButton", "Levels: On", "Levels: Off", {}},
+        {"", "ItemsModeButton", "Items: Off", "Items: On", {"ItemsV1"}},
+        {"FeverV1S2", "FeverModeButton", "Fever: On", "Fever: Off", {}},
+    };
+    for (const auto& c : cases) {
+        vx::StoredSettings::DeleteAll();
+        StartWith(c.cohort);
+        auto& panel = *OMGUI_Vexlo_LumaroSettingsPanel::instance;
+        panel.ShowGUI();
+        Step(30);
+        const int mode = std::string(c.button) == "LevelsModeButton" ? 0 : std::string(c.button) == "ItemsModeButton" ? 1 : 2;
+        EXPECT_EQ(panel.modeLabels[mode]->text, c.before) << c.cohort;
+        EXPECT_FALSE(panel.nextLaunchLabel->gameObject().activeSelf());
+        const std::vector<std::string> appliedNow = VariantSwitches::appliedTests;
+        ASSERT_TRUE(vx::EventSystem::ClickButtonByName(c.button)) << c.button;
+        EXPECT_EQ(panel.modeLabels[mode]->text, c.after) << c.cohort;
+        EXPECT_TRUE(panel.nextLaunchLabel->gameObject().activeSelf()) << "the screen says when it applies";
+        EXPECT_EQ(VariantSwitches::appliedTests, appliedNow) << "nothing changes in the running game";
+
+        vx::Storage::Reset(); // the choice was written at once
+        StartWith(c.cohort);
+        EXPECT_EQ(VariantSwitches::appliedTests, c.appliedNextLaunch) << c.cohort << " " << c.button;
+    }
 }
 
 TEST_F(CohortVariants, PrewarmedOpponentsFromTheSecondLaunchOn)
