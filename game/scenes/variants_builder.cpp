@@ -3,6 +3,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/core/managers_refs.h"
+#include "engine/ui/image.h"
+#include "game/score/off_screen_indicator_zarnik.h"
 #include "game/shop/used_to_migrations.h"
 #include "game/variants/ab_tests.h"
 #include "game/variants/physics_switches.h"
@@ -63,6 +65,11 @@ void VariantsBuilder::Build(vx::World& world, ManagersRefs& r)
     r.aBTest_RemoveNewEnergy_Vexlo = Test<ABTest_RemoveNewEnergy_Vexlo>(o, r);
     r.abTest_HDGround = Test<ABTest_HDGround>(o, r);
     r.abTest_BigArrow = Test<ABTest_BigArrow>(o, r);
+    if (OffScreenIndicatorZarnik* crown = r.crownOffscreenIndicator) {
+        if (crown->pointerImage) r.abTest_BigArrow->offscreenArrow = crown->pointerImage->rectTransform();
+        if (crown->crownImage) r.abTest_BigArrow->offscreenCrown = crown->crownImage->rectTransform();
+        r.abTest_BigArrow->offscreenCanvas = crown->parentCanvas;
+    }
     r.abTest_SkyMapBlue = Test<ABTest_SkyMapBlue>(o, r);
     r.abTest_GroundPerLoss = Test<ABTest_GroundPerLoss>(o, r);
     r.abtest_ItemsV1 = Test<ABTest_ItemsV1>(o, r);

@@ -5,6 +5,8 @@
 #include "engine/storage/save_game.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ai/name_from_list_generator_zarnik.h"
 #include "game/ai/snake_ai_module.h"
 #include "game/core/managers_refs.h"
@@ -152,7 +154,16 @@ void ABTest_SkyMapBlue::UseSkyMapBlue() { VariantSwitches::skyMapBlue = true; }
 void ABTest_GroundPerLoss::UseGroundPerLoss() { VariantSwitches::groundPerLoss = true; }
 void ABTest_CoinsAndDiamonds::UseCoinsAndDiamonds() { VariantSwitches::coinsAndDiamonds = true; }
 void ABTest_RemoveNewAISkins::UseOldSkinsList() { VariantSwitches::oldAISkins = true; }
-void ABTest_BigArrow::UseBigArrow() { VariantSwitches::bigArrow = true; }
+void ABTest_BigArrow::UseBigArrow()
+{
+    VariantSwitches::bigArrow = true;
+    if (offscreenArrow) offscreenArrow->sizeDelta = {84, 84};
+    if (offscreenCrown) {
+        offscreenCrown->sizeDelta = {64, 64};
+        offscreenCrown->SetAnchoredPosition({offscreenCrown->anchoredPosition().x, -74.2f});
+    }
+    if (offscreenCanvas) offscreenCanvas->sortingOrder = 25;
+}
 
 // ---- items, controls, longer start, rewarded skins ----
 

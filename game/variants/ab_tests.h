@@ -9,8 +9,10 @@
 #include <vector>
 
 namespace vx {
+class Canvas;
 class GameObject;
-}
+class RectTransform;
+} // namespace vx
 
 namespace vexlo {
 
@@ -116,8 +118,12 @@ protected:
     void ApplyVariant() override { UseHDGround(); }
 };
 
+/// "BigArrow": a bigger off-screen arrow and crown, drawn over the other canvases.
 class ABTest_BigArrow : public CohortTest {
 public:
+    vx::RectTransform* offscreenArrow = nullptr;
+    vx::RectTransform* offscreenCrown = nullptr;
+    vx::Canvas* offscreenCanvas = nullptr;
     void UseBigArrow();
 
 protected:

@@ -8,6 +8,7 @@
 #include "engine/storage/remote_settings.h"
 #include "engine/storage/save_game.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"
 #include "game/ai/name_from_list_generator_zarnik.h"
@@ -238,6 +239,15 @@ TEST_F(CohortVariants, ValuesFollowTheCohort)
     o = StartWith("ArcadeV1");
     EXPECT_EQ(o.at("tips").find("Tip_4"), std::string::npos);
     EXPECT_EQ(o.at("respawnChecks"), "5000");
+    o = StartWith("BigArrow");
+    const ABTest_BigArrow& big = *refs().abTest_BigArrow;
+    ASSERT_NE(big.offscreenArrow, nullptr);
+    ASSERT_NE(big.offscreenCrown, nullptr);
+    ASSERT_NE(big.offscreenCanvas, nullptr);
+    EXPECT_EQ(big.offscreenArrow->sizeDelta, vx::Vector2(84, 84));
+    EXPECT_EQ(big.offscreenCrown->sizeDelta, vx::Vector2(64, 64));
+    EXPECT_EQ(big.offscreenCrown->anchoredPosition().y, -74.2f);
+    EXPECT_EQ(big.offscreenCanvas->sortingOrder, 25);
     o = StartWith("FeverV1");
     EXPECT_NE(o.at("tips").find("Tip_6,Tip_7,"), std::string::npos);
     EXPECT_TRUE(log.Contains("will enable fever, cohort = FeverV1"));
