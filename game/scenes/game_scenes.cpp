@@ -9,6 +9,7 @@
 #include "game/gui/gui_hud_manager.h"
 #include "game/snake/snake_kill_module.h"
 #include "game/gui/second_chance_manager.h"
+#include "game/gui/main_menu_gui_vexlo.h"
 #include "game/scenes/game_scenes.h"
 
 #include "game/snake/snake_arena_parts.h"
@@ -168,6 +169,7 @@ void ResetStaticGameState()
     GUIHudManager::includeLevelProgressBar = false;
     SnakeKillModule::checkKillVisibilityLocalPlayer = false;
     SecondChanceManager::respawnToSafePosition = false;
+    MainMenuGUIVexlo::startLongerCheckInterval = 0.1f;
 }
 
 } // namespace vexlo

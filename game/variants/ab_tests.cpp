@@ -4,7 +4,13 @@
 #include "engine/math/random.h"
 #include "engine/storage/save_game.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ai/name_from_list_generator_zarnik.h"
@@ -12,6 +18,10 @@
 #include "game/core/managers_refs.h"
 #include "game/core/strings_vexlo.h"
 #include "game/gui/gui_hud_manager.h"
+#include "game/gui/main_menu_gui_vexlo.h"
+#include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
+#include "game/gui/om_gui_vexlo_main_menu.h"
+#include "game/score/off_screen_indicator_zarnik.h"
 #include "game/gui/longer_start_manager.h"
 #include "game/gui/second_chance_manager.h"
 #include "game/gui/tips_manager_vexlo.h"
@@ -174,6 +184,21 @@ void ABTest_ItemsV1::UseItemsV1()
     AddTip(managersRefs, "Tip_5");
     SilverCrownManager::silverCrownEnabled = true;
     SnakeDestroyerModule::hideHudGUIOnLossScreen = true;
+    if (!managersRefs) return;
+    for (OffScreenIndicatorZarnik* arrow : {managersRefs->crownOffscreenIndicator, managersRefs->speedOffscreenIndicator,
+                                            managersRefs->fastTurnOffscreenIndicator, managersRefs->magnetOffscreenIndicator})
+        if (arrow) arrow->UpdateYPadding();
+    if (managersRefs->crownOffscreenIndicator && managersRefs->crownOffscreenIndicator->parentCanvas)
+        managersRefs->crownOffscreenIndicator->parentCanvas->sortingOrder = 25;
+    // The loss screen without the HUD: a lighter panel, its texts higher up.
+    if (OMGUI_Vexlo_LossScreenTapToRestart* loss = managersRefs->omGUIVexloLossScreen) {
+        if (loss->panelImage) loss->panelImage->color.a = 40.0f / 255.0f;
+        auto setY = [](vx::Transform& t, float y) { t.SetLocalPosition({t.localPosition().x, y, t.localPosition().z}); };
+        if (loss->titleLabel) setY(loss->titleLabel->transform(), 292);
+        if (loss->progressLabel) setY(loss->progressLabel->transform(), 220);
+        if (loss->progressSlider) setY(loss->progressSlider->transform(), 146);
+        if (loss->killCountParent) setY(loss->killCountParent->transform(), -81);
+    }
 }
 
 void ABTest_TarnelJoystick::UseTarnelJoystick()
@@ -196,6 +221,21 @@ void ABTest_NoRVSkins::DisableRVSkins()
 {
     MenuSkinRVManager::isFeatureEnabled = false;
     SkinsShopRVManager::rvButtonAllowed = false;
+    MainMenuGUIVexlo::startLongerCheckInterval = 0.5f;
+    // Without the rewarded offer the menu's buttons close up the space it took.
+    auto moveUp = [](vx::Transform& t, float dy) {
+        t.SetLocalPosition({t.localPosition().x, t.localPosition().y + dy, t.localPosition().z});
+    };
+    OMGuiVexloMainMenu* menu = managersRefs ? managersRefs->oMGuiVexloMainMenu : nullptr;
+    if (!menu) return;
+    if (menu->noAdsButton) {
+        menu->noAdsButton->transform().SetLocalScale({1, 1, 1});
+        moveUp(menu->noAdsButton->transform(), 30);
+    }
+    if (menu->playButton) moveUp(menu->playButton->transform(), 70);
+    if (MainMenuGUIVexlo::instance && MainMenuGUIVexlo::instance->startLongerButton)
+        moveUp(MainMenuGUIVexlo::instance->startLongerButton->transform(), 70);
+    if (menu->playerNameInputField) moveUp(menu->playerNameInputField->transform(), 70);
 }
 
 // ---- arcade levels ----

@@ -16,7 +16,12 @@
 #include "game/core/strings_vexlo.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/gui/gui_hud_manager.h"
+#include "game/gui/main_menu_gui_vexlo.h"
+#include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
+#include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/gui/om_gui_vexlo_lumaro_settings_panel.h"
 #include "game/gui/longer_start_manager.h"
 #include "game/gui/second_chance_manager.h"
@@ -248,6 +253,16 @@ TEST_F(CohortVariants, ValuesFollowTheCohort)
     EXPECT_EQ(big.offscreenCrown->sizeDelta, vx::Vector2(64, 64));
     EXPECT_EQ(big.offscreenCrown->anchoredPosition().y, -74.2f);
     EXPECT_EQ(big.offscreenCanvas->sortingOrder, 25);
+    StartWith("");
+    const float playY = refs().oMGuiVexloMainMenu->playButton->transform().localPosition().y;
+    StartWith("NoRVSkins");
+    EXPECT_EQ(refs().oMGuiVexloMainMenu->playButton->transform().localPosition().y, playY + 70);
+    EXPECT_EQ(MainMenuGUIVexlo::startLongerCheckInterval, 0.5f);
+    StartWith("ItemsV1");
+    const OMGUI_Vexlo_LossScreenTapToRestart& loss = *refs().omGUIVexloLossScreen;
+    EXPECT_EQ(loss.titleLabel->transform().localPosition().y, 292.0f);
+    EXPECT_EQ(loss.killCountParent->transform().localPosition().y, -81.0f);
+    EXPECT_NEAR(loss.panelImage->color.a, 40.0f / 255.0f, 1e-6f);
     o = StartWith("FeverV1");
     EXPECT_NE(o.at("tips").find("Tip_6,Tip_7,"), std::string::npos);
     EXPECT_TRUE(log.Contains("will enable fever, cohort = FeverV1"));
