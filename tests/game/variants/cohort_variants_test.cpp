@@ -187,9 +187,8 @@ TEST_F(CohortVariants, EveryCohortChangesExactlyItsOwnSettings)
         {"BigArrow", {"bigArrow"}},
         {"SkyMapBlue", {"skyMapBlue"}},
         {"GroundPerLoss", {"groundPerLoss"}},
-        // (The items tip is in the default rotation already, so the list does not change.)
-        {"ItemsV1", {"items", "silverCrown", "hideHudOnLoss"}},
-        {"ItemsV2", {"items", "silverCrown", "hideHudOnLoss"}},
+        {"ItemsV1", {"items", "tips", "silverCrown", "hideHudOnLoss"}},
+        {"ItemsV2", {"items", "tips", "silverCrown", "hideHudOnLoss"}},
         {"TarnelJoystick", {"tarnel"}},
         {"CoinsAndDiamonds", {"coinsAndDiamonds"}},
         {"NamesV1", {"aiPrefix"}},
@@ -258,13 +257,17 @@ TEST_F(CohortVariants, ValuesFollowTheCohort)
     StartWith("NoRVSkins");
     EXPECT_EQ(refs().oMGuiVexloMainMenu->playButton->transform().localPosition().y, playY + 70);
     EXPECT_EQ(MainMenuGUIVexlo::startLongerCheckInterval, 0.5f);
-    StartWith("ItemsV1");
+    o = StartWith("ItemsV1");
+    EXPECT_EQ(o.at("tips"), "Tip_1,Tip_2,Tip_3,Tip_4,Tip_5,");
     const OMGUI_Vexlo_LossScreenTapToRestart& loss = *refs().omGUIVexloLossScreen;
     EXPECT_EQ(loss.titleLabel->transform().localPosition().y, 292.0f);
     EXPECT_EQ(loss.killCountParent->transform().localPosition().y, -81.0f);
     EXPECT_NEAR(loss.panelImage->color.a, 40.0f / 255.0f, 1e-6f);
     o = StartWith("FeverV1");
-    EXPECT_NE(o.at("tips").find("Tip_6,Tip_7,"), std::string::npos);
+    EXPECT_EQ(o.at("tips"), "Tip_1,Tip_2,Tip_3,Tip_4,Tip_6,Tip_7,");
+    // Every tip a cohort adds has its text: the menu never shows a bare term.
+    for (int i = 0; i < 30; ++i) refs().tipsManagerVexlo->ShowNextLabel();
+    EXPECT_EQ(log.Count(vx::LogLevel::Error), 0);
     EXPECT_TRUE(log.Contains("will enable fever, cohort = FeverV1"));
 }
 
