@@ -25,6 +25,8 @@
 #include "game/gui/longer_start_manager.h"
 #include "game/gui/second_chance_manager.h"
 #include "game/gui/tips_manager_vexlo.h"
+#include "game/menu_snake/menu_snake_black_body_module.h"
+#include "game/menu_snake/menu_snake_manager.h"
 #include "game/score/ol_score_manager.h"
 #include "game/score/silver_crown_manager.h"
 #include "game/services/rv_in_game_speed_button.h"
@@ -105,8 +107,30 @@ bool ABTest_OldGUI::TryCohortActions()
     return false;
 }
 
-void ABTest_OldGUI::ActivateOldGUI() { VariantSwitches::mainMenuLayout = MainMenuLayout::Old; }
-void ABTest_OldGUI::ActivateV3ArrowsGUI() { VariantSwitches::mainMenuLayout = MainMenuLayout::V3Arrows; }
+namespace {
+
+void SetMenuSnakeSilhouettes(ManagersRefs* refs, bool on)
+{
+    MenuSnakeManager* menuSnake = refs ? refs->menuSnakeManager : nullptr;
+    if (menuSnake && menuSnake->menuSnakeBlackBodyModule) menuSnake->menuSnakeBlackBodyModule->blackSystemEnabled = on;
+}
+
+} // namespace
+
+void ABTest_OldGUI::ActivateOldGUI()
+{
+    VariantSwitches::mainMenuLayout = MainMenuLayout::Old;
+    SetMenuSnakeSilhouettes(managersRefs, false);
+}
+
+void ABTest_OldGUI::ActivateV3ArrowsGUI()
+{
+    VariantSwitches::mainMenuLayout = MainMenuLayout::V3Arrows;
+    SetMenuSnakeSilhouettes(managersRefs, true);
+}
+
+// The menu snake's silhouettes stay as the scene set them: the shop layout chosen for the run
+// (the arrows shop shows locked skins black) stands in for the menu variant here.
 void ABTest_OldGUI::ActivateNewGUI() { VariantSwitches::mainMenuLayout = MainMenuLayout::New; }
 
 // ---- snakes ----

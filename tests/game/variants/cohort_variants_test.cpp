@@ -26,6 +26,8 @@
 #include "game/gui/longer_start_manager.h"
 #include "game/gui/second_chance_manager.h"
 #include "game/gui/tips_manager_vexlo.h"
+#include "game/menu_snake/menu_snake_black_body_module.h"
+#include "game/menu_snake/menu_snake_manager.h"
 #include "game/score/silver_crown_manager.h"
 #include "game/shop/menu_skin_rv_manager.h"
 #include "game/shop/saved_list_string.h"
@@ -84,7 +86,8 @@ Observed Observe(ManagersRefs& refs)
     o["coinsAndDiamonds"] = Str(S::coinsAndDiamonds);
     o["groundPerLoss"] = Str(S::groundPerLoss);
     o["oldAISkins"] = Str(S::oldAISkins);
-    o["menuLayout"] = Str(int(S::mainMenuLayout));
+    o["menuLayout"] = Str(int(S::mainMenuLayout)) +
+                      Str(refs.menuSnakeManager->menuSnakeBlackBodyModule->blackSystemEnabled);
     o["bigArrow"] = Str(S::bigArrow);
     o["inGameRV"] = Str(S::inGameRVEnabled) + Str(SecondChanceManager::respawnToSafePosition);
     o["tips"] = Join(refs.tipsManagerVexlo->savedListString->list);
@@ -226,8 +229,10 @@ TEST_F(CohortVariants, TheDefaultGameHasEveryModeOffAndTheNewMenu)
     EXPECT_EQ(base.at("fever"), "0");
     EXPECT_EQ(base.at("visibleJoystick"), "0");
     EXPECT_EQ(base.at("silverCrown"), "0");
-    EXPECT_EQ(base.at("menuLayout"), Str(int(MainMenuLayout::New)));
+    EXPECT_EQ(base.at("menuLayout"), Str(int(MainMenuLayout::New)) + "0");
     EXPECT_TRUE(VariantSwitches::appliedTests.empty());
+    EXPECT_EQ(StartWith("V3ArrowsGUI").at("menuLayout"), Str(int(MainMenuLayout::V3Arrows)) + "1")
+        << "the arrows menu shows locked skins as silhouettes";
 }
 
 TEST_F(CohortVariants, ValuesFollowTheCohort)
