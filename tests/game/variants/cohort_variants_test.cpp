@@ -38,6 +38,7 @@
 #include "game/snake/visible_joystick_module.h"
 #include "game/snake/snake_body_part.h"
 #include "game/variants/ab_tests.h"
+#include "game/variants/cohort_names.h"
 #include "game/variants/physics_switches.h"
 #include "game/variants/variant_switches.h"
 
@@ -219,6 +220,19 @@ TEST_F(CohortVariants, EveryCohortChangesExactlyItsOwnSettings)
     EXPECT_EQ(Changed(base, StartWith("ArcadeV21NoHud")),
               (std::set<std::string>{"arcadeLevels", "arcadeShop", "skinNames", "levelProgressBar", "respawnChecks",
                                      "tips", "hudScoreboard"}));
+}
+
+TEST_F(CohortVariants, EveryListedCohortIsAnsweredByItsTest)
+{
+    // In the registry but with no start-up caller, and a retired arcade cohort with no instance.
+    const std::set<std::string> idle = {"StartLonger20", "StartLonger25", "StartLonger30", "StartLonger50",
+                                        "RemoveNewAISkins", "ArcadeV4"};
+    for (const char* name : ConstantsABTestsVexlo::All) {
+        StartWith(name);
+        const std::vector<std::string> expected =
+            idle.count(name) ? std::vector<std::string>{} : std::vector<std::string>{name};
+        EXPECT_EQ(VariantSwitches::appliedTests, expected) << name;
+    }
 }
 
 TEST_F(CohortVariants, TheDefaultGameHasEveryModeOffAndTheNewMenu)
