@@ -87,7 +87,7 @@ void PhysicsWorld::AddCollider(Collider& c)
         instanceIds.push_back(0);
         objects.push_back(nullptr);
         transforms.push_back(nullptr);
-        localSpheres.emplace_back();
+        localCenters.emplace_back();
         bodyOf.push_back(nullptr);
         nextSameTransform.push_back(-1);
         prevSameTransform.push_back(-1);
@@ -124,6 +124,8 @@ void PhysicsWorld::AddCollider(Collider& c)
     CacheLocalShape(p);
     c.BuildShape(t.position(), t.rotation(), t.lossyScale(), shapes[p]);
     records[p].bounds = BoundsOf(shapes[p]);
+    records[p].center = shapes[p].center;
+    records[p].radius = shapes[p].radius;
     grid.Insert(p, records[p].bounds);
     SetProxyBody(p, ResolveBody(c, nullptr));
 }
@@ -156,6 +158,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     nextSameTransform[p] = -1;
     prevSameTransform[p] = -1;
     records[p].bounds = {};
+    records[p].shapeBits = 0;
     freeProxies.push_back(p);
     --liveProxies;
     c.proxy = -1;
@@ -175,9 +178,17 @@ void PhysicsWorld::RefreshCollider(Collider& c)
 
 void PhysicsWorld::CacheLocalShape(uint32_t p)
 {
-    localSpheres[p] = {};
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(colliders[p]))
-        localSpheres[p] = {sphere->center(), sphere->radius()};
+    ProxyRecord& r = records[p];
+    r.shapeBits = 0; // also forgets the cached cell: the next update asks the grid
+    r.localRadius = 0.0f;
+    localCenters[p] = {};
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(colliders[p])) {
+        const Vector3 c = sphere->center();
+        r.shapeBits = ShapeSphere;
+        r.localRadius = sphere->radius();
+        localCenters[p] = c;
+        if (c.x != 0.0f || c.y != 0.0f || c.z != 0.0f) r.shapeBits |= ShapeLocalOffset;
+    }
 }
 
 Rigidbody* PhysicsWorld::ResolveBody(const Collider& c, const Rigidbody* exclude) const
@@ -415,7 +426,8 @@ void PhysicsWorld::SyncPoseBuffers()
             if (versions[e] == seen[e]) continue;
             seen[e] = versions[e];
             for (int32_t p = first[e]; p >= 0; p = nextSameTransform[size_t(p)])
-                UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
+                if (!MoveSphereWithinCell(uint32_t(p), positions[e], scales[e]))
+                    UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
         }
     }
     world.ClearChangedPoseBuffers();
@@ -467,28 +479,51 @@ void PhysicsWorld::Rebin()
     pendingRebins.clear();
 }
 
+// The body part's case, inline in the sync: a small sphere centred on its transform that stays
+// in the cell it is binned in. Writes the record and returns true, or leaves everything to
+// UpdateProxy (same results) and returns false.
+inline bool PhysicsWorld::MoveSphereWithinCell(uint32_t p, const Vector3& position, const Vector3& scale)
+{
+    ProxyRecord& r = records[p];
+    if (r.shapeBits != (ShapeSphere | ShapeCentreBinned)) return false;
+    const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
+    const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
+    const float radius = r.localRadius * m;
+    if (!(radius <= GridBroadphase::LooseHalfExtent)) return false;
+    if (GridBroadphase::CellOf(position.x) != r.cellX || GridBroadphase::CellOf(position.z) != r.cellZ) return false;
+    const Vector3 reach{radius, radius, radius};
+    const Aabb b{position - reach, position + reach};
+    if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) return false;
+    r.center = position;
+    r.radius = radius;
+    r.bounds = b;
+    return true;
+}
+
 void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quaternion& rotation,
                                const Vector3& scale)
 {
-    WorldShape& s = shapes[p];
-    Aabb& b = records[p].bounds;
-    const LocalSphere& local = localSpheres[p];
-    if (local.radius >= 0.0f) {
-        // The common case inline: what SphereCollider::BuildShape computes.
+    ProxyRecord& r = records[p];
+    Aabb& b = r.bounds;
+    const uint8_t bits = r.shapeBits;
+    bool smallSphere = false;
+    if (bits & ShapeSphere) {
+        // The common case inline, into the record: what SphereCollider::BuildShape computes.
         const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
         const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
-        s.kind = ShapeKind::Sphere;
-        s.radius = local.radius * m;
-        s.center = local.center.x == 0.0f && local.center.y == 0.0f && local.center.z == 0.0f
-                       ? position
-                       : position + rotation * Vector3::Scale(local.center, scale);
-        const Vector3 r{s.radius, s.radius, s.radius};
-        b = {s.center - r, s.center + r};
+        const float radius = r.localRadius * m;
+        const Vector3 center =
+            bits & ShapeLocalOffset ? position + rotation * Vector3::Scale(localCenters[p], scale) : position;
+        r.center = center;
+        r.radius = radius;
+        const Vector3 reach{radius, radius, radius};
+        b = {center - reach, center + reach};
+        smallSphere = radius <= GridBroadphase::LooseHalfExtent;
     } else {
+        WorldShape& s = shapes[p];
         colliders[p]->BuildShape(position, rotation, scale, s);
         b = BoundsOf(s);
     }
-    bool smallSphere = local.radius >= 0.0f && s.radius <= GridBroadphase::LooseHalfExtent;
     if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) {
         smallSphere = false;
         // Runtime problem (a NaN pose): the proxy finds nothing and is found by nothing until
@@ -501,8 +536,24 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         }
         b = {};
     }
-    // A small sphere's box is centred on its exact centre: bin it by that, with no box math.
-    const CellRange range = smallSphere ? GridBroadphase::SphereBin(s.center) : GridBroadphase::BinRange(b);
+    if (smallSphere) {
+        // A small sphere's box is centred on its exact centre: bin it by that, with no box math,
+        // and without reading the grid while it stays in the cell it is known to be binned in.
+        const int32_t x = GridBroadphase::CellOf(r.center.x), z = GridBroadphase::CellOf(r.center.z);
+        const CellRange range{x, z, x, z};
+        if (bits & ShapeCentreBinned) {
+            if (r.cellX == x && r.cellZ == z) return;
+            pendingRebins.push_back({p, range}); // the grid holds it in the cached cell
+        } else if (grid.NeedsMove(p, range)) {
+            pendingRebins.push_back({p, range});
+        }
+        r.cellX = x;
+        r.cellZ = z;
+        r.shapeBits = uint8_t(bits | ShapeCentreBinned);
+        return;
+    }
+    r.shapeBits = uint8_t(bits & ~ShapeCentreBinned);
+    const CellRange range = GridBroadphase::BinRange(b);
     if (grid.NeedsMove(p, range)) pendingRebins.push_back({p, range});
 }
 
@@ -540,8 +591,15 @@ void PhysicsWorld::FindPairs()
             pair.b = iFirst ? j : i;
             pair.key = iFirst ? (uint64_t(ri.serial) << 32) | rj.serial : (uint64_t(rj.serial) << 32) | ri.serial;
             pair.trigger = trigger;
-            if (!ShapesOverlap(shapes[pair.a], shapes[pair.b], trigger ? nullptr : &pair.geometry))
-                return true;
+            ContactGeometry* geometry = trigger ? nullptr : &pair.geometry;
+            const ProxyRecord& ra = iFirst ? ri : rj;
+            const ProxyRecord& rb = iFirst ? rj : ri;
+            if (ra.shapeBits & rb.shapeBits & ShapeSphere) {
+                if (!SpheresOverlap(ra.center, ra.radius, rb.center, rb.radius, geometry)) return true;
+            } else {
+                WorldShape sa, sb;
+                if (!ShapesOverlap(ShapeOf(pair.a, sa), ShapeOf(pair.b, sb), geometry)) return true;
+            }
             tracker.Add(pair);
             return true;
         });

@@ -109,6 +109,7 @@ private:
     void UpdateFlags(uint32_t proxy);
     void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale);
+    bool MoveSphereWithinCell(uint32_t proxy, const Vector3& position, const Vector3& scale);
     void SyncPoseBuffers();
     /// The chain head of a bound transform's proxies changed: the buffer's record follows.
     void FollowHeadChanged(const Transform& t);
@@ -135,15 +136,38 @@ private:
     // Per proxy (parallel arrays, indexed by proxy id; free ids have serial 0).
     // What pair finding and the queries read of every candidate they meet, in one record so
     // that a candidate costs one cache line.
-    struct ProxyRecord
+    // A sphere's world shape lives in the record itself (shapes[] is not kept for it), so the
+    // sync writes one cache line per moved sphere and a sphere pair is tested from the records.
+    enum : uint8_t {
+        ShapeSphere = 1,      // center and radius below are the world shape
+        ShapeLocalOffset = 2, // the sphere's local centre is not zero: see localCenters
+        ShapeCentreBinned = 4 // binned in cell (cellX, cellZ), the cell of `center`
+    };
+    struct alignas(64) ProxyRecord
     {
         Aabb bounds;
-        uint32_t serial = 0; // enrolment order; 0 for a free id
-        uint32_t epoch = 0;  // the last search that met this proxy
+        Vector3 center;
+        float radius = 0.0f;
+        float localRadius = 0.0f; // a sphere collider's own radius, before scale
+        uint32_t serial = 0;      // enrolment order; 0 for a free id
+        uint32_t epoch = 0;       // the last search that met this proxy
+        // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
+        // the new centre's cell with it without reading the grid.
+        int32_t cellX = 0, cellZ = 0;
         uint8_t flags = 0;
         uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
         uint8_t stayListeners = 0;
+        uint8_t shapeBits = 0;
     };
+    static_assert(sizeof(ProxyRecord) == 64, "one cache line per proxy");
+    /// The proxy's world shape: from the record for a sphere (built into `scratch`), else shapes[p].
+    const WorldShape& ShapeOf(uint32_t p, WorldShape& scratch) const
+    {
+        const ProxyRecord& r = records[p];
+        if (!(r.shapeBits & ShapeSphere)) return shapes[p];
+        scratch = WorldShape::Sphere(r.center, r.radius);
+        return scratch;
+    }
     void RefreshListeners(uint32_t proxy);
     std::vector<ProxyRecord> records;
     std::vector<WorldShape> shapes;
@@ -151,12 +175,7 @@ private:
     std::vector<uint64_t> instanceIds; // the colliders' GetInstanceID(), for ordering results
     std::vector<GameObject*> objects;
     std::vector<Transform*> transforms;
-    struct LocalSphere
-    {
-        Vector3 center;
-        float radius = -1.0f; // negative: not a sphere, ask the collider
-    };
-    std::vector<LocalSphere> localSpheres; // spheres' local shape, so the sync never reads the collider
+    std::vector<Vector3> localCenters; // spheres' local centres, so the sync never reads the collider
     std::vector<Rigidbody*> bodyOf;
     // Proxies sharing a transform, in a list whose head is kept per transform, by the
     // transform's component slot (proxies remember their transform's slot for teardown).
