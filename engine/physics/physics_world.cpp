@@ -82,6 +82,7 @@ void PhysicsWorld::AddCollider(Collider& c)
         // Likewise every proxy may change cells in one sync.
         if (pendingRebins.capacity() < records.size() + 1) pendingRebins.reserve(2 * (records.size() + 1));
         records.emplace_back();
+        details.emplace_back();
         shapes.emplace_back();
         colliders.push_back(nullptr);
         instanceIds.push_back(0);
@@ -96,7 +97,7 @@ void PhysicsWorld::AddCollider(Collider& c)
         bodyProxySlot.push_back(-1);
     }
     if (nextSerial == 0) nextSerial = 1;
-    records[p].serial = nextSerial++;
+    details[p].serial = nextSerial++;
     colliders[p] = &c;
     instanceIds[p] = c.GetInstanceID();
     objects[p] = &c.gameObject();
@@ -124,8 +125,8 @@ void PhysicsWorld::AddCollider(Collider& c)
     CacheLocalShape(p);
     c.BuildShape(t.position(), t.rotation(), t.lossyScale(), shapes[p]);
     records[p].bounds = BoundsOf(shapes[p]);
-    records[p].center = shapes[p].center;
-    records[p].radius = shapes[p].radius;
+    details[p].center = shapes[p].center;
+    details[p].radius = shapes[p].radius;
     grid.Insert(p, records[p].bounds);
     SetProxyBody(p, ResolveBody(c, nullptr));
 }
@@ -150,7 +151,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
         FollowHeadChanged(*t);
     }
 
-    records[p].serial = 0;
+    details[p].serial = 0;
     records[p].flags = 0;
     colliders[p] = nullptr;
     objects[p] = nullptr;
@@ -180,12 +181,12 @@ void PhysicsWorld::CacheLocalShape(uint32_t p)
 {
     ProxyRecord& r = records[p];
     r.shapeBits = 0; // also forgets the cached cell: the next update asks the grid
-    r.localRadius = 0.0f;
+    details[p].localRadius = 0.0f;
     localCenters[p] = {};
     if (const auto* sphere = dynamic_cast<const SphereCollider*>(colliders[p])) {
         const Vector3 c = sphere->center();
         r.shapeBits = ShapeSphere;
-        r.localRadius = sphere->radius();
+        details[p].localRadius = sphere->radius();
         localCenters[p] = c;
         if (c.x != 0.0f || c.y != 0.0f || c.z != 0.0f) r.shapeBits |= ShapeLocalOffset;
     }
@@ -486,16 +487,17 @@ inline bool PhysicsWorld::MoveSphereWithinCell(uint32_t p, const Vector3& positi
 {
     ProxyRecord& r = records[p];
     if (r.shapeBits != (ShapeSphere | ShapeCentreBinned)) return false;
+    ProxyDetail& d = details[p];
     const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
     const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
-    const float radius = r.localRadius * m;
+    const float radius = d.localRadius * m;
     if (!(radius <= GridBroadphase::LooseHalfExtent)) return false;
-    if (GridBroadphase::CellOf(position.x) != r.cellX || GridBroadphase::CellOf(position.z) != r.cellZ) return false;
+    if (GridBroadphase::CellOf(position.x) != d.cellX || GridBroadphase::CellOf(position.z) != d.cellZ) return false;
     const Vector3 reach{radius, radius, radius};
     const Aabb b{position - reach, position + reach};
     if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) return false;
-    r.center = position;
-    r.radius = radius;
+    d.center = position;
+    d.radius = radius;
     r.bounds = b;
     return true;
 }
@@ -504,6 +506,7 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
                                const Vector3& scale)
 {
     ProxyRecord& r = records[p];
+    ProxyDetail& d = details[p];
     Aabb& b = r.bounds;
     const uint8_t bits = r.shapeBits;
     bool smallSphere = false;
@@ -511,11 +514,11 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         // The common case inline, into the record: what SphereCollider::BuildShape computes.
         const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
         const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
-        const float radius = r.localRadius * m;
+        const float radius = d.localRadius * m;
         const Vector3 center =
             bits & ShapeLocalOffset ? position + rotation * Vector3::Scale(localCenters[p], scale) : position;
-        r.center = center;
-        r.radius = radius;
+        d.center = center;
+        d.radius = radius;
         const Vector3 reach{radius, radius, radius};
         b = {center - reach, center + reach};
         smallSphere = radius <= GridBroadphase::LooseHalfExtent;
@@ -539,16 +542,16 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
     if (smallSphere) {
         // A small sphere's box is centred on its exact centre: bin it by that, with no box math,
         // and without reading the grid while it stays in the cell it is known to be binned in.
-        const int32_t x = GridBroadphase::CellOf(r.center.x), z = GridBroadphase::CellOf(r.center.z);
+        const int32_t x = GridBroadphase::CellOf(d.center.x), z = GridBroadphase::CellOf(d.center.z);
         const CellRange range{x, z, x, z};
         if (bits & ShapeCentreBinned) {
-            if (r.cellX == x && r.cellZ == z) return;
+            if (d.cellX == x && d.cellZ == z) return;
             pendingRebins.push_back({p, range}); // the grid holds it in the cached cell
         } else if (grid.NeedsMove(p, range)) {
             pendingRebins.push_back({p, range});
         }
-        r.cellX = x;
-        r.cellZ = z;
+        d.cellX = x;
+        d.cellZ = z;
         r.shapeBits = uint8_t(bits | ShapeCentreBinned);
         return;
     }
@@ -586,16 +589,17 @@ void PhysicsWorld::FindPairs()
             if (!ri.bounds.Overlaps(rj.bounds)) return true;
             if (!layerMatrix.Collides(ri.layer, rj.layer)) return true;
             ContactPair pair;
-            const bool iFirst = ri.serial < rj.serial;
+            const uint32_t si = details[i].serial, sj = details[j].serial;
+            const bool iFirst = si < sj;
             pair.a = iFirst ? i : j;
             pair.b = iFirst ? j : i;
-            pair.key = iFirst ? (uint64_t(ri.serial) << 32) | rj.serial : (uint64_t(rj.serial) << 32) | ri.serial;
+            pair.key = iFirst ? (uint64_t(si) << 32) | sj : (uint64_t(sj) << 32) | si;
             pair.trigger = trigger;
             ContactGeometry* geometry = trigger ? nullptr : &pair.geometry;
-            const ProxyRecord& ra = iFirst ? ri : rj;
-            const ProxyRecord& rb = iFirst ? rj : ri;
-            if (ra.shapeBits & rb.shapeBits & ShapeSphere) {
-                if (!SpheresOverlap(ra.center, ra.radius, rb.center, rb.radius, geometry)) return true;
+            if (ri.shapeBits & rj.shapeBits & ShapeSphere) {
+                const ProxyDetail& da = details[pair.a];
+                const ProxyDetail& db = details[pair.b];
+                if (!SpheresOverlap(da.center, da.radius, db.center, db.radius, geometry)) return true;
             } else {
                 WorldShape sa, sb;
                 if (!ShapesOverlap(ShapeOf(pair.a, sa), ShapeOf(pair.b, sb), geometry)) return true;

@@ -68,7 +68,7 @@ public:
     // Proxies, as the contact dispatch and the tests see them.
     bool Alive(uint32_t proxy, uint32_t serial) const
     {
-        return proxy < records.size() && records[proxy].serial == serial && serial != 0;
+        return proxy < details.size() && details[proxy].serial == serial && serial != 0;
     }
     Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
     Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
@@ -135,41 +135,46 @@ private:
 
     // Per proxy (parallel arrays, indexed by proxy id; free ids have serial 0).
     // What pair finding and the queries read of every candidate they meet, in one record so
-    // that a candidate costs one cache line.
-    // A sphere's world shape lives in the record itself (shapes[] is not kept for it), so the
-    // sync writes one cache line per moved sphere and a sphere pair is tested from the records.
+    // that a candidate costs half a cache line (a crowded arena's records fit a core's L2 cache).
+    // A sphere's world shape lives in its ProxyDetail (shapes[] is not kept for it), so the sync
+    // writes two short sequential records per moved sphere and a sphere pair is tested from them.
     enum : uint8_t {
-        ShapeSphere = 1,      // center and radius below are the world shape
+        ShapeSphere = 1,      // the detail's center and radius are the world shape
         ShapeLocalOffset = 2, // the sphere's local centre is not zero: see localCenters
-        ShapeCentreBinned = 4 // binned in cell (cellX, cellZ), the cell of `center`
+        ShapeCentreBinned = 4 // binned in the detail's cell (cellX, cellZ), the cell of its centre
     };
-    struct alignas(64) ProxyRecord
+    struct alignas(32) ProxyRecord
     {
         Aabb bounds;
-        Vector3 center;
-        float radius = 0.0f;
-        float localRadius = 0.0f; // a sphere collider's own radius, before scale
-        uint32_t serial = 0;      // enrolment order; 0 for a free id
-        uint32_t epoch = 0;       // the last search that met this proxy
-        // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
-        // the new centre's cell with it without reading the grid.
-        int32_t cellX = 0, cellZ = 0;
+        uint32_t epoch = 0; // the last search that met this proxy
         uint8_t flags = 0;
         uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
         uint8_t stayListeners = 0;
         uint8_t shapeBits = 0;
     };
-    static_assert(sizeof(ProxyRecord) == 64, "one cache line per proxy");
-    /// The proxy's world shape: from the record for a sphere (built into `scratch`), else shapes[p].
+    static_assert(sizeof(ProxyRecord) == 32, "two proxies per cache line");
+    // What a candidate that passed the box test needs next, and the sync's sphere state.
+    struct alignas(32) ProxyDetail
+    {
+        Vector3 center;
+        float radius = 0.0f;
+        float localRadius = 0.0f; // a sphere collider's own radius, before scale
+        uint32_t serial = 0;      // enrolment order; 0 for a free id
+        // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
+        // the new centre's cell with it without reading the grid.
+        int32_t cellX = 0, cellZ = 0;
+    };
+    static_assert(sizeof(ProxyDetail) == 32, "two proxies per cache line");
+    /// The proxy's world shape: from its detail for a sphere (built into `scratch`), else shapes[p].
     const WorldShape& ShapeOf(uint32_t p, WorldShape& scratch) const
     {
-        const ProxyRecord& r = records[p];
-        if (!(r.shapeBits & ShapeSphere)) return shapes[p];
-        scratch = WorldShape::Sphere(r.center, r.radius);
+        if (!(records[p].shapeBits & ShapeSphere)) return shapes[p];
+        scratch = WorldShape::Sphere(details[p].center, details[p].radius);
         return scratch;
     }
     void RefreshListeners(uint32_t proxy);
     std::vector<ProxyRecord> records;
+    std::vector<ProxyDetail> details;
     std::vector<WorldShape> shapes;
     std::vector<Collider*> colliders;
     std::vector<uint64_t> instanceIds; // the colliders' GetInstanceID(), for ordering results
