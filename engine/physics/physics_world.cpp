@@ -16,6 +16,7 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime(rt)
 {
     // Query scratch sized for a crowded search up front, so play does not grow it.
     candidates.reserve(1024);
+    nearIds.reserve(1024);
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -568,26 +569,40 @@ void PhysicsWorld::NextEpoch()
     }
 }
 
+// Each search misses the cache on its buckets and on the records of its candidates. Both are
+// fetched ahead: the next search's buckets while this one runs, and every candidate's record
+// (gathered from the buckets first) before the first is tested.
 void PhysicsWorld::FindPairs()
 {
     tracker.BeginStep();
     ProxyRecord* const record = records.data();
-    for (uint32_t i : bodyProxies) {
+    const size_t searches = bodyProxies.size();
+    if (searches > 0) grid.PrefetchCells(GridBroadphase::SearchRange(record[bodyProxies[0]].bounds));
+    for (size_t n = 0; n < searches; ++n) {
+        const uint32_t i = bodyProxies[n];
+        if (n + 1 < searches) grid.PrefetchCells(GridBroadphase::SearchRange(record[bodyProxies[n + 1]].bounds));
         const ProxyRecord ri = record[i];
         const Rigidbody* body = bodyOf[i];
-        NextEpoch();
-        record[i].epoch = epoch;
+        nearIds.clear();
         grid.ForEachNear(ri.bounds, [&](uint32_t j) {
+            nearIds.push_back(j);
+            return true;
+        });
+        for (uint32_t j : nearIds) __builtin_prefetch(&record[j]);
+        NextEpoch();
+        const uint32_t searchEpoch = epoch;
+        record[i].epoch = searchEpoch;
+        for (uint32_t j : nearIds) {
             ProxyRecord& rj = record[j];
-            if (rj.epoch == epoch) return true;
-            rj.epoch = epoch;
+            if (rj.epoch == searchEpoch) continue;
+            rj.epoch = searchEpoch;
             const uint8_t fj = rj.flags;
             // Two proxies with bodies meet twice; the lower id keeps the pair.
-            if ((fj & FlagHasBody) && (j < i || bodyOf[j] == body)) return true;
+            if ((fj & FlagHasBody) && (j < i || bodyOf[j] == body)) continue;
             const bool trigger = ((ri.flags | fj) & FlagTrigger) != 0;
-            if (!trigger && !((ri.flags | fj) & FlagDynamic)) return true;
-            if (!ri.bounds.Overlaps(rj.bounds)) return true;
-            if (!layerMatrix.Collides(ri.layer, rj.layer)) return true;
+            if (!trigger && !((ri.flags | fj) & FlagDynamic)) continue;
+            if (!ri.bounds.Overlaps(rj.bounds)) continue;
+            if (!layerMatrix.Collides(ri.layer, rj.layer)) continue;
             ContactPair pair;
             const uint32_t si = details[i].serial, sj = details[j].serial;
             const bool iFirst = si < sj;
@@ -599,14 +614,13 @@ void PhysicsWorld::FindPairs()
             if (ri.shapeBits & rj.shapeBits & ShapeSphere) {
                 const ProxyDetail& da = details[pair.a];
                 const ProxyDetail& db = details[pair.b];
-                if (!SpheresOverlap(da.center, da.radius, db.center, db.radius, geometry)) return true;
+                if (!SpheresOverlap(da.center, da.radius, db.center, db.radius, geometry)) continue;
             } else {
                 WorldShape sa, sb;
-                if (!ShapesOverlap(ShapeOf(pair.a, sa), ShapeOf(pair.b, sb), geometry)) return true;
+                if (!ShapesOverlap(ShapeOf(pair.a, sa), ShapeOf(pair.b, sb), geometry)) continue;
             }
             tracker.Add(pair);
-            return true;
-        });
+        }
     }
 }
 

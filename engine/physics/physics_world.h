@@ -236,6 +236,7 @@ private:
         Vector3 normal;
     };
     std::vector<Candidate> candidates;
+    std::vector<uint32_t> nearIds; // one pair search's candidates, gathered from the grid
     void KeepLayer(int layerMask); // drops candidates outside the mask
 };
 
