@@ -26,9 +26,9 @@ template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only,
     if (only && !(object.ComponentHooks() & only)) return;
     const auto& comps = object.Components();
     for (size_t i = 0; i < comps.size(); ++i) {
-        if (!alive()) return;
         Component& c = *comps[i];
         if (only && !(c.OverriddenHooks() & only)) continue;
+        if (!alive()) return;
         if (!c.IsDestroyed() && c.isActiveAndEnabled()) hook(c);
     }
 }
@@ -97,7 +97,17 @@ void ContactTracker::Finish(const PhysicsWorld& world)
 
 void ContactTracker::Dispatch(const PhysicsWorld& world) const
 {
-    for (const ContactEvent& e : events) {
+    // Every event reads both colliders (are they destroyed?): objects apart on the heap,
+    // fetched a few events ahead.
+    constexpr size_t Ahead = 8;
+    const size_t count = events.size();
+    for (size_t k = 0; k < count; ++k) {
+        if (k + Ahead < count) {
+            const ContactPair& ahead = events[k + Ahead].pair;
+            __builtin_prefetch(world.ColliderOf(ahead.a));
+            __builtin_prefetch(world.ColliderOf(ahead.b));
+        }
+        const ContactEvent& e = events[k];
         const ContactPair& p = e.pair;
         const uint8_t stayHook = p.trigger ? PhaseTriggerStay : PhaseCollisionStay;
         if (e.kind == ContactEventKind::Stay &&
