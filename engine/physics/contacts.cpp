@@ -11,10 +11,6 @@
 namespace vx {
 namespace {
 
-bool ByKey(const ContactPair& x, const ContactPair& y)
-{
-    return x.key < y.key;
-}
 
 // Calls `hook` on every listening component of `object` (active, enabled when a Behaviour, not
 // destroyed) while `alive()` holds. Index loop: a callback may add components (they hear the
@@ -55,6 +51,8 @@ Transform& Collision::transform() const
 void ContactTracker::Clear()
 {
     current.clear();
+    sorted.clear();
+    order.clear();
     previous.clear();
     events.clear();
     enters.clear();
@@ -63,7 +61,13 @@ void ContactTracker::Clear()
 
 void ContactTracker::Finish(const PhysicsWorld& world)
 {
-    std::sort(current.begin(), current.end(), ByKey);
+    // Sorted through a list of (key, index): a third of the bytes a pair has to move.
+    order.resize(current.size());
+    for (size_t k = 0; k < current.size(); ++k) order[k] = {current[k].key, uint32_t(k)};
+    std::sort(order.begin(), order.end(), [](const KeyIndex& x, const KeyIndex& y) { return x.key < y.key; });
+    sorted.resize(current.size());
+    for (size_t k = 0; k < order.size(); ++k) sorted[k] = current[order[k].index];
+    current.swap(sorted);
     events.clear();
     enters.clear();
     stays.clear();
