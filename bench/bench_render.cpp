@@ -16,6 +16,10 @@
 #include "engine/render/render.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "game/core/managers_refs.h"
+#include "game/skins/snake_skin_module.h"
+#include "game/skins/snake_skins_list_so.h"
+#include "game/snake/snake_refs_core.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,6 +116,41 @@ void BM_DrawDefaultScene(benchmark::State& state)
     Measure(state, *d, width, height, "default");
 }
 BENCHMARK(BM_DrawDefaultScene)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The same frame with every snake in one skin: draw calls group by mesh, not by material, so
+// they match the default scene's twenty different skins.
+void BM_DrawDefaultSceneOneSkin(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    Display* d = DisplayFor(width, height);
+    if (!d) {
+        state.SkipWithError("no GL context (offscreen SDL video)");
+        return;
+    }
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::string saves = "/tmp/vexlo_bench_render_" + std::to_string(::getpid());
+    const char* argv[] = {"vexlo",   "--seed",   "3",          "--autoplay", "--frames",   "300",
+                          "--quiet", "--screen", size.c_str(), "--save-dir", saves.c_str()};
+    app::Options options;
+    std::string error;
+    if (!app::ParseOptions(int(std::size(argv)), argv, options, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    app::GameSession session(options);
+    if (!session.Start(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    while (!session.Finished())
+        session.Frame(options.dt);
+    ManagersRefs& refs = *ManagersRefs::instance;
+    const SnakeSkinSO* classic = refs.snakeSkinsListSO->Find("classic");
+    for (SnakeRefsCore* snake : refs.snakesList)
+        snake->snakeSkinModule->ApplySkin(classic);
+    Measure(state, *d, width, height, "one_skin");
+}
+BENCHMARK(BM_DrawDefaultSceneOneSkin)->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 // A crowded arena: 100 snakes of 300 spheres winding over a ground disc of radius 150,
 // 2,000 glowing orbs, seen by a camera high above the middle of it.

@@ -13,6 +13,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sdk/sdk.h"
 #include "engine/storage/storage.h"
+#include "game/menu_snake/menu_snake_black_body_module.h"
+#include "game/menu_snake/menu_snake_manager.h"
 #include "game/core/managers_refs.h"
 #include "game/scenes/game_scenes.h"
 #include "game/shop/om_gui_shop_items.h"
@@ -67,6 +69,10 @@ bool GameSession::Start(std::string& error)
     if (opts.shopArrowsLayout)
         rt->scenes().sceneLoaded.Add([this](vx::Scene, vx::LoadSceneMode) {
             if (OMGUI_ShopItems::instance) OMGUI_ShopItems::instance->UseArrowsLayout(*opts.shopArrowsLayout);
+            // The arrows menu shows locked skins on the menu snake as silhouettes.
+            if (vexlo::ManagersRefs* refs = vexlo::ManagersRefs::instance)
+                if (refs->menuSnakeManager && refs->menuSnakeManager->menuSnakeBlackBodyModule)
+                    refs->menuSnakeManager->menuSnakeBlackBodyModule->blackSystemEnabled = *opts.shopArrowsLayout;
         });
     rt->scenes().LoadSceneNow(0);
     return true;

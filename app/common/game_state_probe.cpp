@@ -1,5 +1,12 @@
 #include "app/common/game_state_probe.h"
 
+#include "engine/render/mesh_renderer.h"
+#include "game/menu_snake/menu_snake_black_body_module.h"
+#include "game/menu_snake/menu_snake_manager.h"
+#include "game/skins/snake_skin_3d_model_head_refs.h"
+#include "game/skins/snake_skin_module.h"
+#include "game/skins/snake_skin_so.h"
+
 #include "engine/scene/runtime.h"
 #include "engine/math/portable_math.h"
 #include "engine/storage/save_game.h"
@@ -92,6 +99,8 @@ nlohmann::ordered_json SnakeLine(const SnakeRefsCore& s, const DumpDetail& detai
     j["kills"] = data ? data->KillCount() : 0;
     j["sizeLevel"] = data ? data->SizeLevel() : 0;
     j["boost"] = s.snakeController ? s.snakeController->doubleSpeedActive : false;
+    const SnakeSkinModule* skin = s.snakeSkinModule;
+    j["skin"] = skin && skin->selectedSkin ? nlohmann::ordered_json(skin->selectedSkin->skinID) : nlohmann::ordered_json(nullptr);
     if (detail.bodies) {
         nlohmann::ordered_json body = nlohmann::ordered_json::array();
         if (module)
@@ -129,6 +138,18 @@ void CollectGameState(nlohmann::ordered_json& s, const DumpDetail& detail)
         if (refs->localPlayer) player = refs->localPlayer;
     }
     s["snakes"] = snakes;
+    if (const MenuSnakeManager* menu = refs ? refs->menuSnakeManager : nullptr) {
+        const SnakeRefsCore* snake = menu->snakeRefsCore;
+        const SnakeSkinModule* skin = snake ? snake->snakeSkinModule : nullptr;
+        const MenuSnakeBlackBodyModule* black = menu->menuSnakeBlackBodyModule;
+        const SnakeSkin_3DModelHeadRefs* head = snake ? snake->snakeSkin_3DModelHeadRefs : nullptr;
+        const bool isBlack = black && black->blackMaterial && head && head->headMeshRenderer &&
+                             head->headMeshRenderer->sharedMaterial() == black->blackMaterial;
+        s["menuSnake"] = {{"shown", menu->menuSnake && menu->menuSnake->activeSelf()},
+                          {"skin", skin && skin->selectedSkin ? nlohmann::ordered_json(skin->selectedSkin->skinID)
+                                                              : nlohmann::ordered_json(nullptr)},
+                          {"black", isBlack}};
+    }
     if (refs && refs->playfieldCenter && refs->playfieldTopRight) {
         vx::Vector3 c = refs->playfieldCenter->position();
         vx::Vector3 corner = refs->playfieldTopRight->position() - c;

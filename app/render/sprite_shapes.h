@@ -8,6 +8,7 @@
 //   crown                                   crown
 //   white, square, pixel, bar, fill, line   plain rectangle
 //   anything else (panels, buttons, ...)    rounded rectangle
+// "skin/<skinId>" sprites are not shapes: the UI pass draws them from the skin (skin_icons.h).
 
 #include <string_view>
 

@@ -1,6 +1,8 @@
 #include "app/render/ui_pass.h"
 
+#include "app/render/skin_icons.h"
 #include "app/render/sprite_shapes.h"
+#include "game/scenes/game_data.h"
 #include "engine/ui/font.h"
 
 #include <algorithm>
@@ -170,8 +172,36 @@ bool UiPass::Init(bool es, std::string& error)
     return true;
 }
 
+bool UiPass::AddSkinIcon(const vx::UIDrawItem& item)
+{
+    if (!SkinIconDiscs(item.sprite, GameData::Get().snakeSkins, discs)) return false;
+    const vx::Vector2 o = item.corners[0];
+    const vx::Vector2 x = item.corners[3] - o;
+    const vx::Vector2 y = item.corners[1] - o;
+    const float side = std::min(x.magnitude(), y.magnitude());
+    if (side <= 0) return true;
+    const vx::Vector2 ux = x.normalized(), uy = y.normalized();
+    for (const IconDisc& d : discs) {
+        const float r = d.radius * side;
+        const vx::Vector2 c = o + x * d.center.x + y * d.center.y;
+        const vx::Vector2 corner = c - (ux + uy) * r;
+        Quad q{};
+        q.origin[0] = corner.x;
+        q.origin[1] = corner.y;
+        q.axisX[0] = ux.x * 2 * r;
+        q.axisX[1] = ux.y * 2 * r;
+        q.axisY[0] = uy.x * 2 * r;
+        q.axisY[1] = uy.y * 2 * r;
+        q.shape[0] = float(int(SpriteShape::Circle));
+        SetColor(q.color, TintIcon(d.color, item.color));
+        quads.push_back(q);
+    }
+    return true;
+}
+
 void UiPass::AddImage(const vx::UIDrawItem& item)
 {
+    if (AddSkinIcon(item)) return;
     Quad q{};
     const vx::Vector2 o = item.corners[0];
     const vx::Vector2 x = item.corners[3] - o;

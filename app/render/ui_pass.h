@@ -11,6 +11,7 @@
 #include "app/render/font_atlas.h"
 #include "app/render/instanced_quads.h"
 #include "app/render/shader.h"
+#include "app/render/skin_icons.h"
 #include "engine/ui/draw_list.h"
 
 #include <string>
@@ -43,6 +44,8 @@ private:
     };
 
     void AddImage(const vx::UIDrawItem& item);
+    /// A "skin/<id>" sprite drawn as its skin's icon; false for any other sprite.
+    bool AddSkinIcon(const vx::UIDrawItem& item);
     void AddText(const vx::UIDrawItem& item);
 
     Shader shader;
@@ -50,6 +53,7 @@ private:
     InstancedQuads batch;
     std::vector<vx::UIDrawItem> items;
     std::vector<Quad> quads;
+    std::vector<IconDisc> discs; // reused by every skin icon
 };
 
 } // namespace vexlo::render

@@ -36,6 +36,15 @@ enum ComponentPhase : uint8_t {
     PhaseCollisionStay = 16,
 };
 
+/// Bits naming the few component kinds that hot walks look up on every object (the UI tree
+/// walk runs several times a frame): an object remembers the kinds ever attached to it, so a
+/// walk skips the type test where the kind was never there.
+enum ComponentKind : uint8_t {
+    KindCanvas = 1,
+    KindCanvasGroup = 2,
+    KindGraphic = 4,
+};
+
 /// Base of everything attached to a GameObject. Not enable-able by itself (see Behaviour).
 class Component {
 public:
@@ -90,6 +99,12 @@ public:
     virtual bool IsEnabledFlag() const { return true; }
     /// The ComponentPhase bits of the hooks this component's class overrides.
     uint8_t OverriddenHooks() const { return phases; }
+    /// The ComponentKind bits of this component's class.
+    uint8_t Kinds() const { return kinds; }
+
+protected:
+    /// Set by the constructors of the kinds above.
+    uint8_t kinds = 0;
 
 private:
     friend class GameObject;

@@ -21,6 +21,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t p
     c.owner = this;
     const uint8_t hooksBefore = componentHooks;
     componentHooks |= phases;
+    componentKinds |= c.Kinds();
     components.push_back(std::move(component));
     ownerWorld->OnComponentAttached(c, phases);
     if (componentHooks != hooksBefore && ownerWorld->onHooksChanged) ownerWorld->onHooksChanged(*this);

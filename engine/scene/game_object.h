@@ -31,6 +31,17 @@ public:
     /// The ComponentPhase bits of every component ever attached (removals do not clear them):
     /// a quick "does anything here override this hook".
     uint8_t ComponentHooks() const { return componentHooks; }
+    /// False when no component of that ComponentKind was ever attached (a hint: true does not
+    /// mean one is still there).
+    bool MayHave(ComponentKind kind) const { return (componentKinds & kind) != 0; }
+    /// The first live component of that kind, found without a type test; null when none.
+    Component* FirstOfKind(ComponentKind kind) const
+    {
+        if (!MayHave(kind)) return nullptr;
+        for (const auto& c : components)
+            if ((c->Kinds() & kind) && !c->destroyed) return c.get();
+        return nullptr;
+    }
     void SetLayer(int l);
 
     Transform& transform() const { return *transformComponent; }
@@ -104,6 +115,7 @@ private:
     std::string objectTag = "Untagged";
     int objectLayer = 0;
     uint8_t componentHooks = 0; // ComponentPhase bits of every component ever attached
+    uint8_t componentKinds = 0; // ComponentKind bits of every component ever attached
     int sceneId = 0;
     uint64_t instanceId = 0;
     bool activeSelfFlag = true;

@@ -16,6 +16,7 @@ enum class RenderMode { ScreenSpaceOverlay };
 class Canvas : public Behaviour
 {
 public:
+    Canvas() { kinds = KindCanvas; }
     int sortingOrder = 0;
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
 

@@ -10,6 +10,7 @@ namespace vx {
 class CanvasGroup : public Behaviour
 {
 public:
+    CanvasGroup() { kinds = KindCanvasGroup; }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

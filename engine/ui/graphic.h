@@ -16,6 +16,7 @@ enum class UIDrawKind { Image, Text };
 class Graphic : public Behaviour
 {
 public:
+    Graphic() { kinds = KindGraphic; }
     Color color = Color::white();
     /// Pointers hit this graphic (inside its rectangle) and stop there.
     bool raycastTarget = true;

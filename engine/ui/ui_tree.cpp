@@ -11,9 +11,13 @@ namespace {
 void Walk(GameObject& object, UIVisit state, bool isRoot, const std::function<void(const UIVisit&)>& visit)
 {
     if (!object.activeSelf()) return;
+    // Kind lookups instead of type tests: this walk runs for every hit test, several a frame.
     if (!isRoot)
-        if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
-    if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->enabled()) {
+        if (const auto* nested = static_cast<const Canvas*>(object.FirstOfKind(KindCanvas));
+            nested && !nested->enabled())
+            return;
+    const auto* g = static_cast<const CanvasGroup*>(object.FirstOfKind(KindCanvasGroup));
+    if (g && g->enabled()) {
         if (g->ignoreParentGroups) {
             state.alpha = g->alpha;
             state.interactable = g->interactable;
@@ -54,7 +58,8 @@ void VisitUITree(const std::function<void(const UIVisit&)>& visit)
         state.canvas = c;
         // Groups above the canvas object still apply.
         for (const Transform* t = c->transform().parent(); t; t = t->parent()) {
-            const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>();
+            const GameObject& above = t->gameObject();
+            const auto* g = static_cast<const CanvasGroup*>(above.FirstOfKind(KindCanvasGroup));
             if (!g || !g->enabled()) continue;
             state.alpha *= g->alpha;
             state.interactable = state.interactable && g->interactable;
@@ -68,7 +73,7 @@ void VisitUITree(const std::function<void(const UIVisit&)>& visit)
 void CollectUIElements(std::vector<UIElement>& out)
 {
     VisitUITree([&out](const UIVisit& v) {
-        Graphic* g = v.object->GetComponent<Graphic>();
+        auto* g = static_cast<Graphic*>(v.object->FirstOfKind(KindGraphic));
         if (g && g->enabled()) out.push_back(UIElement{g, v});
     });
 }

@@ -137,7 +137,7 @@ public:
     SaveManagerVexlo* saveManagerVexlo = nullptr;
     GameManagerVexlo* gameManagerVexlo = nullptr;
 
-    const SnakeSkinsListSO* snakeSkinsListSO = nullptr;
+    SnakeSkinsListSO* snakeSkinsListSO = nullptr;
     const EnergySkinGroupsListSO* energySkinGroupsList = nullptr;
     DoSomethingAtTapX* disableTutorialAtTapX = nullptr;
     vx::GameObject* tutorialCanvas = nullptr;

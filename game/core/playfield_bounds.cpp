@@ -120,7 +120,12 @@ Vector3 PlayfieldBounds::Clamp(const Vector3& p) const
     if (Contains(p)) return p;
     Vector3 edge, outward;
     NearestEdge(p, edge, outward);
-    return Vector3(edge.x, p.y, edge.z);
+    // Rounding can leave the edge point a hair outside; step it in until Contains agrees, so
+    // a clamped point always tests as inside.
+    Vector3 q(edge.x, p.y, edge.z);
+    for (float in = 1e-5f; !Contains(q) && in < 1.0f; in *= 4.0f)
+        q = Vector3(edge.x - outward.x * in, p.y, edge.z - outward.z * in);
+    return q;
 }
 
 Vector3 PlayfieldBounds::Slide(const Vector3& from, const Vector3& step) const

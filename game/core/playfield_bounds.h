@@ -39,7 +39,8 @@ public:
     const std::vector<Region>& Regions() const { return regions; }
 
     bool Contains(const vx::Vector3& position) const;
-    /// `position` when inside, else the nearest point on the edge.
+    /// `position` when inside, else the nearest point on the edge (stepped in by a rounding's width
+    /// where needed, so Contains holds for every result).
     vx::Vector3 Clamp(const vx::Vector3& position) const;
     /// The move of a head at `from` that wants to move by `step`: `step` itself while it stays
     /// inside; at the edge a move of the same length along the edge, on the side the step leans

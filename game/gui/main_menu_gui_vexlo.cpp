@@ -1,4 +1,5 @@
 #include "game/gui/main_menu_gui_vexlo.h"
+#include "game/menu_snake/menu_snake_manager.h"
 
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -130,8 +131,8 @@ void MainMenuGUIVexlo::StartButtonActions()
     if (refs && refs->disableTutorialAtTapX) refs->disableTutorialAtTapX->ResetTapCountAndEnable();
     if (refs && refs->tutorialCanvas) refs->tutorialCanvas->SetActive(true);
     if (refs && refs->guiHudManager) refs->guiHudManager->ShowHudGUI();
-    // The menu snake hides here (MenuSnakeManager.HideMenuSnakeActions) once the showcase exists;
-    // the game-start analytics event (AnalyticsManagerVexlo) joins the SDK's call below.
+    if (refs && refs->menuSnakeManager) refs->menuSnakeManager->HideMenuSnakeActions();
+    // The game-start analytics event (AnalyticsManagerVexlo) joins the SDK's call below.
     OmbrelManagerVexlo::OnGameStarted();
 
     if (!startWasPressed) {
@@ -188,9 +189,13 @@ void MainMenuGUIVexlo::ShowShopButtonActions()
         return;
     }
     if (OMGuiVexloMainMenu::instance) OMGuiVexloMainMenu::instance->HideGUI();
+    ManagersRefs* refs = Refs();
+    if (refs && refs->menuSnakeManager) refs->menuSnakeManager->ShopActions();
     if (ShopItems* items = shop->Catalogue()) items->HideShopButtonNotification();
-    shop->ShowGUI([] {
+    shop->ShowGUI([this] {
         if (OMGuiVexloMainMenu::instance) OMGuiVexloMainMenu::instance->ShowGUI();
+        ManagersRefs* r = Refs();
+        if (r && r->menuSnakeManager) r->menuSnakeManager->ShowMenuSnakeActions();
     });
 }
 

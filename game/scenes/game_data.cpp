@@ -3,6 +3,7 @@
 #include "engine/storage/data_path.h"
 #include "game/gui/tips_manager_vexlo.h"
 #include "game/shop/shop_catalogue_file.h"
+#include "game/skins/link_shop_skins.h"
 
 namespace vexlo {
 
@@ -16,6 +17,8 @@ bool GameData::Load(std::string& error)
 {
     SnakeSizeListSO sizes;
     if (!sizes.Load(vx::DataPath("snake_sizes.json"), error)) return false;
+    SnakeSkinsListSO skins;
+    if (!skins.Load(vx::DataPath("skins.json"), error)) return false;
     NameFromListGeneratorZarnik names;
     if (!NameFromListGeneratorZarnik::LoadFromFile(vx::DataPath("names.json"), names, error)) return false;
     std::string tipsUniqueID;
@@ -23,7 +26,9 @@ bool GameData::Load(std::string& error)
     if (!TipsManagerVexlo::LoadFromFile(vx::DataPath("tips.json"), tipsUniqueID, tipKeys, error)) return false;
     ShopItems shopItems;
     if (!LoadShopCatalogue(vx::DataPath("shop.json"), shopItems, error)) return false;
+    if (!LinkShopSkins(shopItems, skins, error, vx::DataPath("shop.json"))) return false;
     Get().snakeSizes = std::move(sizes);
+    Get().snakeSkins = std::move(skins);
     Get().shopItems = std::move(shopItems);
     Get().shopItemsContainer.shopItems = &Get().shopItems;
     Get().tipsUniqueID = std::move(tipsUniqueID);

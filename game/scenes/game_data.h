@@ -2,6 +2,7 @@
 // GameData: the data assets of data/, loaded and validated once at start-up.
 
 #include "game/ai/name_from_list_generator_zarnik.h"
+#include "game/skins/snake_skins_list_so.h"
 #include "game/shop/shop_items.h"
 #include "game/snake/snake_size_list_so.h"
 #include "game/util/timey_tracker.h"
@@ -15,6 +16,8 @@ namespace vexlo {
 class GameData {
 public:
     SnakeSizeListSO snakeSizes;
+    /// Every snake skin; the scene enables it (seeds its draws) and builds its templates.
+    SnakeSkinsListSO snakeSkins;
     NameFromListGeneratorZarnik names;
     /// The skin catalogue with its runtime state (loaded from the save game when enabled), and
     /// the container asset that points at it.

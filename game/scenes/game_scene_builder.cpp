@@ -27,6 +27,7 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/game_loop_screens_builder.h"
+#include "game/scenes/menu_snake_builder.h"
 #include "game/scenes/screens_builder.h"
 #include "game/scenes/snake_templates.h"
 #include "game/services/empty_purchase_delegate.h"
@@ -36,6 +37,10 @@
 #include "game/shop/save_manager_vexlo.h"
 #include "game/util/timey_tracker_referencor.h"
 #include "game/pickups/pickups_scene.h"
+#include "game/pickups/ground_skin.h"
+#include "game/skins/snake_skins_list_so.h"
+#include "game/snake/snake_kill_module.h"
+#include "engine/math/random.h"
 #include "game/snake/snake_arena_parts.h"
 #include "game/snake/snake_assembly.h"
 #include "game/snake/io_player_data.h"
@@ -58,6 +63,22 @@ namespace vexlo {
 using vx::GameObject;
 using vx::Quaternion;
 using vx::Vector3;
+
+namespace {
+
+// The seed of the look generator (skin draws, blinks): taken from the game generator's state
+// without drawing from it, so one game seed gives one set of looks and the game's own draws
+// stay as they were.
+uint32_t LookSeed()
+{
+    const vx::RandomGenerator::State s = vx::Random::GetState();
+    uint32_t h = 2166136261u;
+    for (uint32_t word : s.s)
+        h = (h ^ word) * 16777619u;
+    return h;
+}
+
+} // namespace
 
 void GameSceneBuilder::BuildBootScene(vx::Runtime& runtime)
 {
@@ -131,6 +152,11 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     energy.energyLayer = GameLayers::Energy;
     BuildEnergyObjects(world, refs, instantiation, energy);
     GameData::Get().names.OnEnable();
+    SnakeSkinsListSO& skins = GameData::Get().snakeSkins;
+    skins.OnEnable(LookSeed());
+    refs.snakeSkinsListSO = &skins;
+    refs.groundSkinsModule = &managers.AddComponent<GroundSkinsModule>();
+    refs.groundSkinsModule->lastSelectedSkin = bounds.GetComponent<GroundSkin>();
     refs.nameFromListGeneratorZarnik = &GameData::Get().names;
 
     BuildSnake(runtime, v, t, true, v.playerName, v.playerStart, v.playerStartHeading);
@@ -152,6 +178,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
 
     BuildServices(world, refs);
     GameLoopScreensBuilder::Build(world, refs, v);
+    MenuSnakeBuilder::Build(world, refs, v, t);
 
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.
@@ -205,6 +232,7 @@ PlayfieldBounds& GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSc
     ground.transform().SetPosition(center);
     ground.transform().SetLocalScale(Vector3(2 * radius, 1, 2 * radius));
     ground.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, vx::Material::Create("Ground", v.groundColor));
+    ground.AddComponent<GroundSkin>().colorToPreventVisibility = v.groundColorClass;
 
     GameObject& walls = world.CreateObject("Walls");
     const vx::MaterialPtr wallMaterial = vx::Material::Create("Wall", v.wallColor);
@@ -255,6 +283,10 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
         v.headContactOffset + v.headContactRadius + v.bodyRadius + 5 * v.respawnClearanceStep;
     SnakeRefsCore& core = AssembleSnake(world, assembly);
     GameObject& root = core.gameObject();
+    if (core.snakeKillModule) {
+        core.snakeKillModule->flashPlayerBodyWhite = v.killerFlashes;
+        core.snakeKillModule->flashAllSnakeBodiesWhite = v.killerFlashes;
+    }
 
     GameObject& arrowObject = world.CreateObject("Arrow", &root.transform());
     auto& arrow = arrowObject.AddComponent<SnakeArrowController>();

@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "game/skins/colors_enum.h"
 
 namespace vexlo {
 
@@ -21,6 +22,8 @@ struct GameSceneValues {
     /// How far inside the rim a head is kept (about a head's radius).
     float arenaHeadMargin = 1.0f;
     vx::Color groundColor{0.13f, 0.16f, 0.24f, 1};
+    /// The colour class of skins that would vanish on the ground (a dark ground hides none).
+    ColorsEnum groundColorClass = ColorsEnum::None;
     vx::Color wallColor{0.36f, 0.38f, 0.5f, 1};
 
     // Roster. 19 computer snakes and the player: enough that the player meets someone every few
@@ -36,7 +39,7 @@ struct GameSceneValues {
     float playerStartHeading = 0;
     /// Parts behind the head at start: with the head, the respawn length of 7 entries.
     int beginSize = 6;
-    /// Body spacing of the default skin (skins set it once they exist).
+    /// Body spacing before a skin is worn (skins bring their own).
     float minDistanceToHead = 1.2f;
     const char* playerName = "You";
 
@@ -52,7 +55,9 @@ struct GameSceneValues {
     bool testAutoStartGame = false;
     bool editorImmediateStartGamePlay = true;
 
-    // Snake looks until skins exist.
+    /// A kill flashes the killer's body white (the player's and computer snakes').
+    bool killerFlashes = true;
+    // Looks of snakes built without a skin (tests and tools); the scene's snakes wear skins.
     vx::Color playerColor{0.35f, 0.85f, 0.35f, 1};
     vx::Color computerColor{0.85f, 0.45f, 0.3f, 1};
     vx::Color arrowColor{1, 1, 1, 0.8f};
@@ -126,6 +131,26 @@ struct GameSceneValues {
     vx::Color bannerBarColor{0, 0, 0, 1};
     vx::Color heartColor{0.92f, 0.22f, 0.3f, 1};
     const char* gameTitle = "VEXLO";
+    // Menu showcase, far from the arena: the snake on its anchors, its floor and the camera's
+    // two viewpoints (offsets from the showcase origin; the shop's looks from higher up so the
+    // snake shows above the shop's tiles).
+    vx::Vector3 menuSnakeOrigin{0, 0, -400};
+    int menuSnakeParts = 16;
+    float menuSnakeSpacing = 0.9f;
+    /// Width of the head's sway and the seconds of one leg.
+    float menuSnakeSway = 3;
+    float menuSnakeSwayLeg = 0.6f;
+    vx::Vector3 menuCameraOffset{0, 9, -9};
+    vx::Vector3 menuCameraLookAt{0, 0, 4.5f};
+    vx::Vector3 shopCameraOffset{0, 16, -22};
+    vx::Vector3 shopCameraLookAt{0, -10, -1.7f};
+    float menuCameraFieldOfView = 60;
+    float menuCameraMoveDuration = 1;
+    float menuGroundDiameter = 26;
+    vx::Color menuGroundColor{0.16f, 0.2f, 0.3f, 1};
+    vx::Color menuOrbColor{1, 0.8f, 0.25f, 1};
+    /// A locked skin shows as a black silhouette (always with the arrows shop layout).
+    bool menuSnakeBlackWhileLocked = false;
     /// The crown arrow's distance from the screen edges, in pixels.
     float indicatorPadding = 70;
     // Shop.

@@ -19,7 +19,11 @@
 #include "game/core/strings_vexlo.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_scene_builder.h"
+#include "game/scenes/menu_snake_preview_builder.h"
+#include "game/scenes/skin_templates.h"
 #include "game/scenes/snake_templates.h"
+#include "game/pickups/ground_skin.h"
+#include "game/skins/snake_skins_statics.h"
 #include "game/gui/gui_statics.h"
 #include "game/gui/pause_manager_vexlo.h"
 #include "game/score/score_statics.h"
@@ -43,11 +47,20 @@ std::unique_ptr<SnakeTemplates>& Templates()
     return templates;
 }
 
+std::unique_ptr<SkinTemplates>& SkinTemplatesHolder()
+{
+    static std::unique_ptr<SkinTemplates> templates;
+    return templates;
+}
+
 bool Prepare(vx::SceneManager& scenes, const GameSceneValues& values, std::string& error)
 {
     if (!GameData::Load(error)) return false;
     ResetStaticGameState();
     Templates() = std::make_unique<SnakeTemplates>(SnakeTemplates::Make(values));
+    SkinTemplatesHolder() = std::make_unique<SkinTemplates>();
+    SkinTemplatesHolder()->Bind(GameData::Get().snakeSkins, values);
+    MenuSnakePreviewBuilder::MakeTemplates(GameData::Get().snakeSkins, values, SkinTemplatesHolder()->menuSnakes);
     if (scenes.sceneCountInBuildSettings() == 0) {
         scenes.Register("Boot", [](vx::Runtime& rt) { GameSceneBuilder::BuildBootScene(rt); });
         scenes.Register("Game", [values](vx::Runtime& rt) {
@@ -65,6 +78,20 @@ bool LoadGameSceneForTest(vx::Runtime& runtime, const GameSceneValues& values, s
 {
     if (!Prepare(runtime.scenes(), values, error)) return false;
     runtime.scenes().LoadSceneNow(1);
+    return true;
+}
+
+bool LoadMenuSnakePreview(vx::Runtime& runtime, std::string& error)
+{
+    const GameSceneValues values;
+    if (!Prepare(runtime.scenes(), values, error)) return false;
+    // Registered in this runtime only: the game's own scene list never reaches it.
+    int index = runtime.scenes().BuildIndexOf("MenuSnakePreview");
+    if (index < 0)
+        index = runtime.scenes().Register("MenuSnakePreview", [values](vx::Runtime& rt) {
+            MenuSnakePreviewBuilder::Build(rt, values, SkinTemplatesHolder()->menuSnakes);
+        });
+    runtime.scenes().LoadSceneNow(index);
     return true;
 }
 
@@ -114,6 +141,8 @@ void ResetStaticGameState()
     ResetShopStatics();
     ResetServicesStaticState();
     ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
+    GroundSkinEvents::ClearAll();
+    ResetSkinsStaticState();
 }
 
 } // namespace vexlo

@@ -25,6 +25,11 @@ bool LoadGameSceneForTest(vx::Runtime& runtime, const GameSceneValues& values, s
 /// The same with the scene's own designer values.
 bool LoadGameSceneForTest(vx::Runtime& runtime);
 
+/// The designer's menu-snake preview scene (one template per skin, "PREV" and "NEXT"), built
+/// into a runtime of its own; the game's scene list does not hold it. False with `error` set
+/// when a data file is bad.
+bool LoadMenuSnakePreview(vx::Runtime& runtime, std::string& error);
+
 /// Writes whatever the game stored in memory (save game and preferences) before the process exits.
 void SaveAllOnExit();
 

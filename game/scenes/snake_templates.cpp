@@ -114,18 +114,20 @@ vx::Prefab SnakeTemplates::MakeHead(const GameSceneValues& v, const vx::Color& c
                           eating.SetLayer(GameLayers::HeadTrigger);
                           module.energyEatingTrigger = &TriggerSphere(eating, v.energyEatingRadius);
 
-                          GameObject& model = Child(world, head, "Model", Vector3::zero());
+                          // The plain model is the head's first skin object: a skin swaps
+                          // it for its own head model under the same parent.
+                          GameObject& skinParent = Child(world, head, "SkinParent", Vector3::zero());
+                          module.skinParent = &skinParent.transform();
+                          GameObject& model = Child(world, skinParent, "Model", Vector3::zero());
                           model.transform().SetLocalScale(Vector3::one() * (2 * v.headRadius));
                           model.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, material);
                           module.snakeHead3DModelTransform = &model.transform();
+                          module.skinTransform = &model.transform();
                           part.bodyMeshRenderer = model.GetComponent<vx::MeshRenderer>();
 
                           module.dustParticlesPoint = &Child(world, head, "DustParticlesPoint", {0, 0, 0.5f}).transform();
                           module.energyTweenToPoint = &Child(world, head, "EnergyTweenToPoint", {0, 0, 0.5f}).transform();
                           module.arrowPoint = &Child(world, head, "ArrowPoint", Vector3::zero()).transform();
-                          GameObject& skinParent = Child(world, head, "SkinParent", Vector3::zero());
-                          module.skinParent = &skinParent.transform();
-                          module.skinTransform = &Child(world, skinParent, "SkinTransform", Vector3::zero()).transform();
                           module.startScaleTransform = &Child(world, head, "StartScale", Vector3::zero()).transform();
                           module.invincibilityVFXPoint =
                               &Child(world, head, "InvincibilityVFXPoint", Vector3::zero()).transform();

@@ -2,6 +2,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/scene/world.h"
+#include "game/skins/snake_skin_modules.h"
 #include "game/core/tags_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/io_player_refs_core.h"
@@ -61,6 +62,7 @@ SnakeRefsCore& AssembleSnake(vx::World& world, const SnakeAssembly& assembly)
     core.snakeModule_MoveHeadOnly = &headOnly;
 
     AddArenaModulesToSnake(root, core, assembly.arena);
+    AddSkinModulesToSnake(root, core);
     ioRefs.ioEatablePlayer = core.iOEatablePlayer;
     return core;
 }

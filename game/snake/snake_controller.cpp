@@ -134,6 +134,8 @@ void SnakeController::OnStartGamePlay()
 {
     const SnakeDestroyerModule* destroyer = snakeRefsCore ? snakeRefsCore->SnakeDestroyerModule : nullptr;
     if (destroyer && destroyer->isDestroyed) return;
+    // The menu showcase's snake stays hidden while a game is played.
+    if (snakeRefsCore && snakeRefsCore->IsMenuSnake()) return;
     UnPauseSnake();
 }
 

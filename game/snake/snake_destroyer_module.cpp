@@ -1,7 +1,11 @@
 #include "game/snake/snake_destroyer_module.h"
 
+#include "game/core/playfield_bounds.h"
+
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_head_module.h"
+#include "game/skins/snake_skin_module.h"
+#include "game/menu_snake/menu_snake_manager.h"
 #include "game/score/crown_module_zarnik.h"
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
@@ -264,7 +268,7 @@ void SnakeDestroyerModule::ShowMainMenuActions(const std::string& bestProgressSt
         refs && refs->oMGuiVexloMainMenu ? refs->oMGuiVexloMainMenu : OMGuiVexloMainMenu::instance;
     if (menu) menu->ShowGUI(bestProgressString, playerName, bestProgressRatio, {});
     if (refs && refs->tipsManagerVexlo) refs->tipsManagerVexlo->ShowNextLabel();
-    // The menu snake comes back here (MenuSnakeManager.ShowMenuSnakeActions) once the showcase exists.
+    if (refs && refs->menuSnakeManager) refs->menuSnakeManager->ShowMenuSnakeActions();
 }
 
 void SnakeDestroyerModule::LeaveGameForMainMenu()
@@ -286,8 +290,9 @@ void SnakeDestroyerModule::LeaveGameForMainMenu()
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
 {
-    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) and the
-    // shop skin (SnakeSkinModule.ApplySelectedShopSkin) run here once they exist.
+    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) run here
+    // once ground rotation exists.
+    if (snakeRefsCore && snakeRefsCore->snakeSkinModule) snakeRefsCore->snakeSkinModule->ApplySelectedShopSkin(true);
     CameraFollowZarnik* follow = CameraFollowZarnik::instance;
     if (follow && snakeRefsCore && snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead()) {
         SnakeHeadModule* head = snakeRefsCore->snakeHeadModule;
@@ -343,10 +348,19 @@ void SnakeDestroyerModule::MoveSnakeToNewPosition(int positionsChecksCount)
     isDestroyed = false;
 }
 
-vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCount)
+vx::Vector3 SnakeDestroyerModule::RandomRespawnCandidate() const
 {
     EnergySpawnManager* arena = EnergySpawnManager::instance;
-    vx::Vector3 p = arena ? arena->GetRandomPosition() : vx::Vector3{};
+    const vx::Vector3 p = arena ? arena->GetRandomPosition() : vx::Vector3{};
+    // Orbs may lie out to the wall ring, heads stop a margin inside it: a head placed on an
+    // orb spot beyond the bounds would start outside the playable area.
+    const ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    return refs && refs->playfieldBounds ? refs->playfieldBounds->Clamp(p) : p;
+}
+
+vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCount)
+{
+    vx::Vector3 p = RandomRespawnCandidate();
     if (positionsChecksCount <= 0) return p;
 
     const SnakeRefsCore* local =
@@ -363,7 +377,7 @@ vx::Vector3 SnakeDestroyerModule::GetSafeRespawnPosition(int positionsChecksCoun
                                     (local->snakeModule->GetHead()->position() - p).sqrMagnitude() < r2;
             if (!playerNear && ClearOfOtherSnakes(p)) return p;
         }
-        p = arena ? arena->GetRandomPosition() : vx::Vector3{};
+        p = RandomRespawnCandidate();
         if (checks <= 1) return p;
         --checks;
     }

@@ -84,6 +84,7 @@ public:
     void MoveSnakeToNewPosition();
     void MoveSnakeToNewPosition(int positionsChecksCount);
     /// The respawn search without moving anything; the last random point when no try succeeds.
+    /// Every point is inside the playfield bounds.
     /// A spot with no snake within nearbyPlayerRadius is taken. A computer snake also takes a
     /// spot with snakes near but the player's head farther than nearbyPlayerRadius, as long as
     /// no other snake's collider lies within respawnClearance.
@@ -115,6 +116,8 @@ private:
     /// No collider of another snake within respawnClearance of `p` (a result buffer filled by
     /// this snake's own colliders counts as not clear: the rest went uncounted).
     bool ClearOfOtherSnakes(const vx::Vector3& p);
+    /// A random spot of the orb area, moved inside the playfield bounds.
+    vx::Vector3 RandomRespawnCandidate() const;
 
     int deathFrame = -1;
     double deathFixedTime = -1;

@@ -8,6 +8,7 @@
 #include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/score/score_up_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
+#include "game/skins/snake_flash_body_module.h"
 #include "game/snake/snake_refs_core.h"
 
 namespace vexlo {
@@ -55,16 +56,14 @@ void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
         if (killedSnake && refs && refs->scoreUpManagerVexlo)
             refs->scoreUpManagerVexlo->ShowKillScoreup(killedSnake->ioPlayerData ? killedSnake->ioPlayerData->playerColor
                                                                                   : vx::Color::white());
-        if (flashPlayerBodyWhite) {
-            // The killer's body flashes white here (SnakeFlashBodyModule) once the effects exist.
-        }
+        if (flashPlayerBodyWhite && snakeRefsCore->snakeFlashBodyModule)
+            snakeRefsCore->snakeFlashBodyModule->FlashSnakeBodyWhite();
         // The kill vibration (VibrationManagerVexlo) and the fever credit
         // (FeverModeTimerModule.TryRegisterKill) run here once they exist.
         return;
     }
-    if (flashAllSnakeBodiesWhite) {
-        // The killer's body flashes white here (SnakeFlashBodyModule) once the effects exist.
-    }
+    if (flashAllSnakeBodiesWhite && snakeRefsCore->snakeFlashBodyModule)
+        snakeRefsCore->snakeFlashBodyModule->FlashSnakeBodyWhite();
 }
 
 void SnakeKillModule::ResetKillCount()

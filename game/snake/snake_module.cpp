@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "game/core/managers_refs.h"
+#include "game/skins/snake_skin_module.h"
 #include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_controller.h"
@@ -38,8 +39,13 @@ void SnakeModule::Start()
     if (autoCreateHead) CreateHead();
     if (bodyParts.empty()) return;
 
-    if (snakeRefsCore && snakeRefsCore->IsAI()) {
-        // A random skin is applied here once skins exist.
+    // Skins dress the head before the starting body is added, so every part takes the skin.
+    // The menu snake is dressed by the showcase instead.
+    if (snakeRefsCore && snakeRefsCore->snakeSkinModule && !snakeRefsCore->IsMenuSnake()) {
+        if (snakeRefsCore->IsAI())
+            snakeRefsCore->snakeSkinModule->ApplySkinRandom();
+        else
+            snakeRefsCore->snakeSkinModule->ApplySelectedShopSkin(false);
     }
 
     SnakeBodyPart* headPart = snakeBodyParts.empty() ? nullptr : snakeBodyParts[0];

@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "game/ai/snake_ai_module.h"
 #include "game/pickups/energy_spawn_manager.h"
+#include "game/skins/snake_skin_module.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -145,7 +146,7 @@ void SnakeSizeModule::AddBodyPart(const vx::Vector3& newBodyPartPosition)
     bodyPart->snakeRefsCore = snakeRefsCore;
     if (bodyPart->colliderMine) bodyPart->colliderMine->SetEnabled(true);
 
-    // The selected material skin is applied to the new part here once skins exist.
+    if (SnakeSkinModule* skin = snakeRefsCore->snakeSkinModule) skin->UpdateBodyPartWithSkinParams(*bodyPart);
 
     const float scale = GetSnakeScale();
     part.transform().SetLocalScale(vx::Vector3(scale, scale, scale));

@@ -327,6 +327,36 @@ class Shop(unittest.TestCase):
         self.assertIn("shop.json: field \"items[3].price\": expected an integer >= 0", p.stderr)
 
 
+class Skins(unittest.TestCase):
+    def test_every_snake_wears_a_skin_no_computer_wears_the_players_and_the_menu_snake_leaves_for_play(self):
+        path = script("0.05 dump\n" + PLAY)
+        out, _ = run("--seconds", "40", "--seed", "9", "--script", path, "--dump", "-", "--dump-every", "120")
+        states = lines(out)
+        self.assertEqual(states[0]["menuSnake"], {"shown": True, "skin": "classic", "black": False})
+        for state in states[1:]:
+            self.assertFalse(state["menuSnake"]["shown"])
+            player = next(s for s in state["snakes"] if s["type"] == "LocalPlayer")
+            self.assertEqual(player["skin"], "classic")
+            for s in state["snakes"]:
+                self.assertIsNotNone(s["skin"], s["name"])
+                if s["type"] == "AI":
+                    self.assertNotEqual(s["skin"], player["skin"], f"{s['name']} at frame {state['frame']}")
+
+    def test_a_bad_skin_file_stops_start_up_naming_the_file_and_the_field(self):
+        data = tempfile.mkdtemp(dir=TMP)
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+        subprocess.run(["cp", "-r", source + "/.", data], check=True)
+        with open(os.path.join(data, "skins.json")) as f:
+            skins = json.load(f)
+        skins["skins"][4]["pattern"] = "spots"
+        with open(os.path.join(data, "skins.json"), "w") as f:
+            json.dump(skins, f)
+        p = subprocess.run([VEXLO, "--headless", "--frames", "3", "--save-dir", tempfile.mkdtemp(dir=TMP)],
+                           capture_output=True, text=True, env={**os.environ, "VEXLO_DATA_DIR": data})
+        self.assertEqual(p.returncode, 2)
+        self.assertIn("skins.json: field \"skins[4].pattern\": expected one of \"solid\"", p.stderr)
+
+
 class GameLoop(unittest.TestCase):
     def test_ten_minutes_of_autoplay_close_the_loop_game_after_game(self):
         dump = os.path.join(TMP, "loop.jsonl")

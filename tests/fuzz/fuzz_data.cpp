@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the loaders of the data files (the size table, the name list and the
-// shop catalogue, chosen by the first byte): a bad file is refused with a message naming it, and
+// Feeds arbitrary bytes to the loaders of the data files (the size table, the name list, the
+// shop catalogue and the skin list, chosen by the first byte): a bad file is refused with a message naming it, and
 // a table that loads is usable as the game uses it.
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include "game/ai/name_from_list_generator_zarnik.h"
 #include "game/shop/shop_catalogue_file.h"
 #include "game/shop/shop_items.h"
+#include "game/skins/snake_skins_list_so.h"
 #include "game/snake/snake_size_list_so.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -18,6 +19,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::string error;
+    if (data[0] & 4) {
+        vexlo::SnakeSkinsListSO skins;
+        if (!skins.LoadFromText(text, "skins.json", error)) {
+            if (error.find("skins.json") == std::string::npos || !skins.list.empty()) std::abort();
+            return 0;
+        }
+        // A list that loads dresses any part and hands out every skin once per cycle.
+        if (skins.list.empty()) std::abort();
+        for (const vexlo::SnakeSkinSO& skin : skins.list) {
+            if (!skin.materialType_headMaterial || skin.bodyMaterials.empty()) std::abort();
+            for (int part = 0; part < 600; ++part)
+                if (!skin.BodyMaterialFor(part)) std::abort();
+        }
+        skins.OnEnable(1);
+        for (size_t i = 0; i < skins.list.size(); ++i)
+            if (!skins.GetRandomUniqueSkin()) std::abort();
+        if (!skins.temporaryList.empty()) std::abort();
+        return 0;
+    }
     if (data[0] & 2) {
         vexlo::ShopItems shop;
         if (!vexlo::LoadShopCatalogueFromText(text, "shop.json", shop, error)) {

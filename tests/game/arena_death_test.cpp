@@ -162,5 +162,18 @@ TEST_F(ArenaDeathTest, AResultBufferOfLengthZeroAcceptsTheFirstPoint)
     EXPECT_NE(Destroyer(0).GetSafeRespawnPosition(100), first);
 }
 
+TEST_F(ArenaDeathTest, RespawnPointsStayInsideThePlayfieldBounds)
+{
+    // Orbs lie out to the wall ring and heads stop a margin inside it: no respawn point, taken
+    // or given up on, may be beyond the bounds.
+    Build({{true, {0, 0, 0}}, {false, {30, 0, 0}}});
+    Destroyer(1).colliders.assign(4, nullptr);
+    Frame();
+    for (int i = 0; i < 2000; ++i) {
+        const vx::Vector3 p = Destroyer(1).GetSafeRespawnPosition(1 + i % 3);
+        ASSERT_TRUE(bounds->Contains(p)) << p.x << ", " << p.z;
+    }
+}
+
 } // namespace
 } // namespace vexlo::test

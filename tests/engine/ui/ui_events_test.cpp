@@ -65,6 +65,21 @@ TEST_F(UIHitTest, ThingsThatDoNotTakePointers)
     popup.gameObject().SetActive(true);
     top.GetComponent<vx::Canvas>()->SetEnabled(false);
     EXPECT_EQ(es.Raycast(p)->name(), "Floor") << "canvas disabled";
+    top.GetComponent<vx::Canvas>()->SetEnabled(true);
+
+    // Graphics added to or removed from an object after it was built.
+    GameObject& late = UI::CreateElement("Late", top.transform());
+    late.GetComponent<RectTransform>()->Place({0, 0}, {100, 100}, p);
+    late.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    late.GetComponent<RectTransform>()->SetAnchoredPosition(p);
+    ASSERT_EQ(es.Raycast(p)->name(), "Popup");
+    popup.gameObject().SetActive(false);
+    late.AddComponent<Image>();
+    Step();
+    EXPECT_EQ(es.Raycast(p)->name(), "Late") << "a graphic added later";
+    runtime.world().Destroy(*late.GetComponent<Image>());
+    Step();
+    EXPECT_EQ(es.Raycast(p)->name(), "Floor") << "a destroyed graphic";
     canvas.SetActive(false);
     EXPECT_EQ(es.Raycast(p), nullptr);
 }
