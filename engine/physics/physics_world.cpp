@@ -569,57 +569,100 @@ void PhysicsWorld::NextEpoch()
     }
 }
 
-// Each search misses the cache on its buckets and on the records of its candidates. Both are
-// fetched ahead: the next search's buckets while this one runs, and every candidate's record
+// The proxies of one body (a head and its triggers) search the grid once, over the union of
+// their boxes, when that covers no more cells than their own searches would; each candidate is
+// then tested against each of them, as its own search would have. A body spread wide searches
+// per proxy. Each search misses the cache on its buckets and on the records of its candidates:
+// the next search's buckets are fetched while this one runs, and every candidate's record
 // (gathered from the buckets first) before the first is tested.
 void PhysicsWorld::FindPairs()
 {
     tracker.BeginStep();
     ProxyRecord* const record = records.data();
-    const size_t searches = bodyProxies.size();
-    if (searches > 0) grid.PrefetchCells(GridBroadphase::SearchRange(record[bodyProxies[0]].bounds));
-    for (size_t n = 0; n < searches; ++n) {
-        const uint32_t i = bodyProxies[n];
-        if (n + 1 < searches) grid.PrefetchCells(GridBroadphase::SearchRange(record[bodyProxies[n + 1]].bounds));
-        const ProxyRecord ri = record[i];
-        const Rigidbody* body = bodyOf[i];
+    searches.clear();
+    for (const Rigidbody* b : bodies) {
+        int64_t ownCells = 0;
+        Aabb unionBox{};
+        bool any = false;
+        for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
+            const Aabb& box = record[p].bounds;
+            const CellRange own = GridBroadphase::SearchRange(box);
+            if (own.empty()) continue;
+            ownCells += own.cellCount();
+            unionBox = any ? Aabb{Vector3::Min(unionBox.min, box.min), Vector3::Max(unionBox.max, box.max)} : box;
+            any = true;
+        }
+        if (!any) continue;
+        const CellRange joint = GridBroadphase::SearchRange(unionBox);
+        if (joint.cellCount() <= ownCells) {
+            searches.push_back({joint, b->firstProxy, true});
+            continue;
+        }
+        for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
+            const CellRange own = GridBroadphase::SearchRange(record[p].bounds);
+            if (!own.empty()) searches.push_back({own, p, false});
+        }
+    }
+
+    const auto test = [&](uint32_t i, uint32_t j, const Rigidbody* body) {
+        const ProxyRecord& ri = record[i];
+        const ProxyRecord& rj = record[j];
+        const uint8_t fj = rj.flags;
+        // Two proxies with bodies meet twice; the lower id keeps the pair.
+        if ((fj & FlagHasBody) && (j < i || bodyOf[j] == body)) return;
+        const bool trigger = ((ri.flags | fj) & FlagTrigger) != 0;
+        if (!trigger && !((ri.flags | fj) & FlagDynamic)) return;
+        if (!ri.bounds.Overlaps(rj.bounds)) return;
+        if (!layerMatrix.Collides(ri.layer, rj.layer)) return;
+        ContactPair pair;
+        const uint32_t si = details[i].serial, sj = details[j].serial;
+        const bool iFirst = si < sj;
+        pair.a = iFirst ? i : j;
+        pair.b = iFirst ? j : i;
+        pair.key = iFirst ? (uint64_t(si) << 32) | sj : (uint64_t(sj) << 32) | si;
+        pair.trigger = trigger;
+        ContactGeometry* geometry = trigger ? nullptr : &pair.geometry;
+        if (ri.shapeBits & rj.shapeBits & ShapeSphere) {
+            const ProxyDetail& da = details[pair.a];
+            const ProxyDetail& db = details[pair.b];
+            if (!SpheresOverlap(da.center, da.radius, db.center, db.radius, geometry)) return;
+        } else {
+            WorldShape sa, sb;
+            if (!ShapesOverlap(ShapeOf(pair.a, sa), ShapeOf(pair.b, sb), geometry)) return;
+        }
+        tracker.Add(pair);
+    };
+
+    const size_t count = searches.size();
+    if (count > 0) grid.PrefetchCells(searches[0].range);
+    for (size_t n = 0; n < count; ++n) {
+        const Search& search = searches[n];
+        if (n + 1 < count) grid.PrefetchCells(searches[n + 1].range);
+        const uint32_t first = uint32_t(search.proxy);
+        const Rigidbody* body = bodyOf[first];
         nearIds.clear();
-        grid.ForEachNear(ri.bounds, [&](uint32_t j) {
+        grid.ForEach(search.range, [&](uint32_t j) {
             nearIds.push_back(j);
             return true;
         });
         for (uint32_t j : nearIds) __builtin_prefetch(&record[j]);
         NextEpoch();
         const uint32_t searchEpoch = epoch;
-        record[i].epoch = searchEpoch;
+        if (search.wholeBody) {
+            for (int32_t p = search.proxy; p >= 0; p = nextInBody[size_t(p)]) record[p].epoch = searchEpoch;
+        } else {
+            record[first].epoch = searchEpoch;
+        }
         for (uint32_t j : nearIds) {
             ProxyRecord& rj = record[j];
             if (rj.epoch == searchEpoch) continue;
             rj.epoch = searchEpoch;
-            const uint8_t fj = rj.flags;
-            // Two proxies with bodies meet twice; the lower id keeps the pair.
-            if ((fj & FlagHasBody) && (j < i || bodyOf[j] == body)) continue;
-            const bool trigger = ((ri.flags | fj) & FlagTrigger) != 0;
-            if (!trigger && !((ri.flags | fj) & FlagDynamic)) continue;
-            if (!ri.bounds.Overlaps(rj.bounds)) continue;
-            if (!layerMatrix.Collides(ri.layer, rj.layer)) continue;
-            ContactPair pair;
-            const uint32_t si = details[i].serial, sj = details[j].serial;
-            const bool iFirst = si < sj;
-            pair.a = iFirst ? i : j;
-            pair.b = iFirst ? j : i;
-            pair.key = iFirst ? (uint64_t(si) << 32) | sj : (uint64_t(sj) << 32) | si;
-            pair.trigger = trigger;
-            ContactGeometry* geometry = trigger ? nullptr : &pair.geometry;
-            if (ri.shapeBits & rj.shapeBits & ShapeSphere) {
-                const ProxyDetail& da = details[pair.a];
-                const ProxyDetail& db = details[pair.b];
-                if (!SpheresOverlap(da.center, da.radius, db.center, db.radius, geometry)) continue;
-            } else {
-                WorldShape sa, sb;
-                if (!ShapesOverlap(ShapeOf(pair.a, sa), ShapeOf(pair.b, sb), geometry)) continue;
+            if (!search.wholeBody) {
+                test(first, j, body);
+                continue;
             }
-            tracker.Add(pair);
+            for (int32_t p = search.proxy; p >= 0; p = nextInBody[size_t(p)])
+                if (GridBroadphase::Binnable(record[p].bounds)) test(uint32_t(p), j, body);
         }
     }
 }

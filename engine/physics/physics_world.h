@@ -237,6 +237,13 @@ private:
     };
     std::vector<Candidate> candidates;
     std::vector<uint32_t> nearIds; // one pair search's candidates, gathered from the grid
+    struct Search
+    {
+        CellRange range;
+        int32_t proxy;  // the proxy searching, or the first of its body's chain
+        bool wholeBody; // every proxy of the body's chain, over the union of their boxes
+    };
+    std::vector<Search> searches; // this step's pair searches
     void KeepLayer(int layerMask); // drops candidates outside the mask
 };
 
