@@ -577,24 +577,25 @@ void PhysicsWorld::NextEpoch()
 // (gathered from the buckets first) before the first is tested.
 void PhysicsWorld::FindPairs()
 {
+    constexpr int MaxJointSearch = 8; // proxies of one body searching together
     tracker.BeginStep();
     ProxyRecord* const record = records.data();
     searches.clear();
     for (const Rigidbody* b : bodies) {
         int64_t ownCells = 0;
         Aabb unionBox{};
-        bool any = false;
+        int members = 0;
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
             const Aabb& box = record[p].bounds;
             const CellRange own = GridBroadphase::SearchRange(box);
             if (own.empty()) continue;
             ownCells += own.cellCount();
-            unionBox = any ? Aabb{Vector3::Min(unionBox.min, box.min), Vector3::Max(unionBox.max, box.max)} : box;
-            any = true;
+            unionBox = members > 0 ? Aabb{Vector3::Min(unionBox.min, box.min), Vector3::Max(unionBox.max, box.max)} : box;
+            ++members;
         }
-        if (!any) continue;
+        if (members == 0) continue;
         const CellRange joint = GridBroadphase::SearchRange(unionBox);
-        if (joint.cellCount() <= ownCells) {
+        if (members <= MaxJointSearch && joint.cellCount() <= ownCells) {
             searches.push_back({joint, b->firstProxy, true});
             continue;
         }
@@ -604,6 +605,7 @@ void PhysicsWorld::FindPairs()
         }
     }
 
+    // The box test comes first: it turns most candidates away (the outcome is the same).
     const auto test = [&](uint32_t i, uint32_t j, const Rigidbody* body) {
         const ProxyRecord& ri = record[i];
         const ProxyRecord& rj = record[j];
@@ -612,7 +614,6 @@ void PhysicsWorld::FindPairs()
         if ((fj & FlagHasBody) && (j < i || bodyOf[j] == body)) return;
         const bool trigger = ((ri.flags | fj) & FlagTrigger) != 0;
         if (!trigger && !((ri.flags | fj) & FlagDynamic)) return;
-        if (!ri.bounds.Overlaps(rj.bounds)) return;
         if (!layerMatrix.Collides(ri.layer, rj.layer)) return;
         ContactPair pair;
         const uint32_t si = details[i].serial, sj = details[j].serial;
@@ -648,21 +649,23 @@ void PhysicsWorld::FindPairs()
         for (uint32_t j : nearIds) __builtin_prefetch(&record[j]);
         NextEpoch();
         const uint32_t searchEpoch = epoch;
+        uint32_t member[MaxJointSearch];
+        int members = 0;
         if (search.wholeBody) {
-            for (int32_t p = search.proxy; p >= 0; p = nextInBody[size_t(p)]) record[p].epoch = searchEpoch;
+            for (int32_t p = search.proxy; p >= 0; p = nextInBody[size_t(p)]) {
+                record[p].epoch = searchEpoch;
+                if (GridBroadphase::Binnable(record[p].bounds)) member[members++] = uint32_t(p);
+            }
         } else {
             record[first].epoch = searchEpoch;
+            member[members++] = first;
         }
         for (uint32_t j : nearIds) {
             ProxyRecord& rj = record[j];
             if (rj.epoch == searchEpoch) continue;
             rj.epoch = searchEpoch;
-            if (!search.wholeBody) {
-                test(first, j, body);
-                continue;
-            }
-            for (int32_t p = search.proxy; p >= 0; p = nextInBody[size_t(p)])
-                if (GridBroadphase::Binnable(record[p].bounds)) test(uint32_t(p), j, body);
+            for (int k = 0; k < members; ++k)
+                if (record[member[k]].bounds.Overlaps(rj.bounds)) test(member[k], j, body);
         }
     }
 }
