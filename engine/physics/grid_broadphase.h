@@ -100,6 +100,14 @@ public:
         if (!ranges[id].empty()) __builtin_prefetch(&blocks[Bucket(ranges[id].x0, ranges[id].z0)], 1);
         if (!range.empty()) __builtin_prefetch(&blocks[Bucket(range.x1, range.z1)], 1);
     }
+    /// Starts fetching what PrefetchMove(id, ...) and Move(id, ...) read of the proxy's own
+    /// entry, without reading anything now; a hint only.
+    void PrefetchEntry(uint32_t id) const
+    {
+        if (id >= ranges.size()) return;
+        __builtin_prefetch(&ranges[id], 1);
+        __builtin_prefetch(&large[id]);
+    }
     /// Starts fetching the buckets of a search over `range` (no more than a few dozen cells);
     /// a hint only.
     void PrefetchCells(const CellRange& range) const

@@ -472,9 +472,12 @@ int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
 // places ahead are fetched while this one is moved.
 void PhysicsWorld::Rebin()
 {
-    constexpr size_t Ahead = 6;
+    // Two stages: the grid's record of a proxy far ahead (an address only), then the buckets of
+    // one nearer, which that record names.
+    constexpr size_t Ahead = 8, RecordAhead = 24;
     const size_t count = pendingRebins.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + RecordAhead < count) grid.PrefetchEntry(pendingRebins[i + RecordAhead].proxy);
         if (i + Ahead < count) grid.PrefetchMove(pendingRebins[i + Ahead].proxy, pendingRebins[i + Ahead].range);
         if (grid.Move(pendingRebins[i].proxy, pendingRebins[i].range)) ++rebinned;
     }
