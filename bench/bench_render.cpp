@@ -1,10 +1,11 @@
 // Render benchmarks of the window front end: draw calls and time per frame (draw list to
 // finished pixels, glFinish included; `instances` counts what survives view culling) for the
-// default game scene as the bot plays it, and
-// for a crowded arena of 100 snakes of 300 parts and 2,000 orbs. Each runs at 540x960 and
-// 1080x1920 through SDL's offscreen driver (Mesa's software renderer on CI); without a GL
-// context the benchmarks skip themselves. With VEXLO_BENCH_SHOT set to a directory, each
-// benchmark also writes its last frame there as a PNG, to compare pictures across changes.
+// default game scene as the bot plays it, and for a crowded arena of 100 snakes of 300 parts
+// and 2,000 orbs, standing still at 540x960 and 1080x1920, and moving (with 25, 100 and 200
+// snakes, to show that draw calls do not grow with them) at 540x960. All run through SDL's
+// offscreen driver (Mesa's software renderer on CI); without a GL context the benchmarks skip
+// themselves. The CPU column is the main thread's. With VEXLO_BENCH_SHOT set to a directory,
+// each benchmark also writes its last frame there as a PNG, to compare pictures across changes.
 #include "app/common/game_session.h"
 #include "app/common/options.h"
 #include "app/render/gl_api.h"
@@ -152,17 +153,11 @@ void BM_DrawDefaultSceneOneSkin(benchmark::State& state)
 }
 BENCHMARK(BM_DrawDefaultSceneOneSkin)->Args({540, 960})->Unit(benchmark::kMillisecond);
 
-// A crowded arena: 100 snakes of 300 spheres winding over a ground disc of radius 150,
-// 2,000 glowing orbs, seen by a camera high above the middle of it.
-void BM_DrawCrowdedArena(benchmark::State& state)
+// A crowded arena: `snakes` snakes of 300 spheres winding over a ground disc of radius 150,
+// 2,000 glowing orbs, seen by a camera high above the middle of it. Returns the parts'
+// transforms.
+std::vector<vx::Transform*> BuildCrowdedArena(vx::Runtime& runtime, int width, int height, int snakes)
 {
-    const int width = int(state.range(0)), height = int(state.range(1));
-    Display* d = DisplayFor(width, height);
-    if (!d) {
-        state.SkipWithError("no GL context (offscreen SDL video)");
-        return;
-    }
-    vx::Runtime runtime;
     vx::Screen::SetSize(width, height);
     vx::World& world = runtime.world();
     vx::GameObject& cam = world.CreateObject("Main Camera");
@@ -176,7 +171,8 @@ void BM_DrawCrowdedArena(benchmark::State& state)
     g.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, ground);
     g.transform().SetLocalScale({300, 1, 300});
     vx::RandomGenerator random(5);
-    for (int s = 0; s < 100; ++s) {
+    std::vector<vx::Transform*> parts;
+    for (int s = 0; s < snakes; ++s) {
         auto skin = vx::Material::Create("Snake", vx::Color::HSVToRGB(float(s) / 100, 0.7f, 0.95f));
         float x = random.Range(-120.0f, 120.0f), z = random.Range(-120.0f, 120.0f),
               heading = random.Range(0.0f, 6.28f);
@@ -188,6 +184,7 @@ void BM_DrawCrowdedArena(benchmark::State& state)
             z += 0.4f * std::sin(heading);
             part.transform().SetPosition({x, 0.6f, z});
             part.transform().SetLocalScale(vx::Vector3::one() * 1.2f);
+            parts.push_back(&part.transform());
         }
     }
     auto orb = vx::Material::Create("Orb", vx::Color(1, 0.9f, 0.3f));
@@ -199,8 +196,60 @@ void BM_DrawCrowdedArena(benchmark::State& state)
         o.transform().SetLocalScale(vx::Vector3::one() * 0.5f);
     }
     runtime.Frame(1.0 / 60);
+    return parts;
+}
+
+// The crowded arena of 100 snakes, standing still.
+void BM_DrawCrowdedArena(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    Display* d = DisplayFor(width, height);
+    if (!d) {
+        state.SkipWithError("no GL context (offscreen SDL video)");
+        return;
+    }
+    vx::Runtime runtime;
+    BuildCrowdedArena(runtime, width, height, 100);
     Measure(state, *d, width, height, "crowded");
 }
 BENCHMARK(BM_DrawCrowdedArena)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The crowded arena with `range(0)` snakes whose every part moves before each frame, as in
+// play: the pass reads every pose again and uploads every sphere. The move itself is not
+// timed. Draw calls stay the same for any number of snakes.
+void BM_DrawCrowdedArenaMoving(benchmark::State& state)
+{
+    constexpr int width = 540, height = 960;
+    Display* d = DisplayFor(width, height);
+    if (!d) {
+        state.SkipWithError("no GL context (offscreen SDL video)");
+        return;
+    }
+    vx::Runtime runtime;
+    const std::vector<vx::Transform*> parts = BuildCrowdedArena(runtime, width, height, int(state.range(0)));
+    render::FrameStats stats;
+    float step = 0;
+    auto move = [&] {
+        step += 0.01f;
+        const vx::Vector3 delta(0.02f * std::sin(step), 0, 0.02f * std::cos(step));
+        for (vx::Transform* t : parts)
+            t->SetPosition(t->position() + delta);
+    };
+    for (int i = 0; i < 3; ++i)
+        d->renderer.Draw(width, height);
+    render::glFinish();
+    for (auto _ : state) {
+        state.PauseTiming();
+        move();
+        state.ResumeTiming();
+        stats = d->renderer.Draw(width, height);
+        render::glFinish();
+    }
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = stats.instances;
+    state.counters["parts"] = double(parts.size());
+    state.SetLabel(d->window.rendererName());
+}
+BENCHMARK(BM_DrawCrowdedArenaMoving)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace

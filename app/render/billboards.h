@@ -4,7 +4,7 @@
 // (halos, added to what is behind), others keep a solid core with a smooth rim (particles).
 
 #include "app/render/gl_api.h"
-#include "app/render/instanced_quads.h"
+#include "app/render/quad_batch.h"
 #include "app/render/shader.h"
 #include "engine/math/math.h"
 
@@ -34,7 +34,7 @@ public:
 
 private:
     Shader shader;
-    InstancedQuads quads;
+    QuadBatch quads;
 };
 
 } // namespace vexlo::render

@@ -39,6 +39,7 @@
     X(PFNGLDRAWARRAYSINSTANCEDPROC, glDrawArraysInstanced)                                                   \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)                                               \
     X(PFNGLDRAWELEMENTSPROC, glDrawElements)                                                                 \
+    X(PFNGLDRAWRANGEELEMENTSPROC, glDrawRangeElements)                                                       \
     X(PFNGLENABLEPROC, glEnable)                                                                             \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)                                           \
     X(PFNGLFINISHPROC, glFinish)                                                                             \

@@ -1,10 +1,13 @@
 #include "app/render/mesh_pass.h"
 
 #include "app/render/mesh_geometry.h"
+#include "engine/scene/pose_buffer.h"
+#include "engine/scene/transform.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace vexlo::render {
 
@@ -163,12 +166,16 @@ void main() {
 // depth. Four vertices instead of hundreds keep thousands of snake parts cheap on software
 // renderers. Only for uniformly scaled spheres; others take the mesh path.
 //
-// Every sphere of a run is one vertex range of a single non-instanced draw, its data read
-// from a float texture by vertex id: a software renderer pays per instance of an instanced
-// draw (each one runs its own small vertex batch), so thousands of instances cost more than
-// the same quads drawn as one list. The corners and the arithmetic are the quad mesh's.
+// Every sphere of a run is one vertex range of a single non-instanced draw, each of its four
+// vertices carrying the sphere's whole record (centre and radius, colour, emission) as plain
+// attributes: a software renderer pays per instance of an instanced draw (each one runs its
+// own small vertex batch), and a texel fetch in its vertex stage costs several times an
+// attribute read, so thousands of spheres are cheapest as one list of repeated records. The
+// corners and the arithmetic are the quad mesh's.
 const char* kSphereVertex = R"(
-uniform highp sampler2D uSpheres;
+layout(location = 0) in vec4 aCenterRadius;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aEmission; // w: outline width in pixels
 uniform mat4 uViewProj;
 uniform vec3 uCamera;
 uniform vec3 uForward;
@@ -181,17 +188,11 @@ flat out float vRadius;
 out vec4 vColor;
 out vec3 vEmission;
 const vec2 kCorners[4] = vec2[4](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
-vec4 Fetch(int sphere, int texel) {
-    int i = sphere * 5 + texel;
-    return texelFetch(uSpheres, ivec2(i & 1023, i >> 10), 0);
-}
 void main() {
-    int sphere = gl_VertexID >> 2;
     vec2 aPos = kCorners[gl_VertexID & 3];
-    vec4 t0 = Fetch(sphere, 0), t1 = Fetch(sphere, 1), t2 = Fetch(sphere, 2);
-    vec4 aColor = Fetch(sphere, 3), t4 = Fetch(sphere, 4);
-    vec3 c = vec3(t0.w, t1.w, t2.w);
-    float r = 0.5 * max(length(t0.xyz), max(length(t1.xyz), length(t2.xyz)));
+    vec4 t4 = aEmission;
+    vec3 c = aCenterRadius.xyz;
+    float r = aCenterRadius.w;
     vec3 toC = c - uCamera;
     float d = length(toC);
     if (uMode == 1) r += t4.w * uPixelWorld * (uOrtho == 1 ? 1.0 : max(dot(toC, uForward), 0.0));
@@ -244,9 +245,6 @@ void main() {
 )";
 
 constexpr int kMeshCount = 8;
-// Texels per row of the sphere texture, as the impostor vertex shader addresses them.
-constexpr int kSphereTextureWidth = 1024;
-constexpr int kSphereTexels = 5;
 
 // The side and near planes of a view-projection, normalised, pointing inwards.
 struct Frustum
@@ -275,11 +273,6 @@ struct Frustum
     }
 };
 
-int SphereRows(int spheres)
-{
-    return (spheres * kSphereTexels + kSphereTextureWidth - 1) / kSphereTextureWidth;
-}
-
 void CopyColor(float out[4], const vx::Color& c)
 {
     out[0] = c.r;
@@ -288,20 +281,30 @@ void CopyColor(float out[4], const vx::Color& c)
     out[3] = c.a;
 }
 
+constexpr size_t kPrefetchAhead = 8;
+
+// Asks for every cache line of `object` ahead of its use (objects need not start on a line).
+template <class T> void Prefetch(const T* object)
+{
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(T); offset += 64)
+        __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + sizeof(T) - 1);
+}
+
 float AxisLength(const vx::Matrix4x4& m, int column)
 {
     const float* c = m.m + column * 4;
     return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
 }
 
-
 } // namespace
 
 MeshPass::~MeshPass()
 {
     if (!glDeleteBuffers) return;
-    for (GpuMesh* m : {&meshes[0], &meshes[1], &meshes[2], &meshes[3], &meshes[4], &meshes[5], &meshes[6],
-                       &meshes[7]}) {
+    for (GpuMesh* m :
+         {&meshes[0], &meshes[1], &meshes[2], &meshes[3], &meshes[4], &meshes[5], &meshes[6], &meshes[7]}) {
         if (m->vertices) glDeleteBuffers(1, &m->vertices);
         if (m->indices) glDeleteBuffers(1, &m->indices);
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
@@ -309,7 +312,7 @@ MeshPass::~MeshPass()
     if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     if (sphereIndices) glDeleteBuffers(1, &sphereIndices);
     if (sphereVao) glDeleteVertexArrays(1, &sphereVao);
-    if (sphereTexture) glDeleteTextures(1, &sphereTexture);
+    if (sphereBuffer) glDeleteBuffers(1, &sphereBuffer);
 }
 
 void MeshPass::UploadMesh(GpuMesh& m, const MeshGeometry& g)
@@ -317,8 +320,9 @@ void MeshPass::UploadMesh(GpuMesh& m, const MeshGeometry& g)
     m.indexCount = GLsizei(g.indices.size());
     m.closed = g.closed;
     for (const MeshVertex& v : g.vertices)
-        m.radius = std::max(m.radius, std::sqrt(v.position[0] * v.position[0] + v.position[1] * v.position[1] +
-                                                v.position[2] * v.position[2]));
+        m.radius =
+            std::max(m.radius, std::sqrt(v.position[0] * v.position[0] + v.position[1] * v.position[1] +
+                                         v.position[2] * v.position[2]));
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
@@ -359,13 +363,15 @@ bool MeshPass::Init(bool es, std::string& error)
         UploadMesh(meshes[size_t(k)], BuildMesh(vx::MeshKind(k)));
     glGenVertexArrays(1, &sphereVao);
     glGenBuffers(1, &sphereIndices);
-    glGenTextures(1, &sphereTexture);
-    glBindTexture(GL_TEXTURE_2D, sphereTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenBuffers(1, &sphereBuffer);
+    glBindVertexArray(sphereVao);
+    glBindBuffer(GL_ARRAY_BUFFER, sphereBuffer);
+    for (GLuint a = 0; a < 3; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, GLsizei(sizeof(SphereRecord)),
+                              reinterpret_cast<const void*>(a * 4 * sizeof(float)));
+    }
+    glBindVertexArray(0);
     return true;
 }
 
@@ -405,13 +411,29 @@ void MeshPass::UploadInstances()
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
 }
 
+void MeshPass::AppendSphere(const SphereRecord& record)
+{
+    const size_t first = size_t(sphereCount) * 4;
+    ++sphereCount;
+    if (sphereCount > sphereCapacity) {
+        // Grows by half again; the buffers are specified anew, whole, at the upload.
+        sphereCapacity = std::max(sphereCount * 3 / 2, 256);
+        sphereVertices.resize(size_t(sphereCapacity) * 4);
+        sphereBufferStale = true;
+    }
+    SphereRecord* v = sphereVertices.data() + first;
+    if (std::memcmp(v, &record, sizeof record) == 0) return;
+    for (int k = 0; k < 4; ++k)
+        v[k] = record;
+    if (dirtyFirst >= dirtyEnd) dirtyFirst = first;
+    dirtyFirst = std::min(dirtyFirst, first);
+    dirtyEnd = std::max(dirtyEnd, first + 4);
+}
+
 void MeshPass::UploadSpheres()
 {
-    const int count = int(spheres.size());
-    if (count == 0) return;
-    if (count > sphereCapacity) {
-        // Grows by half again: the quads' indices are fixed, so they are written only here.
-        sphereCapacity = std::max(count * 3 / 2, 256);
+    if (sphereBufferStale && sphereCapacity > 0) {
+        // The quads' indices are fixed, so they are written only when the capacity grows.
         indexScratch.resize(size_t(sphereCapacity) * 6);
         const uint32_t corners[6] = {0, 2, 1, 0, 3, 2}; // the quad mesh's triangles
         for (size_t s = 0; s < size_t(sphereCapacity); ++s)
@@ -424,17 +446,19 @@ void MeshPass::UploadSpheres()
         glBindVertexArray(0);
         indexScratch.clear();
         indexScratch.shrink_to_fit();
-        glBindTexture(GL_TEXTURE_2D, sphereTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kSphereTextureWidth, SphereRows(sphereCapacity), 0, GL_RGBA,
-                     GL_FLOAT, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, sphereBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sphereVertices.size() * sizeof(SphereRecord)),
+                     sphereVertices.data(), GL_DYNAMIC_DRAW);
+        sphereBufferStale = false;
+    } else if (dirtyFirst < dirtyEnd) {
+        // One call for the span of changed spheres: in a moving scene that is nearly all of
+        // them, and splitting it would cost the driver more calls than bytes saved.
+        glBindBuffer(GL_ARRAY_BUFFER, sphereBuffer);
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(dirtyFirst * sizeof(SphereRecord)),
+                        GLsizeiptr((dirtyEnd - dirtyFirst) * sizeof(SphereRecord)),
+                        sphereVertices.data() + dirtyFirst);
     }
-    // Whole rows: the record array is padded up to the last row it touches.
-    const int rows = SphereRows(count);
-    spheres.resize((size_t(rows) * kSphereTextureWidth + 4) / 5);
-    glBindTexture(GL_TEXTURE_2D, sphereTexture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSphereTextureWidth, rows, GL_RGBA, GL_FLOAT, spheres.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    dirtyFirst = dirtyEnd = 0;
 }
 
 void MeshPass::SetUniforms(const Shader& program, const CameraView& view, int mode) const
@@ -464,12 +488,11 @@ void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, in
         }
         if (r.impostor) {
             glDisable(GL_CULL_FACE);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, sphereTexture);
-            glUniform1i(program.Uniform("uSpheres"), 0);
             glBindVertexArray(sphereVao);
-            glDrawElements(GL_TRIANGLES, r.count * 6, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(size_t(r.first) * 6 * sizeof(uint32_t)));
+            // The range spares the driver a scan of the indices for their bounds.
+            glDrawRangeElements(GL_TRIANGLES, GLuint(r.first * 4), GLuint((r.first + r.count) * 4 - 1),
+                                r.count * 6, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(size_t(r.first) * 6 * sizeof(uint32_t)));
         } else {
             const GpuMesh& m = meshes[size_t(r.mesh) < meshes.size() ? size_t(r.mesh) : 1];
             if (m.closed) {
@@ -486,19 +509,11 @@ void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, in
         FrameDrawStats().instances += r.count;
     }
     glBindVertexArray(0);
-    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraView& view)
 {
     if (!shader.id()) return 0;
-    instances.clear();
-    spheres.clear();
-    opaqueRuns.clear();
-    outlineRuns.clear();
-    translucentRuns.clear();
-    glowing.clear();
-    items.clear();
     int drawn = 0;
 
     // A run is contiguous in its record array and extends while mesh, pattern and the
@@ -509,15 +524,19 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
         const float* m = world.m;
         int index;
         if (impostor) {
-            SphereRecord& s = spheres.emplace_back();
-            for (int axis = 0; axis < 3; ++axis) {
-                std::copy(m + axis * 4, m + axis * 4 + 3, s.texels[axis]);
-                s.texels[axis][3] = m[12 + axis];
-            }
-            CopyColor(s.texels[3], color);
-            CopyColor(s.texels[4], emission);
-            s.texels[4][3] = outlineWidth;
-            index = int(spheres.size()) - 1;
+            SphereRecord s;
+            // Centre and radius: the radius the vertex stage used to derive from the axes, in
+            // the same float operations, so the picture does not change.
+            s.attributes[0][0] = m[12];
+            s.attributes[0][1] = m[13];
+            s.attributes[0][2] = m[14];
+            const float x = AxisLength(world, 0), y = AxisLength(world, 1), z = AxisLength(world, 2);
+            s.attributes[0][3] = 0.5f * std::max(x, std::max(y, z));
+            CopyColor(s.attributes[1], color);
+            CopyColor(s.attributes[2], emission);
+            s.attributes[2][3] = outlineWidth;
+            index = sphereCount;
+            AppendSphere(s);
         } else {
             Instance& in = instances.emplace_back();
             std::copy(m, m + 16, in.model);
@@ -537,53 +556,114 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
     // One pass over the renderers reads the cached world matrices and the materials in place
     // and writes the opaque records and the halos while they are at hand; the few
     // translucent or outlined renderers are kept for the passes after the water.
+    //
+    // The pass also checks that each renderer still has the group it is filed under, while
+    // its fields are at hand: when one has changed mesh or material key, the render system
+    // regroups and the pass starts over, so a frame with no change reads each renderer once.
     const Frustum frustum(view.viewProj);
-    for (const vx::MeshRenderer* r : system.SortedRenderers()) {
-        const vx::GameObject& g = r->gameObject();
-        if (((unsigned(layerMask) >> unsigned(g.layer())) & 1u) == 0) continue;
-        ++drawn;
-        const vx::Matrix4x4& world = g.transform().localToWorldMatrix();
-        const vx::Material& m = r->drawnMaterial();
-        const float a = AxisLength(world, 0), b = AxisLength(world, 1), c = AxisLength(world, 2);
-        const float lo = std::min({a, b, c}), hi = std::max({a, b, c});
-        // A sphere the impostor can stand in for: scaled the same on every axis (within 2 %).
-        const bool impostor =
-            r->mesh == vx::MeshKind::Sphere && m.pattern == 0 && m.texture.empty() && hi > 0 && lo >= hi * 0.98f;
+    const std::vector<vx::DrawEntry>* orderList = &system.DrawOrderUnchecked();
+    for (bool checked = false;; checked = true) {
+        instances.clear();
+        sphereCount = 0;
+        opaqueRuns.clear();
+        outlineRuns.clear();
+        translucentRuns.clear();
+        glowing.clear();
+        items.clear();
+        drawn = 0;
+        const std::vector<vx::DrawEntry>& order = *orderList;
+        if (scalesRevision != system.DrawOrderRevision() || scales.size() != order.size()) {
+            scales.assign(order.size(), AxisScale{});
+            scalesRevision = system.DrawOrderRevision();
+        }
+        const size_t count = order.size();
+        bool regroup = false;
+        for (size_t i = 0; i < count; ++i) {
+            // The renderers, objects and transforms lie wherever they were allocated: asking for
+            // them a few entries ahead lets those loads overlap.
+            if (i + kPrefetchAhead < count) {
+                const vx::DrawEntry& next = order[i + kPrefetchAhead];
+                Prefetch(next.renderer);
+                Prefetch(next.object);
+                Prefetch(next.transform);
+            }
+            const vx::DrawEntry& entry = order[i];
+            const vx::MeshRenderer* r = entry.renderer;
+            if (!checked && !system.InDrawGroup(entry)) {
+                regroup = true;
+                break;
+            }
+            if (((unsigned(layerMask) >> unsigned(entry.object->layer())) & 1u) == 0) continue;
+            ++drawn;
+            const vx::Material& m = r->drawnMaterial();
+            AxisScale& scale = scales[i];
+            const uint32_t version = entry.transform->version();
+            const vx::PoseBuffer* poses = entry.transform->poseBuffer();
+            const uint32_t poseIndex = poses ? entry.transform->poseIndex() : 0;
+            const bool moved = !scale.known || scale.version != version || scale.poses != poses ||
+                               scale.poseIndex != poseIndex;
+            // A body part's pose is read straight from its buffer (the same matrix the
+            // transform would build from it), and only when it moved.
+            if (poses && moved)
+                scale.poseMatrix = vx::Matrix4x4::TRS(
+                    poses->positions()[poseIndex], poses->rotations()[poseIndex], poses->scales()[poseIndex]);
+            const vx::Matrix4x4& world = poses ? scale.poseMatrix : entry.transform->localToWorldMatrix();
+            if (moved) {
+                const float a = AxisLength(world, 0), b = AxisLength(world, 1), c = AxisLength(world, 2);
+                scale.version = version;
+                scale.poses = poses;
+                scale.poseIndex = poseIndex;
+                scale.hi = std::max({a, b, c});
+                scale.lo = std::min({a, b, c});
+                scale.known = true;
+            }
+            const float lo = scale.lo, hi = scale.hi;
+            // A sphere the impostor can stand in for: scaled the same on every axis (within 2 %).
+            const bool impostor = r->mesh == vx::MeshKind::Sphere && m.pattern == 0 && m.texture.empty() &&
+                                  hi > 0 && lo >= hi * 0.98f;
 
-        // Bounds: an impostor's quad stays within 1.8 radii of its centre once the camera is
-        // two radii away (nearer, it is never skipped); a mesh within its farthest vertex.
-        // Outlines grow by their width in pixels, measured at the object's depth.
-        const float* center = world.m + 12;
-        const float depth = view.orthographic ? 1.0f
-                                              : std::max((center[0] - view.position.x) * view.forward.x +
-                                                             (center[1] - view.position.y) * view.forward.y +
-                                                             (center[2] - view.position.z) * view.forward.z,
-                                                         0.0f);
-        const GpuMesh& mesh = meshes[size_t(r->mesh) < meshes.size() ? size_t(r->mesh) : 1];
-        const vx::Vector3 toCamera(center[0] - view.position.x, center[1] - view.position.y,
-                                   center[2] - view.position.z);
-        auto seenWithin = [&](float bound) {
-            if (impostor && !view.orthographic && toCamera.sqrMagnitude() <= bound * bound) return true;
-            return !frustum.Outside(center, bound);
-        };
-        const float bound = impostor ? hi : mesh.radius * hi * 1.1f;
-        const bool seen = seenWithin(bound);
-        const bool outlineSeen = r->outline && r->outlineWidth > 0 &&
-                                 seenWithin(bound + 4 * r->outlineWidth * view.pixelWorld * (depth + bound));
+            // Bounds: an impostor's quad stays within 1.8 radii of its centre once the camera is
+            // two radii away (nearer, it is never skipped); a mesh within its farthest vertex.
+            // Outlines grow by their width in pixels, measured at the object's depth.
+            const float* center = world.m + 12;
+            const float depth = view.orthographic
+                                    ? 1.0f
+                                    : std::max((center[0] - view.position.x) * view.forward.x +
+                                                   (center[1] - view.position.y) * view.forward.y +
+                                                   (center[2] - view.position.z) * view.forward.z,
+                                               0.0f);
+            const GpuMesh& mesh = meshes[size_t(r->mesh) < meshes.size() ? size_t(r->mesh) : 1];
+            const vx::Vector3 toCamera(center[0] - view.position.x, center[1] - view.position.y,
+                                       center[2] - view.position.z);
+            auto seenWithin = [&](float bound) {
+                if (impostor && !view.orthographic && toCamera.sqrMagnitude() <= bound * bound) return true;
+                return !frustum.Outside(center, bound);
+            };
+            const float bound = impostor ? hi : mesh.radius * hi * 1.1f;
+            const bool seen = seenWithin(bound);
+            const bool outlineSeen =
+                r->outline && r->outlineWidth > 0 &&
+                seenWithin(bound + 4 * r->outlineWidth * view.pixelWorld * (depth + bound));
 
-        const bool opaque = m.color.a >= 0.999f;
-        if (opaque && seen) append(opaqueRuns, r->mesh, m.pattern, impostor, world, m.color, m.emissionColor, 0);
-        if ((!opaque && seen) || outlineSeen) items.push_back({r, &m, &world, impostor, seen, outlineSeen});
+            const bool opaque = m.color.a >= 0.999f;
+            if (opaque && seen)
+                append(opaqueRuns, r->mesh, m.pattern, impostor, world, m.color, m.emissionColor, 0);
+            if ((!opaque && seen) || outlineSeen)
+                items.push_back({r, &m, &world, impostor, seen, outlineSeen});
 
-        const vx::Color& e = m.emissionColor;
-        float lum = e.r * 0.3f + e.g * 0.59f + e.b * 0.11f;
-        if (m.glow <= 0 && lum < 0.05f) continue;
-        const float radius = hi * (0.9f + 0.4f * std::max(m.glow, 0.5f));
-        // The halo's corners are 1.42 radii from its centre.
-        if (frustum.Outside(center, radius * 1.5f)) continue;
-        float strength = m.glow > 0 ? std::min(m.glow, 1.5f) * 0.6f : lum * 0.35f;
-        const vx::Color& tint = lum >= 0.05f ? e : m.color;
-        glowing.push_back({{center[0], center[1], center[2]}, radius, {tint.r, tint.g, tint.b, strength}});
+            const vx::Color& e = m.emissionColor;
+            float lum = e.r * 0.3f + e.g * 0.59f + e.b * 0.11f;
+            if (m.glow <= 0 && lum < 0.05f) continue;
+            const float radius = hi * (0.9f + 0.4f * std::max(m.glow, 0.5f));
+            // The halo's corners are 1.42 radii from its centre.
+            if (frustum.Outside(center, radius * 1.5f)) continue;
+            float strength = m.glow > 0 ? std::min(m.glow, 1.5f) * 0.6f : lum * 0.35f;
+            const vx::Color& tint = lum >= 0.05f ? e : m.color;
+            glowing.push_back(
+                {{center[0], center[1], center[2]}, radius, {tint.r, tint.g, tint.b, strength}});
+        }
+        if (!regroup) break;
+        orderList = &system.DrawOrder();
     }
 
     // After the ground, so the depth test skips the water wherever the arena covers it.
@@ -598,8 +678,8 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
                    item.material->color, item.material->emissionColor, 0);
     for (const Item& item : items)
         if (item.outlineSeen)
-            append(outlineRuns, item.renderer->mesh, 0, item.impostor, *item.world, item.renderer->outlineColor,
-                   item.material->emissionColor, item.renderer->outlineWidth);
+            append(outlineRuns, item.renderer->mesh, 0, item.impostor, *item.world,
+                   item.renderer->outlineColor, item.material->emissionColor, item.renderer->outlineWidth);
 
     UploadInstances();
     UploadSpheres();

@@ -13,12 +13,19 @@
 // Draw calls therefore grow with the number of distinct materials, never with objects.
 // Objects wholly outside the camera's side and near planes (with room for the impostor's
 // enlarged quad, outlines and halos) are skipped: they could not touch a pixel.
+//
+// Per frame the pass reads each renderer, its object and its transform once (the render
+// system keeps them side by side in its draw order and re-sorts only when that changes), keeps
+// each renderer's axis scales while its transform's version holds, and compares each sphere's
+// record with last frame's, so the driver receives one upload of the span that changed (none
+// for a still scene) and the buffers are specified again only when they grow.
 
 #include "app/render/billboards.h"
 #include "app/render/gl_api.h"
 #include "app/render/mesh_geometry.h"
 #include "app/render/shader.h"
 #include "engine/render/render.h"
+#include "engine/scene/pose_buffer.h"
 
 #include <array>
 #include <cstdint>
@@ -74,18 +81,18 @@ private:
         float emission[4];
         float params[4]; // x: outline width in pixels
     };
-    // A sphere impostor's texels in the sphere texture: the model matrix's axes with its
-    // translation in w, the colour, the emission with the outline width in w.
+    // A sphere impostor's vertex, repeated for its four corners: the centre with the radius in
+    // w, the colour, the emission with the outline width in w.
     struct SphereRecord
     {
-        float texels[5][4];
+        float attributes[3][4];
     };
     struct Run
     {
         vx::MeshKind mesh;
         int pattern;
         bool impostor;
-        int first; // into `spheres` for impostor runs, else into `instances`
+        int first; // sphere index for impostor runs, else into `instances`
         int count;
     };
     // A translucent or outlined renderer of the frame, kept for the passes after the water.
@@ -98,6 +105,21 @@ private:
         bool seen;
         bool outlineSeen;
     };
+    // A renderer's largest and smallest axis scale, kept while its transform's version holds;
+    // for a transform whose pose lives in a pose buffer, also its world matrix, built here from
+    // the buffer's arrays rather than in the transform.
+    struct AxisScale
+    {
+        vx::Matrix4x4 poseMatrix;
+        // Where the version came from: binding or unbinding a transform switches its version
+        // to another counter, which may hold the same number.
+        const vx::PoseBuffer* poses = nullptr;
+        uint32_t poseIndex = 0;
+        uint32_t version = 0;
+        float hi = 0;
+        float lo = 0;
+        bool known = false;
+    };
     struct GpuMesh
     {
         GLuint vao = 0;
@@ -109,6 +131,7 @@ private:
     };
 
     void UploadInstances();
+    void AppendSphere(const SphereRecord& record);
     void UploadSpheres();
     void SetUniforms(const Shader& program, const CameraView& view, int mode) const;
     void DrawRuns(const std::vector<Run>& runs, const CameraView& view, int mode);
@@ -119,8 +142,8 @@ private:
     Shader sphereShader;
     GLuint sphereVao = 0;
     GLuint sphereIndices = 0;
-    GLuint sphereTexture = 0;
-    int sphereCapacity = 0; // spheres the index buffer and the texture hold
+    GLuint sphereBuffer = 0;
+    int sphereCapacity = 0; // spheres the index and vertex buffers hold
     Billboards halos;
     std::array<GpuMesh, 8> meshes{};
     GLuint instanceBuffer = 0;
@@ -128,8 +151,16 @@ private:
 
     // Reused every frame: no allocation once the scene has reached its size.
     std::vector<Item> items;
+    std::vector<AxisScale> scales; // per entry of the render system's draw order
+    uint64_t scalesRevision = 0;
     std::vector<Instance> instances;
-    std::vector<SphereRecord> spheres;
+    // The sphere vertices as last uploaded, then as this frame writes them; only the range
+    // that differs goes to the driver, so a still scene uploads nothing.
+    std::vector<SphereRecord> sphereVertices;
+    int sphereCount = 0;
+    size_t dirtyFirst = 0; // vertices [dirtyFirst, dirtyEnd) differ from the buffer's
+    size_t dirtyEnd = 0;
+    bool sphereBufferStale = true; // the buffer must be specified again, whole
     std::vector<uint32_t> indexScratch;
     std::vector<Run> opaqueRuns;
     std::vector<Run> outlineRuns;

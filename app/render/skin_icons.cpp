@@ -55,9 +55,11 @@ vx::Color TintIcon(const vx::Color& icon, const vx::Color& image)
     const bool grey =
         std::fabs(image.r - image.g) < 0.02f && std::fabs(image.g - image.b) < 0.02f && image.r < 0.98f;
     if (!grey) return {icon.r * image.r, icon.g * image.g, icon.b * image.b, icon.a * image.a};
+    // Half way to grey, then dimmed: a locked skin reads as locked and still shows its colours,
+    // so locked skins stay told apart in the shop.
     const float lum = 0.3f * icon.r + 0.59f * icon.g + 0.11f * icon.b;
-    const float k = lum * image.r;
-    return {k, k, k, icon.a * image.a};
+    const auto toward = [&](float c) { return 0.5f * (c + lum) * image.r; };
+    return {toward(icon.r), toward(icon.g), toward(icon.b), icon.a * image.a};
 }
 
 } // namespace vexlo::render

@@ -31,8 +31,8 @@ constexpr std::string_view kSkinSpritePrefix = "skin/";
 /// false (and empty) for an id that is not "skin/<an id of the list>".
 bool SkinIconDiscs(std::string_view sprite, const SnakeSkinsListSO& skins, std::vector<IconDisc>& out);
 
-/// The image colour applied to an icon's colour: a grey image colour (a locked tile) turns the
-/// icon grey at that brightness, any other colour tints it.
+/// The image colour applied to an icon's colour: a grey image colour (a locked tile) takes the
+/// icon half way to grey at that brightness, keeping its hues; any other colour tints it.
 vx::Color TintIcon(const vx::Color& icon, const vx::Color& image);
 
 } // namespace vexlo::render

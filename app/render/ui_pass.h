@@ -9,7 +9,7 @@
 // Radial90 and Radial180 sweep around the origin corner or edge centre the same way.
 
 #include "app/render/font_atlas.h"
-#include "app/render/instanced_quads.h"
+#include "app/render/quad_batch.h"
 #include "app/render/shader.h"
 #include "app/render/skin_icons.h"
 #include "engine/ui/draw_list.h"
@@ -50,7 +50,7 @@ private:
 
     Shader shader;
     FontAtlas font;
-    InstancedQuads batch;
+    QuadBatch batch;
     std::vector<vx::UIDrawItem> items;
     std::vector<Quad> quads;
     std::vector<IconDisc> discs; // reused by every skin icon

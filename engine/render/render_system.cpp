@@ -82,18 +82,11 @@ void RenderSystem::CollectDrawList(std::vector<MeshDrawItem>& out, int layerMask
     }
 }
 
-bool RenderSystem::KeyMatches(const MeshRenderer& r) const
-{
-    const GroupKey& k = groups[size_t(r.drawGroup)];
-    const Material& m = r.drawnMaterial();
-    return k.mesh == r.mesh && k.pattern == m.pattern && k.texture == m.texture &&
-           (r.mesh != MeshKind::Named || k.meshName == r.meshName);
-}
-
 int RenderSystem::Intern(const MeshRenderer& r) const
 {
     const Material& m = r.drawnMaterial();
-    const std::string_view name = r.mesh == MeshKind::Named ? std::string_view(r.meshName) : std::string_view();
+    const std::string_view name =
+        r.mesh == MeshKind::Named ? std::string_view(r.meshName) : std::string_view();
     auto tie = [](const GroupKey& k) { return std::tie(k.mesh, k.meshName, k.texture, k.pattern); };
     for (size_t i = 0; i < groups.size(); ++i) {
         const GroupKey& k = groups[i];
@@ -160,22 +153,54 @@ void RenderSystem::RebuildOrder() const
                order.end(), merged.begin(), before);
     order.swap(merged);
     sorted.resize(order.size());
+    drawOrder.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
-        order[i].renderer->orderSlot = int(i);
-        sorted[i] = order[i].renderer;
+        MeshRenderer* r = order[i].renderer;
+        r->orderSlot = int(i);
+        sorted[i] = r;
+        const GameObject& g = r->gameObject();
+        drawOrder[i] = {r, &g, &g.transform(), r->drawGroup};
     }
+    ++orderRevision;
+}
+
+void RenderSystem::CheckGroups() const
+{
+    // Renderers live wherever their objects were allocated: fetching a few entries ahead lets
+    // those loads overlap instead of waiting on each in turn.
+    constexpr size_t kAhead = 16;
+    const size_t n = order.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n)
+            if (const MeshRenderer* next = order[i + kAhead].renderer) {
+                __builtin_prefetch(&next->mesh);
+                __builtin_prefetch(&next->assigned);
+                __builtin_prefetch(&next->drawGroup);
+            }
+        if (MeshRenderer* r = order[i].renderer; r && !KeyMatches(*r)) {
+            Unlink(*r);
+            Enqueue(*r);
+        }
+    }
+    if (!pending.empty() || removedInOrder > 0) RebuildOrder();
 }
 
 const std::vector<const MeshRenderer*>& RenderSystem::SortedRenderers() const
 {
-    for (const OrderEntry& e : order)
-        if (e.renderer && !KeyMatches(*e.renderer)) {
-            MeshRenderer& r = *e.renderer;
-            Unlink(r);
-            Enqueue(r);
-        }
-    if (!pending.empty() || removedInOrder > 0) RebuildOrder();
+    CheckGroups();
     return sorted;
+}
+
+const std::vector<DrawEntry>& RenderSystem::DrawOrder() const
+{
+    CheckGroups();
+    return drawOrder;
+}
+
+const std::vector<DrawEntry>& RenderSystem::DrawOrderUnchecked() const
+{
+    if (!pending.empty() || removedInOrder > 0) RebuildOrder();
+    return drawOrder;
 }
 
 int RenderSystem::LiveParticleCount() const

@@ -44,6 +44,16 @@ struct MeshDrawItem
     const MeshRenderer* renderer = nullptr;
 };
 
+/// A renderer of the draw order with its object and transform, gathered so that a walk over
+/// the order reaches all three at once instead of chasing one pointer after another.
+struct DrawEntry
+{
+    const MeshRenderer* renderer;
+    const GameObject* object;
+    const Transform* transform;
+    int group; // RenderSystem::GroupOf(*renderer)
+};
+
 /// The drawable set of one runtime and the particle step.
 class RenderSystem : public FrameSystem
 {
@@ -72,6 +82,21 @@ public:
     /// equal-length names), drops removed or changed renderers, sorts only the newcomers and
     /// merges them in. A frame with no change costs one pass over the list and no sort.
     const std::vector<const MeshRenderer*>& SortedRenderers() const;
+
+    /// The order of SortedRenderers() with each renderer's object and transform; same validity.
+    const std::vector<DrawEntry>& DrawOrder() const;
+
+    /// DrawOrder() without the check of every renderer's group: joins and leaves are applied,
+    /// but a renderer whose mesh or material key changed in place stays in its old group. For
+    /// a walk that reads each renderer anyway: it tests each entry with InDrawGroup() and, at
+    /// the first that fails, calls DrawOrder() (which regroups) and walks again.
+    const std::vector<DrawEntry>& DrawOrderUnchecked() const;
+    /// True while `e`'s renderer still has the mesh and material key of its group.
+    bool InDrawGroup(const DrawEntry& e) const;
+
+    /// Changes whenever the draw order does (a renderer joins, leaves or changes group), and
+    /// only then: a front end keys what it caches per entry of DrawOrder() to it.
+    uint64_t DrawOrderRevision() const { return orderRevision; }
 
     /// The group id SortedRenderers() filed `r` under; equal ids are equal keys.
     static int GroupOf(const MeshRenderer& r) { return r.drawGroup; }
@@ -111,6 +136,7 @@ private:
     void Enqueue(MeshRenderer& r) const;
     void Unlink(MeshRenderer& r) const;
     void RebuildOrder() const;
+    void CheckGroups() const;
 
     Runtime& runtime;
     std::vector<MeshRenderer*> renderers;
@@ -120,9 +146,25 @@ private:
     mutable std::vector<OrderEntry> merged;
     mutable std::vector<MeshRenderer*> pending;
     mutable std::vector<const MeshRenderer*> sorted;
+    mutable std::vector<DrawEntry> drawOrder;
+    mutable uint64_t orderRevision = 0;
     mutable int removedInOrder = 0;
     std::vector<ParticleEmitter*> emitters;
     std::vector<Camera*> cameras;
 };
+
+inline bool RenderSystem::KeyMatches(const MeshRenderer& r) const
+{
+    const GroupKey& k = groups[size_t(r.drawGroup)];
+    const Material& m = r.drawnMaterial();
+    return k.mesh == r.mesh && k.pattern == m.pattern && k.texture == m.texture &&
+           (r.mesh != MeshKind::Named || k.meshName == r.meshName);
+}
+
+// Inline: front ends call it for every renderer every frame.
+inline bool RenderSystem::InDrawGroup(const DrawEntry& e) const
+{
+    return KeyMatches(*e.renderer);
+}
 
 } // namespace vx

@@ -59,7 +59,7 @@ TEST_F(SkinIcons, OtherSpritesAreNotIcons)
     }
 }
 
-TEST_F(SkinIcons, AGreyImageColourGreysTheIconAndOthersTintIt)
+TEST_F(SkinIcons, AGreyImageColourHalfGreysTheIconAndOthersTintIt)
 {
     const vx::Color red{0.9f, 0.1f, 0.1f, 1};
     struct Case
@@ -70,7 +70,8 @@ TEST_F(SkinIcons, AGreyImageColourGreysTheIconAndOthersTintIt)
     const float lum = 0.3f * 0.9f + 0.59f * 0.1f + 0.11f * 0.1f;
     const Case cases[] = {
         {vx::Color::white(), red},
-        {{0.5f, 0.5f, 0.5f, 1}, {lum * 0.5f, lum * 0.5f, lum * 0.5f, 1}},
+        // Half way to grey and dimmed: still reddest in red.
+        {{0.5f, 0.5f, 0.5f, 1}, {0.25f * (0.9f + lum), 0.25f * (0.1f + lum), 0.25f * (0.1f + lum), 1}},
         {{1, 1, 1, 0.5f}, {0.9f, 0.1f, 0.1f, 0.5f}},
         {{1, 0.5f, 1, 1}, {0.9f, 0.05f, 0.1f, 1}},
     };

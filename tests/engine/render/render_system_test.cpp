@@ -107,6 +107,56 @@ TEST_F(RenderTest, DrawListRegroupsWhenAMeshOrMaterialKeyChanges)
     EXPECT_EQ(batches, (std::vector<int>{0, 1, 2, 3}));
 }
 
+// A front end walks the order as last built, checking each renderer's group as it reads it:
+// joins and leaves show at once, an in-place key change shows as a failed check and is sorted
+// in by the next checked call, and the revision moves exactly when the order changes.
+TEST_F(RenderTest, UncheckedWalkSeesJoinsAndFailsOnKeyChanges)
+{
+    const vx::RenderSystem& system = runtime.System<vx::RenderSystem>();
+    auto plain = vx::Material::Create("Plain");
+    auto other = vx::Material::Create("Other");
+    auto& a = MakeRenderer("a", vx::MeshKind::Sphere, plain);
+    MakeRenderer("b", vx::MeshKind::Sphere, other);
+    auto names = [](const std::vector<vx::DrawEntry>& order) {
+        Names out;
+        for (const vx::DrawEntry& e : order)
+            out.push_back(e.renderer->name());
+        return out;
+    };
+    auto failing = [&] {
+        Names out;
+        for (const vx::DrawEntry& e : system.DrawOrderUnchecked())
+            if (!system.InDrawGroup(e)) out.push_back(e.renderer->name());
+        return out;
+    };
+    EXPECT_EQ(names(system.DrawOrder()), (Names{"a", "b"}));
+    for (const vx::DrawEntry& e : system.DrawOrder()) {
+        EXPECT_EQ(e.object, &e.renderer->gameObject());
+        EXPECT_EQ(e.transform, &e.renderer->transform());
+    }
+    const uint64_t still = system.DrawOrderRevision();
+    runtime.Frame(1.0 / 60);
+    EXPECT_EQ(names(system.DrawOrder()), (Names{"a", "b"}));
+    EXPECT_EQ(system.DrawOrderRevision(), still) << "a frame with no change keeps the order";
+
+    auto& c = MakeRenderer("c", vx::MeshKind::Cube, plain);
+    EXPECT_EQ(names(system.DrawOrderUnchecked()), (Names{"a", "b", "c"}));
+    const uint64_t joined = system.DrawOrderRevision();
+    EXPECT_NE(joined, still);
+
+    plain->texture = "zebra"; // in place: a and c fail the check, the order is not yet redone
+    EXPECT_EQ(failing(), (Names{"a", "c"}));
+    EXPECT_EQ(system.DrawOrderRevision(), joined);
+    EXPECT_EQ(names(system.DrawOrder()), (Names{"b", "a", "c"}));
+    EXPECT_NE(system.DrawOrderRevision(), joined);
+    EXPECT_EQ(failing(), Names{});
+
+    a.SetEnabled(false);
+    vx::Destroy(c.gameObject());
+    runtime.Frame(1.0 / 60);
+    EXPECT_EQ(names(system.DrawOrderUnchecked()), (Names{"b"}));
+}
+
 // The kept order must equal a full sort after any mix of creation, enabling, destruction and
 // key changes, frame after frame.
 TEST_F(RenderTest, KeptDrawOrderMatchesAFullSortThroughChurn)
