@@ -4,6 +4,7 @@
 #include "app/common/game_state_probe.h"
 #include "app/common/hud_state_probe.h"
 #include "app/common/shop_state_probe.h"
+#include "app/common/variants_state_probe.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/scene/runtime.h"
@@ -73,6 +74,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     CollectGameState(s, detail);
     CollectHudState(s);
     CollectShopState(s);
+    CollectVariantsState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
     for (const auto& call : vx::Sdk::TakeCalls()) sdk.push_back(nlohmann::ordered_json::parse(call.dump()));

@@ -1,4 +1,5 @@
 #include "game/scenes/game_scene_builder.h"
+#include "game/scenes/variants_builder.h"
 
 #include "game/score/ol_score_manager.h"
 
@@ -91,6 +92,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
 {
     vx::World& world = runtime.world();
     GameLayers::Configure();
+    // Starts run in creation order: the early cohort tests start before anything else.
+    VariantsBuilder::BuildEarlyManager(world);
 
     // Camera first: the registry takes the main camera when it wakes.
     GameObject& cameraObject = world.CreateObject("Main Camera");
@@ -180,6 +183,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     GameLoopScreensBuilder::Build(world, refs, v);
     MenuSnakeBuilder::Build(world, refs, v, t);
 
+    VariantsBuilder::Build(world, refs);
+
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.
     GameObject& gameManagerObject = world.CreateObject("GameManager");
@@ -188,6 +193,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     gameManager.testAutoStartGame = v.testAutoStartGame;
     gameManager.editorImmediateStartGamePlay = v.editorImmediateStartGamePlay;
     refs.gameManagerVexlo = &gameManager;
+    VariantsBuilder::BuildLateManager(world, refs);
     // An automatic start stands in for the first play press of the run: the next press (after
     // a death) must bring the player back.
     SnakeDestroyerModule::playButtonWasPressed = v.testAutoStartGame;
