@@ -199,6 +199,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.screenshotPath = value;
         } else if (arg == "--cohort") {
             if (!need("a cohort name")) return false;
+            // Any name is a cohort the SDK could report; one the game does not know plays the
+            // default game (logged at start-up). An empty name is a mistake on the command line.
+            if (value.empty()) return bad("a cohort name");
             o.sdk.cohort = value;
         } else if (arg == "--premium") {
             o.sdk.premium = true;

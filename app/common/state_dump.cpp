@@ -5,6 +5,7 @@
 #include "app/common/hud_state_probe.h"
 #include "app/common/levels_state_probe.h"
 #include "app/common/shop_state_probe.h"
+#include "app/common/variants_state_probe.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/scene/runtime.h"
@@ -75,6 +76,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     CollectHudState(s);
     CollectShopState(s);
     CollectLevelsState(s);
+    CollectVariantsState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
     for (const auto& call : vx::Sdk::TakeCalls()) sdk.push_back(nlohmann::ordered_json::parse(call.dump()));

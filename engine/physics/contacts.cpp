@@ -11,10 +11,6 @@
 namespace vx {
 namespace {
 
-bool ByKey(const ContactPair& x, const ContactPair& y)
-{
-    return x.key < y.key;
-}
 
 // Calls `hook` on every listening component of `object` (active, enabled when a Behaviour, not
 // destroyed) while `alive()` holds. Index loop: a callback may add components (they hear the
@@ -26,9 +22,9 @@ template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only,
     if (only && !(object.ComponentHooks() & only)) return;
     const auto& comps = object.Components();
     for (size_t i = 0; i < comps.size(); ++i) {
-        if (!alive()) return;
         Component& c = *comps[i];
         if (only && !(c.OverriddenHooks() & only)) continue;
+        if (!alive()) return;
         if (!c.IsDestroyed() && c.isActiveAndEnabled()) hook(c);
     }
 }
@@ -55,6 +51,8 @@ Transform& Collision::transform() const
 void ContactTracker::Clear()
 {
     current.clear();
+    sorted.clear();
+    order.clear();
     previous.clear();
     events.clear();
     enters.clear();
@@ -63,7 +61,13 @@ void ContactTracker::Clear()
 
 void ContactTracker::Finish(const PhysicsWorld& world)
 {
-    std::sort(current.begin(), current.end(), ByKey);
+    // Sorted through a list of (key, index): a third of the bytes a pair has to move.
+    order.resize(current.size());
+    for (size_t k = 0; k < current.size(); ++k) order[k] = {current[k].key, uint32_t(k)};
+    std::sort(order.begin(), order.end(), [](const KeyIndex& x, const KeyIndex& y) { return x.key < y.key; });
+    sorted.resize(current.size());
+    for (size_t k = 0; k < order.size(); ++k) sorted[k] = current[order[k].index];
+    current.swap(sorted);
     events.clear();
     enters.clear();
     stays.clear();
@@ -97,7 +101,17 @@ void ContactTracker::Finish(const PhysicsWorld& world)
 
 void ContactTracker::Dispatch(const PhysicsWorld& world) const
 {
-    for (const ContactEvent& e : events) {
+    // Every event reads both colliders (are they destroyed?): objects apart on the heap,
+    // fetched a few events ahead.
+    constexpr size_t Ahead = 8;
+    const size_t count = events.size();
+    for (size_t k = 0; k < count; ++k) {
+        if (k + Ahead < count) {
+            const ContactPair& ahead = events[k + Ahead].pair;
+            __builtin_prefetch(world.ColliderOf(ahead.a));
+            __builtin_prefetch(world.ColliderOf(ahead.b));
+        }
+        const ContactEvent& e = events[k];
         const ContactPair& p = e.pair;
         const uint8_t stayHook = p.trigger ? PhaseTriggerStay : PhaseCollisionStay;
         if (e.kind == ContactEventKind::Stay &&

@@ -119,7 +119,13 @@ public:
     void Clear();
 
 private:
-    std::vector<ContactPair> current, previous;
+    std::vector<ContactPair> current, previous, sorted;
+    struct KeyIndex
+    {
+        uint64_t key;
+        uint32_t index;
+    };
+    std::vector<KeyIndex> order;
     std::vector<ContactEvent> events, enters, stays;
 };
 

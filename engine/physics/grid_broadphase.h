@@ -100,6 +100,22 @@ public:
         if (!ranges[id].empty()) __builtin_prefetch(&blocks[Bucket(ranges[id].x0, ranges[id].z0)], 1);
         if (!range.empty()) __builtin_prefetch(&blocks[Bucket(range.x1, range.z1)], 1);
     }
+    /// Starts fetching what PrefetchMove(id, ...) and Move(id, ...) read of the proxy's own
+    /// entry, without reading anything now; a hint only.
+    void PrefetchEntry(uint32_t id) const
+    {
+        if (id >= ranges.size()) return;
+        __builtin_prefetch(&ranges[id], 1);
+        __builtin_prefetch(&large[id]);
+    }
+    /// Starts fetching the buckets of a search over `range` (no more than a few dozen cells);
+    /// a hint only.
+    void PrefetchCells(const CellRange& range) const
+    {
+        if (range.empty() || range.cellCount() > 36) return;
+        for (int32_t z = range.z0; z <= range.z1; ++z)
+            for (int32_t x = range.x0; x <= range.x1; ++x) __builtin_prefetch(&blocks[Bucket(x, z)]);
+    }
     bool IsLarge(uint32_t id) const { return id < large.size() && large[id] >= 0; }
 
     /// Calls fn(id) for every proxy whose box may overlap `box` (repeats possible), large

@@ -369,6 +369,11 @@ Aabb BoundsOf(const WorldShape& s)
     return {};
 }
 
+bool SpheresOverlap(Vector3 ca, float ra, Vector3 cb, float rb, ContactGeometry* contact)
+{
+    return RoundOverlap(ca, ra, cb, rb, contact);
+}
+
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b, ContactGeometry* contact)
 {
     if (a.kind > b.kind) {

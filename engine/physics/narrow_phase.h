@@ -19,6 +19,9 @@ struct ContactGeometry
 /// True when a and b overlap; fills `contact` when given.
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b, ContactGeometry* contact = nullptr);
 
+/// ShapesOverlap for two spheres, without building their shapes.
+bool SpheresOverlap(Vector3 ca, float ra, Vector3 cb, float rb, ContactGeometry* contact = nullptr);
+
 /// The first entry of a ray (unit direction) into the shape within maxDistance. A ray that
 /// starts inside the shape or on its surface reports nothing.
 bool RaycastShape(const WorldShape& s, Vector3 origin, Vector3 direction, float maxDistance, float& distance,

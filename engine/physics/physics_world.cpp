@@ -16,6 +16,7 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime(rt)
 {
     // Query scratch sized for a crowded search up front, so play does not grow it.
     candidates.reserve(1024);
+    nearIds.reserve(1024);
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -82,12 +83,13 @@ void PhysicsWorld::AddCollider(Collider& c)
         // Likewise every proxy may change cells in one sync.
         if (pendingRebins.capacity() < records.size() + 1) pendingRebins.reserve(2 * (records.size() + 1));
         records.emplace_back();
+        details.emplace_back();
         shapes.emplace_back();
         colliders.push_back(nullptr);
         instanceIds.push_back(0);
         objects.push_back(nullptr);
         transforms.push_back(nullptr);
-        localSpheres.emplace_back();
+        localCenters.emplace_back();
         bodyOf.push_back(nullptr);
         nextSameTransform.push_back(-1);
         prevSameTransform.push_back(-1);
@@ -96,7 +98,7 @@ void PhysicsWorld::AddCollider(Collider& c)
         bodyProxySlot.push_back(-1);
     }
     if (nextSerial == 0) nextSerial = 1;
-    records[p].serial = nextSerial++;
+    details[p].serial = nextSerial++;
     colliders[p] = &c;
     instanceIds[p] = c.GetInstanceID();
     objects[p] = &c.gameObject();
@@ -124,6 +126,8 @@ void PhysicsWorld::AddCollider(Collider& c)
     CacheLocalShape(p);
     c.BuildShape(t.position(), t.rotation(), t.lossyScale(), shapes[p]);
     records[p].bounds = BoundsOf(shapes[p]);
+    details[p].center = shapes[p].center;
+    details[p].radius = shapes[p].radius;
     grid.Insert(p, records[p].bounds);
     SetProxyBody(p, ResolveBody(c, nullptr));
 }
@@ -148,7 +152,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
         FollowHeadChanged(*t);
     }
 
-    records[p].serial = 0;
+    details[p].serial = 0;
     records[p].flags = 0;
     colliders[p] = nullptr;
     objects[p] = nullptr;
@@ -156,6 +160,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     nextSameTransform[p] = -1;
     prevSameTransform[p] = -1;
     records[p].bounds = {};
+    records[p].shapeBits = 0;
     freeProxies.push_back(p);
     --liveProxies;
     c.proxy = -1;
@@ -175,9 +180,17 @@ void PhysicsWorld::RefreshCollider(Collider& c)
 
 void PhysicsWorld::CacheLocalShape(uint32_t p)
 {
-    localSpheres[p] = {};
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(colliders[p]))
-        localSpheres[p] = {sphere->center(), sphere->radius()};
+    ProxyRecord& r = records[p];
+    r.shapeBits = 0; // also forgets the cached cell: the next update asks the grid
+    details[p].localRadius = 0.0f;
+    localCenters[p] = {};
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(colliders[p])) {
+        const Vector3 c = sphere->center();
+        r.shapeBits = ShapeSphere;
+        details[p].localRadius = sphere->radius();
+        localCenters[p] = c;
+        if (c.x != 0.0f || c.y != 0.0f || c.z != 0.0f) r.shapeBits |= ShapeLocalOffset;
+    }
 }
 
 Rigidbody* PhysicsWorld::ResolveBody(const Collider& c, const Rigidbody* exclude) const
@@ -415,7 +428,8 @@ void PhysicsWorld::SyncPoseBuffers()
             if (versions[e] == seen[e]) continue;
             seen[e] = versions[e];
             for (int32_t p = first[e]; p >= 0; p = nextSameTransform[size_t(p)])
-                UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
+                if (!MoveSphereWithinCell(uint32_t(p), positions[e], scales[e]))
+                    UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
         }
     }
     world.ClearChangedPoseBuffers();
@@ -458,37 +472,65 @@ int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
 // places ahead are fetched while this one is moved.
 void PhysicsWorld::Rebin()
 {
-    constexpr size_t Ahead = 6;
+    // Two stages: the grid's record of a proxy far ahead (an address only), then the buckets of
+    // one nearer, which that record names.
+    constexpr size_t Ahead = 8, RecordAhead = 24;
     const size_t count = pendingRebins.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + RecordAhead < count) grid.PrefetchEntry(pendingRebins[i + RecordAhead].proxy);
         if (i + Ahead < count) grid.PrefetchMove(pendingRebins[i + Ahead].proxy, pendingRebins[i + Ahead].range);
         if (grid.Move(pendingRebins[i].proxy, pendingRebins[i].range)) ++rebinned;
     }
     pendingRebins.clear();
 }
 
+// The body part's case, inline in the sync: a small sphere centred on its transform that stays
+// in the cell it is binned in. Writes the record and returns true, or leaves everything to
+// UpdateProxy (same results) and returns false.
+inline bool PhysicsWorld::MoveSphereWithinCell(uint32_t p, const Vector3& position, const Vector3& scale)
+{
+    ProxyRecord& r = records[p];
+    if (r.shapeBits != (ShapeSphere | ShapeCentreBinned)) return false;
+    ProxyDetail& d = details[p];
+    const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
+    const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
+    const float radius = d.localRadius * m;
+    if (!(radius <= GridBroadphase::LooseHalfExtent)) return false;
+    if (GridBroadphase::CellOf(position.x) != d.cellX || GridBroadphase::CellOf(position.z) != d.cellZ) return false;
+    const Vector3 reach{radius, radius, radius};
+    const Aabb b{position - reach, position + reach};
+    if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) return false;
+    d.center = position;
+    d.radius = radius;
+    r.bounds = b;
+    return true;
+}
+
 void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quaternion& rotation,
                                const Vector3& scale)
 {
-    WorldShape& s = shapes[p];
-    Aabb& b = records[p].bounds;
-    const LocalSphere& local = localSpheres[p];
-    if (local.radius >= 0.0f) {
-        // The common case inline: what SphereCollider::BuildShape computes.
+    ProxyRecord& r = records[p];
+    ProxyDetail& d = details[p];
+    Aabb& b = r.bounds;
+    const uint8_t bits = r.shapeBits;
+    bool smallSphere = false;
+    if (bits & ShapeSphere) {
+        // The common case inline, into the record: what SphereCollider::BuildShape computes.
         const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
         const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
-        s.kind = ShapeKind::Sphere;
-        s.radius = local.radius * m;
-        s.center = local.center.x == 0.0f && local.center.y == 0.0f && local.center.z == 0.0f
-                       ? position
-                       : position + rotation * Vector3::Scale(local.center, scale);
-        const Vector3 r{s.radius, s.radius, s.radius};
-        b = {s.center - r, s.center + r};
+        const float radius = d.localRadius * m;
+        const Vector3 center =
+            bits & ShapeLocalOffset ? position + rotation * Vector3::Scale(localCenters[p], scale) : position;
+        d.center = center;
+        d.radius = radius;
+        const Vector3 reach{radius, radius, radius};
+        b = {center - reach, center + reach};
+        smallSphere = radius <= GridBroadphase::LooseHalfExtent;
     } else {
+        WorldShape& s = shapes[p];
         colliders[p]->BuildShape(position, rotation, scale, s);
         b = BoundsOf(s);
     }
-    bool smallSphere = local.radius >= 0.0f && s.radius <= GridBroadphase::LooseHalfExtent;
     if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) {
         smallSphere = false;
         // Runtime problem (a NaN pose): the proxy finds nothing and is found by nothing until
@@ -501,8 +543,24 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         }
         b = {};
     }
-    // A small sphere's box is centred on its exact centre: bin it by that, with no box math.
-    const CellRange range = smallSphere ? GridBroadphase::SphereBin(s.center) : GridBroadphase::BinRange(b);
+    if (smallSphere) {
+        // A small sphere's box is centred on its exact centre: bin it by that, with no box math,
+        // and without reading the grid while it stays in the cell it is known to be binned in.
+        const int32_t x = GridBroadphase::CellOf(d.center.x), z = GridBroadphase::CellOf(d.center.z);
+        const CellRange range{x, z, x, z};
+        if (bits & ShapeCentreBinned) {
+            if (d.cellX == x && d.cellZ == z) return;
+            pendingRebins.push_back({p, range}); // the grid holds it in the cached cell
+        } else if (grid.NeedsMove(p, range)) {
+            pendingRebins.push_back({p, range});
+        }
+        d.cellX = x;
+        d.cellZ = z;
+        r.shapeBits = uint8_t(bits | ShapeCentreBinned);
+        return;
+    }
+    r.shapeBits = uint8_t(bits & ~ShapeCentreBinned);
+    const CellRange range = GridBroadphase::BinRange(b);
     if (grid.NeedsMove(p, range)) pendingRebins.push_back({p, range});
 }
 
@@ -514,37 +572,104 @@ void PhysicsWorld::NextEpoch()
     }
 }
 
+// The proxies of one body (a head and its triggers) search the grid once, over the union of
+// their boxes, when that covers no more cells than their own searches would; each candidate is
+// then tested against each of them, as its own search would have. A body spread wide searches
+// per proxy. Each search misses the cache on its buckets and on the records of its candidates:
+// the next search's buckets are fetched while this one runs, and every candidate's record
+// (gathered from the buckets first) before the first is tested.
 void PhysicsWorld::FindPairs()
 {
+    constexpr int MaxJointSearch = 8; // proxies of one body searching together
     tracker.BeginStep();
     ProxyRecord* const record = records.data();
-    for (uint32_t i : bodyProxies) {
-        const ProxyRecord ri = record[i];
-        const Rigidbody* body = bodyOf[i];
-        NextEpoch();
-        record[i].epoch = epoch;
-        grid.ForEachNear(ri.bounds, [&](uint32_t j) {
-            ProxyRecord& rj = record[j];
-            if (rj.epoch == epoch) return true;
-            rj.epoch = epoch;
-            const uint8_t fj = rj.flags;
-            // Two proxies with bodies meet twice; the lower id keeps the pair.
-            if ((fj & FlagHasBody) && (j < i || bodyOf[j] == body)) return true;
-            const bool trigger = ((ri.flags | fj) & FlagTrigger) != 0;
-            if (!trigger && !((ri.flags | fj) & FlagDynamic)) return true;
-            if (!ri.bounds.Overlaps(rj.bounds)) return true;
-            if (!layerMatrix.Collides(ri.layer, rj.layer)) return true;
-            ContactPair pair;
-            const bool iFirst = ri.serial < rj.serial;
-            pair.a = iFirst ? i : j;
-            pair.b = iFirst ? j : i;
-            pair.key = iFirst ? (uint64_t(ri.serial) << 32) | rj.serial : (uint64_t(rj.serial) << 32) | ri.serial;
-            pair.trigger = trigger;
-            if (!ShapesOverlap(shapes[pair.a], shapes[pair.b], trigger ? nullptr : &pair.geometry))
-                return true;
-            tracker.Add(pair);
+    searches.clear();
+    for (const Rigidbody* b : bodies) {
+        int64_t ownCells = 0;
+        Aabb unionBox{};
+        int members = 0;
+        for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
+            const Aabb& box = record[p].bounds;
+            const CellRange own = GridBroadphase::SearchRange(box);
+            if (own.empty()) continue;
+            ownCells += own.cellCount();
+            unionBox = members > 0 ? Aabb{Vector3::Min(unionBox.min, box.min), Vector3::Max(unionBox.max, box.max)} : box;
+            ++members;
+        }
+        if (members == 0) continue;
+        const CellRange joint = GridBroadphase::SearchRange(unionBox);
+        if (members <= MaxJointSearch && joint.cellCount() <= ownCells) {
+            searches.push_back({joint, b->firstProxy, true});
+            continue;
+        }
+        for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
+            const CellRange own = GridBroadphase::SearchRange(record[p].bounds);
+            if (!own.empty()) searches.push_back({own, p, false});
+        }
+    }
+
+    // The box test comes first: it turns most candidates away (the outcome is the same).
+    const auto test = [&](uint32_t i, uint32_t j, const Rigidbody* body) {
+        const ProxyRecord& ri = record[i];
+        const ProxyRecord& rj = record[j];
+        const uint8_t fj = rj.flags;
+        // Two proxies with bodies meet twice; the lower id keeps the pair.
+        if ((fj & FlagHasBody) && (j < i || bodyOf[j] == body)) return;
+        const bool trigger = ((ri.flags | fj) & FlagTrigger) != 0;
+        if (!trigger && !((ri.flags | fj) & FlagDynamic)) return;
+        if (!layerMatrix.Collides(ri.layer, rj.layer)) return;
+        ContactPair pair;
+        const uint32_t si = details[i].serial, sj = details[j].serial;
+        const bool iFirst = si < sj;
+        pair.a = iFirst ? i : j;
+        pair.b = iFirst ? j : i;
+        pair.key = iFirst ? (uint64_t(si) << 32) | sj : (uint64_t(sj) << 32) | si;
+        pair.trigger = trigger;
+        ContactGeometry* geometry = trigger ? nullptr : &pair.geometry;
+        if (ri.shapeBits & rj.shapeBits & ShapeSphere) {
+            const ProxyDetail& da = details[pair.a];
+            const ProxyDetail& db = details[pair.b];
+            if (!SpheresOverlap(da.center, da.radius, db.center, db.radius, geometry)) return;
+        } else {
+            WorldShape sa, sb;
+            if (!ShapesOverlap(ShapeOf(pair.a, sa), ShapeOf(pair.b, sb), geometry)) return;
+        }
+        tracker.Add(pair);
+    };
+
+    const size_t count = searches.size();
+    if (count > 0) grid.PrefetchCells(searches[0].range);
+    for (size_t n = 0; n < count; ++n) {
+        const Search& search = searches[n];
+        if (n + 1 < count) grid.PrefetchCells(searches[n + 1].range);
+        const uint32_t first = uint32_t(search.proxy);
+        const Rigidbody* body = bodyOf[first];
+        nearIds.clear();
+        grid.ForEach(search.range, [&](uint32_t j) {
+            nearIds.push_back(j);
             return true;
         });
+        for (uint32_t j : nearIds) __builtin_prefetch(&record[j]);
+        NextEpoch();
+        const uint32_t searchEpoch = epoch;
+        uint32_t member[MaxJointSearch];
+        int members = 0;
+        if (search.wholeBody) {
+            for (int32_t p = search.proxy; p >= 0; p = nextInBody[size_t(p)]) {
+                record[p].epoch = searchEpoch;
+                if (GridBroadphase::Binnable(record[p].bounds)) member[members++] = uint32_t(p);
+            }
+        } else {
+            record[first].epoch = searchEpoch;
+            member[members++] = first;
+        }
+        for (uint32_t j : nearIds) {
+            ProxyRecord& rj = record[j];
+            if (rj.epoch == searchEpoch) continue;
+            rj.epoch = searchEpoch;
+            for (int k = 0; k < members; ++k)
+                if (record[member[k]].bounds.Overlaps(rj.bounds)) test(member[k], j, body);
+        }
     }
 }
 

@@ -68,7 +68,7 @@ public:
     // Proxies, as the contact dispatch and the tests see them.
     bool Alive(uint32_t proxy, uint32_t serial) const
     {
-        return proxy < records.size() && records[proxy].serial == serial && serial != 0;
+        return proxy < details.size() && details[proxy].serial == serial && serial != 0;
     }
     Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
     Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
@@ -109,6 +109,7 @@ private:
     void UpdateFlags(uint32_t proxy);
     void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale);
+    bool MoveSphereWithinCell(uint32_t proxy, const Vector3& position, const Vector3& scale);
     void SyncPoseBuffers();
     /// The chain head of a bound transform's proxies changed: the buffer's record follows.
     void FollowHeadChanged(const Transform& t);
@@ -134,29 +135,52 @@ private:
 
     // Per proxy (parallel arrays, indexed by proxy id; free ids have serial 0).
     // What pair finding and the queries read of every candidate they meet, in one record so
-    // that a candidate costs one cache line.
-    struct ProxyRecord
+    // that a candidate costs half a cache line (a crowded arena's records fit a core's L2 cache).
+    // A sphere's world shape lives in its ProxyDetail (shapes[] is not kept for it), so the sync
+    // writes two short sequential records per moved sphere and a sphere pair is tested from them.
+    enum : uint8_t {
+        ShapeSphere = 1,      // the detail's center and radius are the world shape
+        ShapeLocalOffset = 2, // the sphere's local centre is not zero: see localCenters
+        ShapeCentreBinned = 4 // binned in the detail's cell (cellX, cellZ), the cell of its centre
+    };
+    struct alignas(32) ProxyRecord
     {
         Aabb bounds;
-        uint32_t serial = 0; // enrolment order; 0 for a free id
-        uint32_t epoch = 0;  // the last search that met this proxy
+        uint32_t epoch = 0; // the last search that met this proxy
         uint8_t flags = 0;
         uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
         uint8_t stayListeners = 0;
+        uint8_t shapeBits = 0;
     };
+    static_assert(sizeof(ProxyRecord) == 32, "two proxies per cache line");
+    // What a candidate that passed the box test needs next, and the sync's sphere state.
+    struct alignas(32) ProxyDetail
+    {
+        Vector3 center;
+        float radius = 0.0f;
+        float localRadius = 0.0f; // a sphere collider's own radius, before scale
+        uint32_t serial = 0;      // enrolment order; 0 for a free id
+        // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
+        // the new centre's cell with it without reading the grid.
+        int32_t cellX = 0, cellZ = 0;
+    };
+    static_assert(sizeof(ProxyDetail) == 32, "two proxies per cache line");
+    /// The proxy's world shape: from its detail for a sphere (built into `scratch`), else shapes[p].
+    const WorldShape& ShapeOf(uint32_t p, WorldShape& scratch) const
+    {
+        if (!(records[p].shapeBits & ShapeSphere)) return shapes[p];
+        scratch = WorldShape::Sphere(details[p].center, details[p].radius);
+        return scratch;
+    }
     void RefreshListeners(uint32_t proxy);
     std::vector<ProxyRecord> records;
+    std::vector<ProxyDetail> details;
     std::vector<WorldShape> shapes;
     std::vector<Collider*> colliders;
     std::vector<uint64_t> instanceIds; // the colliders' GetInstanceID(), for ordering results
     std::vector<GameObject*> objects;
     std::vector<Transform*> transforms;
-    struct LocalSphere
-    {
-        Vector3 center;
-        float radius = -1.0f; // negative: not a sphere, ask the collider
-    };
-    std::vector<LocalSphere> localSpheres; // spheres' local shape, so the sync never reads the collider
+    std::vector<Vector3> localCenters; // spheres' local centres, so the sync never reads the collider
     std::vector<Rigidbody*> bodyOf;
     // Proxies sharing a transform, in a list whose head is kept per transform, by the
     // transform's component slot (proxies remember their transform's slot for teardown).
@@ -212,6 +236,14 @@ private:
         Vector3 normal;
     };
     std::vector<Candidate> candidates;
+    std::vector<uint32_t> nearIds; // one pair search's candidates, gathered from the grid
+    struct Search
+    {
+        CellRange range;
+        int32_t proxy;  // the proxy searching, or the first of its body's chain
+        bool wholeBody; // every proxy of the body's chain, over the union of their boxes
+    };
+    std::vector<Search> searches; // this step's pair searches
     void KeepLayer(int layerMask); // drops candidates outside the mask
 };
 

@@ -50,13 +50,14 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     const bool hitTriggers = HitTriggers(qti);
     const Aabb box = BoundsOf(shape);
     NextEpoch();
+    WorldShape scratch; // a sphere candidate's shape, built from its record
     candidates.clear();
     grid.ForEachNear(box, [&](uint32_t j) {
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
         if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
-        if (ShapesOverlap(shape, shapes[j])) candidates.push_back({0.0f, instanceIds[j], j, {}});
+        if (ShapesOverlap(shape, ShapeOf(j, scratch))) candidates.push_back({0.0f, instanceIds[j], j, {}});
         return true;
     });
     std::sort(candidates.begin(), candidates.end(),
@@ -73,13 +74,14 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     const bool hitTriggers = HitTriggers(qti);
     const Aabb box = BoundsOf(shape);
     NextEpoch();
+    WorldShape scratch; // a sphere candidate's shape, built from its record
     bool found = false;
     grid.ForEachNear(box, [&](uint32_t j) {
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
         if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
-        found = ShapesOverlap(shape, shapes[j]);
+        found = ShapesOverlap(shape, ShapeOf(j, scratch));
         return !found;
     });
     return found;
@@ -155,6 +157,7 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
     const bool hitTriggers = HitTriggers(qti);
     const Vector3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
     NextEpoch();
+    WorldShape scratch; // a sphere candidate's shape, built from its record
     bool found = false;
     uint64_t bestId = 0;
     float best = maxDistance;
@@ -166,7 +169,7 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
         if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers) ||
             !RayHitsAabb(records[j].bounds, origin, inv, limit, entry))
             return true;
-        if (!RaycastShape(shapes[j], origin, d, limit, t, n)) return true;
+        if (!RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) return true;
         const uint64_t id = instanceIds[j];
         if (found && (t > best || (t == best && id > bestId))) return true;
         found = true;
@@ -195,6 +198,7 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     const bool hitTriggers = HitTriggers(qti);
     const Vector3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
     NextEpoch();
+    WorldShape scratch; // a sphere candidate's shape, built from its record
     candidates.clear();
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
         if (records[j].epoch == epoch) return true;
@@ -202,7 +206,7 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         float entry, t;
         Vector3 n;
         if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(records[j].bounds, origin, inv, limit, entry)) return true;
-        if (RaycastShape(shapes[j], origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
+        if (RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
         return true;
     });
     KeepLayer(layerMask);

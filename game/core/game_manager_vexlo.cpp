@@ -9,6 +9,8 @@
 #include "game/core/game_events_zarnik.h"
 #include "game/core/managers_refs.h"
 #include "game/gui/om_gui_vexlo_banner_ad_black_bar.h"
+#include "game/shop/used_to_migrations.h"
+#include "game/variants/ab_tests.h"
 
 namespace vexlo {
 
@@ -16,16 +18,14 @@ void GameManagerVexlo::Start()
 {
     if (vx::Time::targetFrameRate() != targetFPS) vx::Time::SetTargetFrameRate(targetFPS);
 
-    // Returning-player migrations run here, in this order, once they exist:
-    // usedToManager_PlayerTurn, usedToModule_multipleEnergySkins, usedToManager_GulpraControls
-    // (each StartMine()).
-
-    // Cohort variants run here, in this order, once they exist (each TryCohortActions()):
-    // abTest_OldGUI, aBtest_Easier, abTest_OnlyHeadMoves, abTest_FastTurn, abTest_GreenFlat,
-    // abTest_CyanAngled, abTest_GreenStriped, abTest_HDGround, abTest_BigArrow, abTest_SkyMapBlue,
-    // abTest_GroundPerLoss, abtest_ItemsV1, abTest_tarnelJoystick, abTest_ItemsV2,
-    // abTest_CoinsAndDiamonds, abTest_NamesV1, abTest_StartLonger60, abTest_StartLonger75,
-    // abTest_noRVSkins.
+    if (managersRefs) {
+        ManagersRefs& r = *managersRefs;
+        // Returning players keep what they were used to before any cohort changes it.
+        if (r.usedToManager_PlayerTurn) r.usedToManager_PlayerTurn->StartMine();
+        if (r.usedToModule_multipleEnergySkins) r.usedToModule_multipleEnergySkins->TryUsedTo();
+        if (r.usedToManager_GulpraControls) r.usedToManager_GulpraControls->TryUsedTo();
+        RunGameManagerCohortTests(r);
+    }
 
     // A moved collider must be seen by triggers and queries at once.
     vx::Physics::SetAutoSyncTransforms(true);

@@ -1,6 +1,7 @@
 #pragma once
 // OMGUI_Vexlo_LumaroSettingsPanel: the settings panel: the vibration switch (stored under
-// "IsVibrationOn") and the privacy settings of the publisher SDK.
+// "IsVibrationOn"), the privacy settings of the publisher SDK, and the player's choice of the
+// levels, items and fever modes (stored settings, applied at the next launch).
 
 #include "engine/scene/component.h"
 
@@ -25,6 +26,11 @@ public:
     ShowGUIFor* showGUIFor = nullptr;
     vx::Button* vibrationButton = nullptr;
     vx::Text* vibrationLabel = nullptr;
+    /// Captions of the levels, items and fever switches.
+    vx::Text* modeLabels[3] = {nullptr, nullptr, nullptr};
+    /// Says a mode change waits for the next launch; shown once a mode was changed.
+    vx::Text* nextLaunchLabel = nullptr;
+    static constexpr const char* kNextLaunchText = "Mode changes apply at the next launch";
 
     void Awake() override;
     void Start() override;
@@ -34,6 +40,8 @@ public:
     void HideGUI();
     void ToggleVibration();
     void ShowPrivacySettings();
+    /// Flips a mode (0 levels, 1 items, 2 fever) from what the next launch would play and stores it.
+    void ToggleMode(int mode);
 
 private:
     void Refresh();

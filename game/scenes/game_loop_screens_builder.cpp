@@ -277,14 +277,25 @@ void BuildSettings(vx::World& world, const GameSceneValues& v)
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "SettingsCanvas", v.windowSortingOrder, canvas);
     FitWholeLayout(*canvas);
-    vx::Image& window = Window(panel, {860, 760}, v);
+    vx::Image& window = Window(panel, {860, 1240}, v);
     PlacedLabel(window.transform(), "Title", "Settings", 70, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
                 {800, 110}, {0, -90});
     auto& s = canvas->AddComponent<OMGUI_Vexlo_LumaroSettingsPanel>();
     s.showGUIFor = &AddShowGUIFor(*canvas, &window.transform(), nullptr, &Pulse(window.gameObject()));
-    s.vibrationButton = &MakeButton(window.transform(), "VibrationButton", "", kCenter, {560, 120}, {0, 90}, v);
+    s.vibrationButton = &MakeButton(window.transform(), "VibrationButton", "", kCenter, {560, 120}, {0, 330}, v);
     s.vibrationLabel = Caption(*s.vibrationButton);
-    vx::Button& privacy = MakeButton(window.transform(), "PrivacyButton", "Privacy", kCenter, {560, 120}, {0, -60}, v);
+    vx::Button& privacy = MakeButton(window.transform(), "PrivacyButton", "Privacy", kCenter, {560, 120}, {0, 190}, v);
+    // The modes only some cohorts play: a player may switch each on or off for the next launch.
+    static const char* const modeButtons[3] = {"LevelsModeButton", "ItemsModeButton", "FeverModeButton"};
+    for (int i = 0; i < 3; ++i) {
+        vx::Button& mode = MakeButton(window.transform(), modeButtons[i], "", kCenter, {560, 120},
+                                      {0, 40.0f - 140.0f * float(i)}, v);
+        s.modeLabels[i] = Caption(mode);
+        mode.onClick.Add([&s, i] { s.ToggleMode(i); });
+    }
+    s.nextLaunchLabel = &PlacedLabel(window.transform(), "NextLaunchNote", OMGUI_Vexlo_LumaroSettingsPanel::kNextLaunchText,
+                                     36, vx::TextAnchor::MiddleCenter, v.hudTextColor, kBottom, {800, 70}, {0, 200});
+    s.nextLaunchLabel->gameObject().SetActive(false);
     vx::Button& close = MakeButton(window.transform(), "SettingsCloseButton", "Close", kBottom, {320, 110}, {0, 90}, v);
     s.vibrationButton->onClick.Add([&s] { s.ToggleVibration(); });
     privacy.onClick.Add([&s] { s.ShowPrivacySettings(); });

@@ -1,4 +1,5 @@
 #include "game/scenes/game_scene_builder.h"
+#include "game/scenes/variants_builder.h"
 
 #include "game/score/ol_score_manager.h"
 
@@ -93,6 +94,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
 {
     vx::World& world = runtime.world();
     GameLayers::Configure();
+    // Starts run in creation order: the early cohort tests start before anything else.
+    VariantsBuilder::BuildEarlyManager(world);
 
     // Camera first: the registry takes the main camera when it wakes.
     GameObject& cameraObject = world.CreateObject("Main Camera");
@@ -184,6 +187,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     if (ThreeMinLevelsManager::enabled) LevelsBuilder::Build(world, refs, v);
     MenuSnakeBuilder::Build(world, refs, v, t);
 
+    VariantsBuilder::Build(world, refs);
+
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.
     GameObject& gameManagerObject = world.CreateObject("GameManager");
@@ -192,6 +197,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     gameManager.testAutoStartGame = v.testAutoStartGame;
     gameManager.editorImmediateStartGamePlay = v.editorImmediateStartGamePlay;
     refs.gameManagerVexlo = &gameManager;
+    LevelsBuilder::AddCohortStep(gameManagerObject, refs, v);
+    VariantsBuilder::BuildLateManager(world, refs);
     // An automatic start stands in for the first play press of the run: the next press (after
     // a death) must bring the player back.
     SnakeDestroyerModule::playButtonWasPressed = v.testAutoStartGame;

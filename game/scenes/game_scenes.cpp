@@ -1,3 +1,15 @@
+#include "game/variants/variant_switches.h"
+#include "game/variants/ab_tests.h"
+#include "game/score/silver_crown_manager.h"
+#include "game/snake/snake_destroyer_module.h"
+#include "game/shop/menu_skin_rv_manager.h"
+#include "game/shop/skins_shop_rv_manager.h"
+#include "game/skins/snake_skin_module.h"
+#include "game/ai/snake_ai_module.h"
+#include "game/gui/gui_hud_manager.h"
+#include "game/snake/snake_kill_module.h"
+#include "game/gui/second_chance_manager.h"
+#include "game/gui/main_menu_gui_vexlo.h"
 #include "game/scenes/game_scenes.h"
 
 #include "game/snake/snake_arena_parts.h"
@@ -145,6 +157,21 @@ void ResetStaticGameState()
     ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
     GroundSkinEvents::ClearAll();
     ResetSkinsStaticState();
+    ResetVariantSwitches();
+    // What the cohort variants change in other subsystems, back to the default game.
+    ABTest_ArcadeLevels::isTestActive = false;
+    SilverCrownManager::silverCrownEnabled = false;
+    SnakeDestroyerModule::hideHudGUIOnLossScreen = false;
+    SnakeDestroyerModule::defaultPositionsChecksCount = 100;
+    MenuSkinRVManager::isFeatureEnabled = true;
+    SkinsShopRVManager::rvButtonAllowed = true;
+    SnakeSkinModule::useSkinNames = false;
+    SnakeAIModule::applyRandomName = true;
+    GUIHudManager::includeInGameScoreboard = true;
+    GUIHudManager::includeLevelProgressBar = false;
+    SnakeKillModule::checkKillVisibilityLocalPlayer = false;
+    SecondChanceManager::respawnToSafePosition = false;
+    MainMenuGUIVexlo::startLongerCheckInterval = 0.1f;
 }
 
 } // namespace vexlo

@@ -1,6 +1,7 @@
 #include "game/scenes/levels_builder.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,10 @@
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/ui_building.h"
+#include "game/variants/variant_switches.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace vexlo {
 namespace {
@@ -138,6 +143,50 @@ void LevelsBuilder::SwitchOnLevelsMode(vx::World& world, ManagersRefs& refs, con
 {
     ThreeMinLevelsManager::enabled = true;
     if (!refs.arcadeLevelsLevelingModule) Build(world, refs, values);
+}
+
+} // namespace vexlo
+
+namespace vexlo {
+namespace {
+
+// Runs once at the first update, when every start-up (the cohort tests among them) is done.
+class LevelsCohortStep : public vx::Behaviour
+{
+public:
+    ManagersRefs* refs = nullptr;
+    GameSceneValues values;
+
+    void Update() override
+    {
+        SetEnabled(false);
+        if (!VariantSwitches::arcadeLevelsEnabled || !refs) return;
+        ArcadeNextLevelTrigger::showAdOnLevelEnd = VariantSwitches::arcadeLevelEndAdEnabled;
+        ArcadeStartLongerActions::startLongerEnabled = VariantSwitches::arcadeStartLongerEnabled;
+        LevelsBuilder::SwitchOnLevelsMode(vx::CurrentWorld(), *refs, values);
+        // A pacing cohort's targets replace the catalogue's, level by level (its last value for
+        // the levels past its end); the repeating level's saved copy takes its target too.
+        const std::vector<int>& targets = VariantSwitches::arcadeTargetPoints;
+        if (targets.empty()) return;
+        std::vector<LevelData>& list = GameData::Get().levels.levelsList;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const int target = targets[std::min(i, targets.size() - 1)];
+            if (target < 1) continue;
+            list[i].levelNormalData.targetPoitns = target;
+            list[i].levelNormalDataProceduralSaved.targetPoitns = target;
+        }
+        if (refs->arcadeLevelsLevelingModule) refs->arcadeLevelsLevelingModule->UpdateSelectedLevel();
+    }
+};
+
+} // namespace
+
+void LevelsBuilder::AddCohortStep(vx::GameObject& gameManagerObject, ManagersRefs& refs,
+                                  const GameSceneValues& values)
+{
+    auto& step = gameManagerObject.AddComponent<LevelsCohortStep>();
+    step.refs = &refs;
+    step.values = values;
 }
 
 } // namespace vexlo

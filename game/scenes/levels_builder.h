@@ -6,8 +6,9 @@
 #include "game/scenes/game_scene_values.h"
 
 namespace vx {
+class GameObject;
 class World;
-}
+} // namespace vx
 
 namespace vexlo {
 
@@ -23,6 +24,10 @@ public:
     /// pieces into the running scene unless they are there already.
     static void SwitchOnLevelsMode(vx::World& world, ManagersRefs& refs,
                                    const GameSceneValues& values = GameSceneValues{});
+    /// Adds to `gameManagerObject`, after its start-up component, the step that reads the
+    /// variant switches the cohort tests set and switches the levels mode on when they ask.
+    static void AddCohortStep(vx::GameObject& gameManagerObject, ManagersRefs& refs,
+                              const GameSceneValues& values);
 };
 
 } // namespace vexlo

@@ -87,6 +87,7 @@ class RefusedInputs(unittest.TestCase):
             (["--script", TMP], None, [TMP, "directory"]),
             (["--script", ""], None, ["--script"]),
             (["--dump", ""], None, ["--dump"]),
+            (["--cohort", ""], None, ["--cohort", "a cohort name"]),
             (["--platform", "toaster"], None, ["--platform", "toaster"]),
             (["--steering", "telepathy"], None, ["--steering", "telepathy"]),
             ([], "0.5 tap 10 10\nnan dump\n", [":2:", "nan"]),
@@ -252,6 +253,20 @@ class Platforms(unittest.TestCase):
 
 
 class Runs(unittest.TestCase):
+    def test_the_dump_shows_the_cohort_and_what_it_switched(self):
+        out, _ = run("--frames", "3", "--cohort", "ArcadeV1", "--dump", "-", "--dump-every", "100")
+        v = lines(out)[-1]["variants"]
+        self.assertEqual(v["cohort"], "ArcadeV1")
+        self.assertEqual(v["applied"], ["ArcadeV1"])
+        self.assertTrue(v["switches"]["arcadeLevels"])
+        self.assertEqual(v["switches"]["removedTips"], ["Tip_4"])
+        # A name the game does not know plays the default game and says so.
+        out, err = run("--frames", "3", "--cohort", "arcadev1", "--dump", "-", "--dump-every", "100")
+        v = lines(out)[-1]["variants"]
+        self.assertEqual(v["applied"], [])
+        self.assertFalse(v["switches"]["arcadeLevels"])
+        self.assertIn("'arcadev1' is not a cohort this game knows", err + out)
+
     def test_same_seed_same_bytes(self):
         args = ["--seconds", "20", "--seed", "5", "--autoplay", "--dump", "-", "--dump-every", "30"]
         a, _ = run(*args)

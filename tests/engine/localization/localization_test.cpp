@@ -153,7 +153,8 @@ TEST(LocalizationShippedTable, HasTheTermsTheGameUses)
     Localization::LoadFromDirectory(DataPath("localization"));
     Localization::SetLanguage("en");
     for (const char* term : {"UI_Loss_NeverGiveUp", "UI_Loss_TapToRestart", "Shop/Gui/selected",
-                             "Shop/Gui/Unlocked", "Tip_1", "Tip_2", "Tip_3", "Tip_4", "Tip_5"}) {
+                             "Shop/Gui/Unlocked", "Tip_1", "Tip_2", "Tip_3", "Tip_4", "Tip_5", "Tip_6",
+                             "Tip_7"}) {
         std::string text;
         EXPECT_TRUE(Localization::TryGetTranslation(term, text)) << term;
         EXPECT_FALSE(text.empty()) << term;

@@ -1,4 +1,5 @@
 // The delivery table of contacts.h, step by step, with components that record their callbacks.
+#include <algorithm>
 #include "physics_fixture.h"
 
 namespace {
@@ -87,6 +88,39 @@ TEST_F(Contacts, CollidersOfOneBodyNeverPairAndTheBodysObjectHearsTooOnce)
     Step();
     EXPECT_EQ(Take(), (Log{"mouth.TriggerEnter(orb)", "head.TriggerEnter(orb)", "orb.TriggerEnter(mouth)"}));
     EXPECT_EQ(mouth.GetComponent<vx::Collider>()->attachedRigidbody(), head.GetComponent<vx::Rigidbody>());
+}
+
+TEST_F(Contacts, EveryColliderOfABodyFindsItsOwnPartnersWhetherTheBodyIsCompactOrSpreadOut)
+{
+    // A body's colliders may search the grid together or one by one, depending on how far
+    // apart they are; either way each one meets exactly what it overlaps.
+    for (float reach : {0.9f, 3.5f, 60.0f, 400.0f}) {
+        SCOPED_TRACE(reach);
+        Log log;
+        vx::Runtime scene; // a world of its own for each case
+        vx::World& w = scene.world();
+        auto ball = [&](const std::string& name, vx::Vector3 at, vx::Transform* parent) -> vx::GameObject& {
+            vx::GameObject& g = w.CreateObject(name, parent);
+            g.transform().SetPosition(at);
+            auto& c = g.AddComponent<vx::SphereCollider>();
+            c.SetRadius(0.5f);
+            c.SetIsTrigger(true);
+            g.AddComponent<ContactLog>(log, name);
+            return g;
+        };
+        vx::GameObject& head = ball("head", {0, 0, 0}, nullptr);
+        head.AddComponent<vx::Rigidbody>().SetIsKinematic(true);
+        ball("probe", {reach, 0, 0}, &head.transform());
+        ball("nearHead", {-0.8f, 0, 0}, nullptr);
+        ball("nearProbe", {reach + 0.8f, 0, 0}, nullptr);
+        ball("between", {reach * 0.5f, 5.0f, 0}, nullptr); // inside the union box, touching neither
+
+        vx::Physics::Simulate(0.02f);
+        std::sort(log.begin(), log.end());
+        EXPECT_EQ(log, (Log{"head.TriggerEnter(nearHead)", "head.TriggerEnter(nearProbe)",
+                            "nearHead.TriggerEnter(head)", "nearProbe.TriggerEnter(probe)",
+                            "probe.TriggerEnter(nearProbe)"}));
+    }
 }
 
 TEST_F(Contacts, DisabledBehavioursAndInactiveObjectsHearNothing)
