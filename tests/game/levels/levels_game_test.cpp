@@ -397,5 +397,27 @@ TEST_F(LevelsGame, TheStartClosesTheBridgeRaisesTheWallAndShowsTheBridgeBehindFr
     }
 }
 
+TEST_F(LevelsGame, TheArcadeCohortSwitchesTheModeOnAtStartUpWithItsSwitches)
+{
+    for (const char* cohort : {"", "ArcadeV1"}) {
+        SCOPED_TRACE(cohort);
+        runtime.reset();
+        ResetStaticGameState();
+        vx::SdkConfig config;
+        config.cohort = cohort;
+        vx::Sdk::Configure(config);
+        LoadWaiting();
+        Step(2);
+        const bool on = std::string(cohort) == "ArcadeV1";
+        EXPECT_EQ(ThreeMinLevelsManager::enabled, on);
+        EXPECT_EQ(refs().arcadeLevelsLevelingModule != nullptr, on) << "no levels pieces in the default game";
+        EXPECT_EQ(refs().omGUI_Vexlo_LevelComplete != nullptr, on);
+    }
+    EXPECT_EQ(log.Count(vx::LogLevel::Error), 0);
+    PressPlay();
+    Step();
+    EXPECT_EQ(leveling().selectedLevel, &Level("levelID_1"));
+}
+
 } // namespace
 } // namespace vexlo::testing
