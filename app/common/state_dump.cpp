@@ -3,6 +3,7 @@
 #include "app/common/dump_events.h"
 #include "app/common/game_state_probe.h"
 #include "app/common/hud_state_probe.h"
+#include "app/common/levels_state_probe.h"
 #include "app/common/shop_state_probe.h"
 #include "app/common/variants_state_probe.h"
 #include "engine/haptics/haptics.h"
@@ -74,6 +75,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     CollectGameState(s, detail);
     CollectHudState(s);
     CollectShopState(s);
+    CollectLevelsState(s);
     CollectVariantsState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();

@@ -1,4 +1,7 @@
 #include "game/gui/main_menu_gui_vexlo.h"
+#include "game/levels/arcade_levels_start_button_actions.h"
+#include "game/levels/arcade_start_longer_actions.h"
+#include "game/levels/three_min_levels_manager.h"
 #include "game/menu_snake/menu_snake_manager.h"
 
 #include "engine/log/log.h"
@@ -125,7 +128,8 @@ void MainMenuGUIVexlo::CheckRewardedAdUpdate()
 void MainMenuGUIVexlo::StartButtonActions()
 {
     ManagersRefs* refs = Refs();
-    // The levels mode's start actions (ArcadeLevelsStartButtonActions) run first here once they exist.
+    if (ThreeMinLevelsManager::enabled && refs && refs->arcadeLevelsStartButtonActions)
+        refs->arcadeLevelsStartButtonActions->StartButtonActions();
     if (refs && refs->menuSkinRVManager) refs->menuSkinRVManager->ResetRVSkinWasShown();
     if (refs && refs->scoreBoardManagerVexlo) refs->scoreBoardManagerVexlo->enableOffscreenIndicator = true;
     if (refs && refs->disableTutorialAtTapX) refs->disableTutorialAtTapX->ResetTapCountAndEnable();
@@ -176,8 +180,11 @@ void MainMenuGUIVexlo::StartLongerButtonActions()
         [this] {
             ManagersRefs* r = Refs();
             if (r && r->longerStartManager) r->longerStartManager->StartLongerActoins();
+        },
+        [this] {
+            ManagersRefs* r = Refs();
+            if (r && r->arcadeStartLongerActions) r->arcadeStartLongerActions->TryStartLongerActions();
         });
-    // The levels mode's longer start (ArcadeStartLongerActions) joins the watched path once it exists.
 }
 
 void MainMenuGUIVexlo::ShowShopButtonActions()

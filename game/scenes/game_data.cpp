@@ -2,6 +2,7 @@
 
 #include "engine/storage/data_path.h"
 #include "game/gui/tips_manager_vexlo.h"
+#include "game/levels/levels_catalogue_file.h"
 #include "game/shop/shop_catalogue_file.h"
 #include "game/skins/link_shop_skins.h"
 
@@ -27,6 +28,8 @@ bool GameData::Load(std::string& error)
     ShopItems shopItems;
     if (!LoadShopCatalogue(vx::DataPath("shop.json"), shopItems, error)) return false;
     if (!LinkShopSkins(shopItems, skins, error, vx::DataPath("shop.json"))) return false;
+    ThreeMinLevelsManager levels;
+    if (!LoadLevelsCatalogue(vx::DataPath("levels.json"), levels, error)) return false;
     Get().snakeSizes = std::move(sizes);
     Get().snakeSkins = std::move(skins);
     Get().shopItems = std::move(shopItems);
@@ -34,6 +37,9 @@ bool GameData::Load(std::string& error)
     Get().tipsUniqueID = std::move(tipsUniqueID);
     Get().tipKeys = std::move(tipKeys);
     Get().names = std::move(names);
+    Get().levels.proceduralSuffix = std::move(levels.proceduralSuffix);
+    Get().levels.levelsList = std::move(levels.levelsList);
+    Get().levels.isDataLoaded = false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // GameData: the data assets of data/, loaded and validated once at start-up.
 
 #include "game/ai/name_from_list_generator_zarnik.h"
+#include "game/levels/three_min_levels_manager.h"
 #include "game/skins/snake_skins_list_so.h"
 #include "game/shop/shop_items.h"
 #include "game/snake/snake_size_list_so.h"
@@ -26,6 +27,8 @@ public:
     /// The main menu's tips: localization terms shown in turn, and the save key of the turn.
     std::string tipsUniqueID;
     std::vector<std::string> tipKeys;
+    /// The levels mode's sequence (saved state loaded when the manager is enabled).
+    ThreeMinLevelsManager levels;
     /// Not loaded from a file: its records live in the save game and last the whole process.
     TimeyTracker timeyTracker;
 

@@ -28,6 +28,8 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/game_loop_screens_builder.h"
+#include "game/levels/three_min_levels_manager.h"
+#include "game/scenes/levels_builder.h"
 #include "game/scenes/menu_snake_builder.h"
 #include "game/scenes/screens_builder.h"
 #include "game/scenes/snake_templates.h"
@@ -181,6 +183,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
 
     BuildServices(world, refs);
     GameLoopScreensBuilder::Build(world, refs, v);
+    // A scene loaded after the levels mode was switched on has its pieces from the start.
+    if (ThreeMinLevelsManager::enabled) LevelsBuilder::Build(world, refs, v);
     MenuSnakeBuilder::Build(world, refs, v, t);
 
     VariantsBuilder::Build(world, refs);
@@ -193,6 +197,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     gameManager.testAutoStartGame = v.testAutoStartGame;
     gameManager.editorImmediateStartGamePlay = v.editorImmediateStartGamePlay;
     refs.gameManagerVexlo = &gameManager;
+    LevelsBuilder::AddCohortStep(gameManagerObject, refs, v);
     VariantsBuilder::BuildLateManager(world, refs);
     // An automatic start stands in for the first play press of the run: the next press (after
     // a death) must bring the player back.

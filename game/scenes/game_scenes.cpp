@@ -30,6 +30,7 @@
 #include "game/core/snake_events.h"
 #include "game/core/strings_vexlo.h"
 #include "game/scenes/game_data.h"
+#include "game/levels/levels_statics.h"
 #include "game/scenes/game_scene_builder.h"
 #include "game/scenes/menu_snake_preview_builder.h"
 #include "game/scenes/skin_templates.h"
@@ -151,6 +152,7 @@ void ResetStaticGameState()
     ResetGuiStatics();
     SaveManagerVexlo::isDataLoaded = false;
     ResetShopStatics();
+    ResetLevelsStatics();
     ResetServicesStaticState();
     ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
     GroundSkinEvents::ClearAll();

@@ -1,4 +1,6 @@
 #include "game/snake/snake_destroyer_module.h"
+#include "game/levels/arcade_levels_leveling_module.h"
+#include "game/levels/three_min_levels_manager.h"
 
 #include "game/core/playfield_bounds.h"
 
@@ -114,9 +116,10 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     // The arrow would stay where the snake died, in the middle of the stopped camera's view.
     if (SnakeArrowController* arrow = snakeRefsCore->snakeArrowController) arrow->SetVisible(false);
 
-    // The levels mode updates the loss screen here (ArcadeLevelsLevelingModule.TryUpdateLossScreen)
-    // and the game end is reported to analytics (AnalyticsManagerVexlo.LogGameEndOurs) once they
-    // exist.
+    if (ThreeMinLevelsManager::enabled && refs && refs->arcadeLevelsLevelingModule)
+        refs->arcadeLevelsLevelingModule->TryUpdateLossScreen();
+    // The game end is reported to analytics (AnalyticsManagerVexlo.LogGameEndOurs) here once it
+    // exists.
     const float progressRatio = progress ? progress->GetProgressRatio() : 0;
     const std::string progressString = StringFormatterZarnik::GetPercentage_DD_FF(progressRatio);
     const float bestProgressRatio = progress ? progress->GetBestRatio() : 0;

@@ -1,4 +1,7 @@
 #include "game/snake/snake_head_collision.h"
+#include "game/core/managers_refs.h"
+#include "game/levels/arcade_levels_leveling_module.h"
+#include "game/levels/three_min_levels_manager.h"
 
 #include "game/gui/one_method_gui_score_up_canvas.h"
 
@@ -119,9 +122,12 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
     orb.EatObjectActions();
     // Adding the points grows the snake too.
     if (eater.ioPlayerData) eater.ioPlayerData->AddPoints(orb.points, true);
-    // The levels mode collects the unscaled points (ArcadeLevelsLevelingModule.CollectEnergy) and
-    // fever mode hears of the orb (FeverModeTimerModule.RegisterEnergy) here, for the local
-    // player, once those exist.
+    // The levels mode counts the orb's own points toward the level, for the local player.
+    if (ThreeMinLevelsManager::enabled && eater.IsLocalPlayer() && eater.managersRefs &&
+        eater.managersRefs->arcadeLevelsLevelingModule)
+        eater.managersRefs->arcadeLevelsLevelingModule->CollectEnergy(int(orb.points));
+    // Fever mode hears of the orb (FeverModeTimerModule.RegisterEnergy) here, for the local
+    // player, once it exists.
 
     vx::Vector3 target = transform().position();
     if (snakeHeadModule && snakeHeadModule->energyTweenToPoint)

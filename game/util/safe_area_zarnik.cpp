@@ -10,6 +10,9 @@ namespace vexlo {
 
 void SafeAreaZarnik::Awake()
 {
+    // Added to a running scene, it wakes before its builder can hand it the panel: it is the
+    // object's own rectangle.
+    if (!Panel) Panel = GetComponent<vx::RectTransform>();
     if (!Panel) {
         vx::Log::Error("Cannot apply safe area - no RectTransform found on " + gameObject().name());
         SetEnabled(false);

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the loaders of the data files (the size table, the name list, the
-// shop catalogue and the skin list, chosen by the first byte): a bad file is refused with a message naming it, and
-// a table that loads is usable as the game uses it.
+// shop catalogue, the skin list and the level catalogue, chosen by the first byte): a bad file
+// is refused with a message naming it, and a table that loads is usable as the game uses it.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/ai/name_from_list_generator_zarnik.h"
+#include "game/levels/levels_catalogue_file.h"
 #include "game/shop/shop_catalogue_file.h"
 #include "game/shop/shop_items.h"
 #include "game/skins/snake_skins_list_so.h"
@@ -19,6 +20,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::string error;
+    if (data[0] & 8) {
+        vexlo::ThreeMinLevelsManager levels;
+        if (!vexlo::LoadLevelsCatalogueFromText(text, "levels.json", levels, error)) {
+            if (error.find("levels.json") == std::string::npos || !levels.levelsList.empty()) std::abort();
+            return 0;
+        }
+        // A catalogue that loads has a selected, unlocked level and targets to divide by.
+        const vexlo::LevelData* selected = levels.GetSelectedLevel();
+        if (levels.levelsList.empty() || !selected || !selected->savedData.isUnlocked) std::abort();
+        for (const vexlo::LevelData& level : levels.levelsList) {
+            if (level.GetTargetPoints() < 1 || !level.levelsGroup) std::abort();
+            (void)level.GetDescription();
+        }
+        return 0;
+    }
     if (data[0] & 4) {
         vexlo::SnakeSkinsListSO skins;
         if (!skins.LoadFromText(text, "skins.json", error)) {
