@@ -1,35 +1,8 @@
 #include "game/levels/level_data.h"
 
-#include <climits>
+#include "game/util/json_fields.h"
 
 namespace vexlo {
-namespace {
-
-bool ReadBool(const nlohmann::json& json, const char* field, bool& out)
-{
-    auto it = json.find(field);
-    if (it == json.end() || !it->is_boolean()) return false;
-    out = it->get<bool>();
-    return true;
-}
-
-bool ReadInt(const nlohmann::json& json, const char* field, int& out)
-{
-    auto it = json.find(field);
-    if (it == json.end() || !it->is_number_integer()) return false;
-    if (it->is_number_unsigned()) {
-        const uint64_t v = it->get<uint64_t>();
-        if (v > uint64_t(INT_MAX)) return false;
-        out = int(v);
-        return true;
-    }
-    const int64_t v = it->get<int64_t>();
-    if (v < INT_MIN || v > INT_MAX) return false;
-    out = int(v);
-    return true;
-}
-
-} // namespace
 
 nlohmann::json LevelNormalData::ToJson() const
 {
@@ -40,7 +13,7 @@ bool LevelNormalData::FromJson(const nlohmann::json& json, LevelNormalData& out)
 {
     if (!json.is_object()) return false;
     LevelNormalData read;
-    if (!ReadInt(json, "targetPoitns", read.targetPoitns) || !ReadInt(json, "levelOrder", read.levelOrder))
+    if (!ReadJsonInt(json, "targetPoitns", read.targetPoitns) || !ReadJsonInt(json, "levelOrder", read.levelOrder))
         return false;
     if (read.targetPoitns < 1 || read.levelOrder < 1) return false;
     out = read;
@@ -56,8 +29,8 @@ bool LevelSavedData::FromJson(const nlohmann::json& json, LevelSavedData& out)
 {
     if (!json.is_object()) return false;
     LevelSavedData read;
-    if (!ReadBool(json, "isUnlocked", read.isUnlocked) || !ReadBool(json, "isSelected", read.isSelected) ||
-        !ReadBool(json, "isCompleted", read.isCompleted))
+    if (!ReadJsonBool(json, "isUnlocked", read.isUnlocked) || !ReadJsonBool(json, "isSelected", read.isSelected) ||
+        !ReadJsonBool(json, "isCompleted", read.isCompleted))
         return false;
     out = read;
     return true;

@@ -1,5 +1,7 @@
 #include "game/levels/levels_catalogue_file.h"
 
+#include "game/util/json_fields.h"
+
 #include <climits>
 #include <fstream>
 #include <map>
@@ -43,11 +45,7 @@ public:
     {
         auto it = object.find(name);
         if (it == object.end()) return Fail(name, "missing (expected an integer >= 1)");
-        if (!it->is_number_integer() ||
-            (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(INT_MAX)) || it->get<int64_t>() < 1 ||
-            it->get<int64_t>() > INT_MAX)
-            return Fail(name, "expected an integer >= 1");
-        out = int(it->get<int64_t>());
+        if (!JsonIntInRange(*it, 1, INT_MAX, out)) return Fail(name, "expected an integer >= 1");
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "game/shop/shop_catalogue_file.h"
 
 #include "game/shop/shop_items.h"
+#include "game/util/json_fields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,11 +53,7 @@ public:
         auto it = object.find(name);
         if (it == object.end())
             return required ? Fail(path + name, "missing (expected an integer >= 0)") : true;
-        if (!it->is_number_integer() ||
-            (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(INT_MAX)) ||
-            (!it->is_number_unsigned() && (it->get<int64_t>() < 0 || it->get<int64_t>() > INT_MAX)))
-            return Fail(path + name, "expected an integer >= 0");
-        out = int(it->get<int64_t>());
+        if (!JsonIntInRange(*it, 0, INT_MAX, out)) return Fail(path + name, "expected an integer >= 0");
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "game/skins/snake_skins_list_so.h"
 
 #include "game/pickups/ground_skin.h"
+#include "game/util/json_fields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -143,10 +144,7 @@ public:
         if (!Has(field)) return true;
         const json& v = entry[field];
         const std::string range = "an integer from " + std::to_string(lo) + " to " + std::to_string(hi);
-        if (!v.is_number_integer()) return Fail(field, range);
-        const int64_t n = v.get<int64_t>();
-        if (n < lo || n > hi) return Fail(field, range);
-        out = int(n);
+        if (!JsonIntInRange(v, lo, hi, out)) return Fail(field, range);
         return true;
     }
 
