@@ -72,23 +72,6 @@ vx::Text* Caption(vx::Button& button)
     return button.gameObject().transform().GetChild(0).gameObject().GetComponent<vx::Text>();
 }
 
-// A display-only slider: a bar with a fill.
-vx::Slider& ProgressSlider(vx::Transform& parent, const char* name, Vector2 anchor, Vector2 size, Vector2 position,
-                           const GameSceneValues& v)
-{
-    vx::Image& back = Box(parent, name, anchor, size, position, v.progressBackColor, "bar");
-    GameObject& fillArea = vx::UI::CreateElement("FillArea", back.transform());
-    fillArea.GetComponent<vx::RectTransform>()->Stretch();
-    vx::Image& fill = vx::UI::CreateImage("Fill", fillArea.transform());
-    fill.color = v.progressFillColor;
-    fill.sprite = "bar_fill";
-    fill.raycastTarget = false;
-    auto& slider = back.gameObject().AddComponent<vx::Slider>();
-    slider.fillRect = fill.gameObject().GetComponent<vx::RectTransform>();
-    slider.interactable = false;
-    return slider;
-}
-
 MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const GameSceneValues& v)
 {
     GameObject* canvas = nullptr;

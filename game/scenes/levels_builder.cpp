@@ -30,22 +30,6 @@ namespace {
 
 using namespace ui_building;
 
-vx::Slider& LevelSlider(vx::Transform& parent, const char* name, vx::Vector2 anchor, vx::Vector2 size,
-                        vx::Vector2 position, const GameSceneValues& v)
-{
-    vx::Image& back = Box(parent, name, anchor, size, position, v.progressBackColor, "bar");
-    vx::GameObject& fillArea = vx::UI::CreateElement("FillArea", back.transform());
-    fillArea.GetComponent<vx::RectTransform>()->Stretch();
-    vx::Image& fill = vx::UI::CreateImage("Fill", fillArea.transform());
-    fill.color = v.progressFillColor;
-    fill.sprite = "bar_fill";
-    fill.raycastTarget = false;
-    auto& slider = back.gameObject().AddComponent<vx::Slider>();
-    slider.fillRect = fill.gameObject().GetComponent<vx::RectTransform>();
-    slider.interactable = false;
-    return slider;
-}
-
 // The HUD's level bar, under the player's progress bar: the level's name and the share of its
 // target collected.
 OneMethodGUILevelProgressBar& BuildLevelProgressBar(vx::World& world, const GameSceneValues& v)
@@ -57,7 +41,7 @@ OneMethodGUILevelProgressBar& BuildLevelProgressBar(vx::World& world, const Game
     ShowGUIFor& show = AddShowGUIFor(*canvas, &panel, nullptr, nullptr);
     bar.showGUIFor = &show;
     const float y = -60 - 2.5f * v.progressBarHeight - 40;
-    bar.slider = &LevelSlider(panel, "ArcadeLevelProgressBar", kTop,
+    bar.slider = &ProgressSlider(panel, "ArcadeLevelProgressBar", kTop,
                               {v.progressBarWidth, v.progressBarHeight}, {0, y}, v);
     bar.progressBarImageBackground = bar.slider->gameObject().GetComponent<vx::Image>();
     bar.percentageLabel = &Label(bar.slider->transform(), "Percentage", "0.00 %", v.hudFontSize - 8,
@@ -131,7 +115,7 @@ void LevelsBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneV
                 &PlacedLabel(lossPanel, "ArcadeLevelLabel", "", 52, vx::TextAnchor::MiddleCenter,
                              v.hudTextColor, kCenter, {700, 70}, {0, -150});
             loss->arcadeLevelSlider =
-                &LevelSlider(lossPanel, "ArcadeLevelSlider", kCenter, {640, 40}, {0, -220}, v);
+                &ProgressSlider(lossPanel, "ArcadeLevelSlider", kCenter, {640, 40}, {0, -220}, v);
         }
 }
 

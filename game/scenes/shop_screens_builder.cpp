@@ -153,17 +153,8 @@ ShopArrowsGUIManager& BuildArrows(vx::Transform& panel, ShopItemsContainer& cont
     achievement.achievementLabel =
         &PlacedLabel(panelBack.transform(), "AchievementLabel", "", 40, vx::TextAnchor::MiddleCenter,
                      v.hudTextColor, kTop, {860, 110}, {0, -20});
-    vx::Image& bar = Box(panelBack.transform(), "AchievementSlider", kBottom, {700, 40}, {0, 40},
-                         v.progressBackColor, "bar");
-    GameObject& fillArea = vx::UI::CreateElement("FillArea", bar.transform());
-    fillArea.GetComponent<vx::RectTransform>()->Stretch();
-    vx::Image& fill = vx::UI::CreateImage("Fill", fillArea.transform());
-    fill.color = v.progressFillColor;
-    fill.sprite = "bar_fill";
-    fill.raycastTarget = false;
-    auto& slider = bar.gameObject().AddComponent<vx::Slider>();
-    slider.fillRect = fill.gameObject().GetComponent<vx::RectTransform>();
-    slider.interactable = false;
+    vx::Slider& slider =
+        ProgressSlider(panelBack.transform(), "AchievementSlider", kBottom, {700, 40}, {0, 40}, v);
     achievement.achievementSlider = &slider;
     refs.shopArrowsAchievementModule = &achievement;
     // The panel covers the menu's tip line while it is up.

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/gui/show_gui_for.h"
@@ -42,6 +43,22 @@ vx::Image& Box(vx::Transform& parent, const char* name, Vector2 anchor, Vector2 
     image.sprite = sprite;
     image.raycastTarget = false;
     return image;
+}
+
+vx::Slider& ProgressSlider(vx::Transform& parent, const char* name, Vector2 anchor, Vector2 size, Vector2 position,
+                           const GameSceneValues& v)
+{
+    vx::Image& back = Box(parent, name, anchor, size, position, v.progressBackColor, "bar");
+    GameObject& fillArea = vx::UI::CreateElement("FillArea", back.transform());
+    fillArea.GetComponent<vx::RectTransform>()->Stretch();
+    vx::Image& fill = vx::UI::CreateImage("Fill", fillArea.transform());
+    fill.color = v.progressFillColor;
+    fill.sprite = "bar_fill";
+    fill.raycastTarget = false;
+    auto& slider = back.gameObject().AddComponent<vx::Slider>();
+    slider.fillRect = fill.gameObject().GetComponent<vx::RectTransform>();
+    slider.interactable = false;
+    return slider;
 }
 
 vx::Text& Label(vx::Transform& parent, const char* name, const std::string& text, int fontSize,

@@ -12,6 +12,7 @@ namespace vx {
 class Button;
 class GameObject;
 class Image;
+class Slider;
 class Text;
 class Transform;
 class World;
@@ -32,6 +33,10 @@ vx::Transform& CanvasWithSafePanel(vx::World& world, const char* name, int order
 /// An image placed at `anchor` that takes no pointers.
 vx::Image& Box(vx::Transform& parent, const char* name, vx::Vector2 anchor, vx::Vector2 size, vx::Vector2 position,
                const vx::Color& color, const char* sprite = "");
+/// A display-only bar (a slider that takes no pointers) in the progress colours; its object
+/// is named `name`.
+vx::Slider& ProgressSlider(vx::Transform& parent, const char* name, vx::Vector2 anchor, vx::Vector2 size,
+                           vx::Vector2 position, const GameSceneValues& v);
 /// A text filling its parent.
 vx::Text& Label(vx::Transform& parent, const char* name, const std::string& text, int fontSize,
                 vx::TextAnchor alignment, const vx::Color& color);
