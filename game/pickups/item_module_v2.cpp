@@ -82,13 +82,16 @@ void ItemModuleV2::ApplyItem(SnakeRefsCore& target)
 
     // The item keeps its world position for the moment of pickup and glides onto the part.
     const vx::Transform& part = carrier->transform();
+    const vx::Vector3 partScale = part.lossyScale();
     carriedOffset = vx::Quaternion::Inverse(part.rotation()) * (transform().position() - part.position());
+    const auto unscale = [](float v, float by) { return by > 1e-6f || by < -1e-6f ? v / by : v; };
+    carriedOffset = vx::Vector3(unscale(carriedOffset.x, partScale.x), unscale(carriedOffset.y, partScale.y),
+                                unscale(carriedOffset.z, partScale.z));
     vx::Tweens::Rewind(this);
     vx::Tweens::Kill(this);
     vx::Tweens::VectorTo(carriedOffset, carriedLocalPosition, itemTweenDuration,
                          [this](vx::Vector3 v) { carriedOffset = v; })
         .SetTarget(this);
-    transform().SetLocalScale(vx::Vector3(1, 1, 1));
     FollowCarrier();
     if (itemRefs && itemRefs->artPositionTransform) itemRefs->artPositionTransform->SetLocalPosition(vx::Vector3::zero());
     if (itemRefs && itemRefs->artScaleTransform) {
@@ -203,9 +206,12 @@ float ItemModuleV2::TimeLeft() const { return owner ? vx::Timer::GetTimeRemainin
 void ItemModuleV2::FollowCarrier()
 {
     if (!carrierBodyPart) return;
+    // As if it were the part's child: the offset and the item grow with the part.
     const vx::Transform& part = carrierBodyPart->transform();
     const vx::Quaternion r = part.rotation();
-    transform().SetPositionAndRotation(part.position() + r * carriedOffset, r);
+    const vx::Vector3 scale = part.lossyScale();
+    transform().SetPositionAndRotation(part.position() + r * vx::Vector3::Scale(carriedOffset, scale), r);
+    transform().SetLocalScale(scale);
 }
 
 void ItemModuleV2::LateUpdate()

@@ -183,9 +183,10 @@ TEST_F(Items, ACarriedItemLastsThirtySecondsOfGameTimeThenIsReplaced)
     StepSeconds(29.5);
     ASSERT_TRUE(item.IsCarried());
     EXPECT_NEAR(item.timerFillAmount, 0.5f / 30, 0.01f);
-    // It rides above its part.
-    const vx::Vector3 part = item.carrierBodyPart->transform().position();
-    EXPECT_NEAR((item.transform().position() - part).magnitude(), item.carriedLocalPosition.magnitude(), 1e-3f);
+    // It rides above its part, as the part's child would.
+    const vx::Transform& part = item.carrierBodyPart->transform();
+    const vx::Vector3 offset = vx::Vector3::Scale(item.carriedLocalPosition, part.lossyScale());
+    EXPECT_NEAR((item.transform().position() - (part.position() + part.rotation() * offset)).magnitude(), 0, 1e-3f);
 
     StepSeconds(0.6);
     EXPECT_FALSE(item.gameObject().activeSelf()) << "back in the pool";
