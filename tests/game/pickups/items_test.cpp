@@ -285,5 +285,18 @@ TEST_F(Items, ThePlayersDeathDropsItsItemsLastPickedUpFirst)
     EXPECT_EQ(player().snakeItemsModule->nextBodypartIndexV1, SnakeItemsModule::defaultBodyPartCarrier);
 }
 
+TEST_F(Items, TheMenuHidesTheItemArrowsAndAGameShowsThem)
+{
+    OffScreenIndicatorZarnik* arrows[] = {refs().speedOffscreenIndicator, refs().fastTurnOffscreenIndicator,
+                                          refs().magnetOffscreenIndicator};
+    for (OffScreenIndicatorZarnik* arrow : arrows) EXPECT_FALSE(arrow->parentCanvas->enabled());
+    Play();
+    for (OffScreenIndicatorZarnik* arrow : arrows) EXPECT_TRUE(arrow->parentCanvas->enabled());
+    Kill(player(), nullptr);
+    MainMenuGUIVexlo::instance->gameObject().SetActive(false);
+    MainMenuGUIVexlo::instance->gameObject().SetActive(true); // the menu comes back
+    for (OffScreenIndicatorZarnik* arrow : arrows) EXPECT_FALSE(arrow->parentCanvas->enabled());
+}
+
 } // namespace
 } // namespace vexlo::testing
