@@ -67,7 +67,8 @@ void CollectItemsState(nlohmann::ordered_json& state, const DumpDetail& detail)
         vx::Pool::GetPooled(*spawner->itemTemplate, pooled);
         for (const vx::GameObject* object : pooled) {
             if (!object->activeSelf()) continue;
-            if (const auto* item = object->GetComponent<ItemModuleV2>()) items.push_back(ItemState(*item, detail));
+            if (const auto* item = object->GetComponent<ItemModuleV2>())
+                items.push_back(ItemState(*item, detail));
         }
     }
     nlohmann::ordered_json out;

@@ -99,7 +99,8 @@ float Magnet(vec2 p, vec2 b) {
     float m = min(b.x, b.y), r = 0.55 * m, t = 0.2 * m;
     vec2 c = vec2(0.0, -0.15 * m);
     float arc = max(abs(length(p - c) - r) - t, p.y - c.y);
-    float legs = min(Box(p - vec2(-r, c.y + 0.4 * m), vec2(t, 0.4 * m)), Box(p - vec2(r, c.y + 0.4 * m), vec2(t, 0.4 * m)));
+    vec2 leg = vec2(t, 0.4 * m);
+    float legs = min(Box(p - vec2(-r, c.y + leg.y), leg), Box(p - vec2(r, c.y + leg.y), leg));
     return min(arc, legs);
 }
 

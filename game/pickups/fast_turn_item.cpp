@@ -21,7 +21,10 @@ void FastTurnItem::CancelItem(SnakeRefsCore& target)
         target.snakeItemsModule->fastTurnItem = nullptr;
 }
 
-void FastTurnItem::CollectionVFX(SnakeRefsCore&) { PlayItemCollectionBurst(gameObject()); }
+void FastTurnItem::CollectionVFX(SnakeRefsCore&)
+{
+    PlayItemCollectionBurst(gameObject());
+}
 
 OffScreenIndicatorZarnik* FastTurnItem::GetOffscreenIndicatorZarnik()
 {

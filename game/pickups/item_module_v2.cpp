@@ -31,9 +31,12 @@ const vx::Color kWhite{1, 1, 1, 1};
 const char* ToString(ItemType type)
 {
     switch (type) {
-    case ItemType::SpeedItem: return "SpeedItem";
-    case ItemType::FastTurnItem: return "FastTurnItem";
-    case ItemType::MagnetItem: return "MagnetItem";
+    case ItemType::SpeedItem:
+        return "SpeedItem";
+    case ItemType::FastTurnItem:
+        return "FastTurnItem";
+    case ItemType::MagnetItem:
+        return "MagnetItem";
     }
     return "SpeedItem";
 }
@@ -50,9 +53,15 @@ void ItemModuleV2::Awake()
     if (awakeDisableGUI) HideTimerGUI();
 }
 
-void ItemModuleV2::OnEnable() { isSpawned = true; }
+void ItemModuleV2::OnEnable()
+{
+    isSpawned = true;
+}
 
-void ItemModuleV2::OnDisable() { isSpawned = false; }
+void ItemModuleV2::OnDisable()
+{
+    isSpawned = false;
+}
 
 void ItemModuleV2::FetchIndicator()
 {
@@ -64,7 +73,8 @@ void ItemModuleV2::ItemSpawnedActions()
 {
     FetchIndicator();
     if (!offscreenIndicatorZarnik) return;
-    offscreenIndicatorZarnik->SetTarget(&transform(), itemRefs ? itemRefs->offscreenArrowColor : kWhite, kWhite);
+    offscreenIndicatorZarnik->SetTarget(&transform(), itemRefs ? itemRefs->offscreenArrowColor : kWhite,
+                                        kWhite);
     offscreenIndicatorZarnik->ShowIfHidden();
 }
 
@@ -89,11 +99,12 @@ void ItemModuleV2::ApplyItem(SnakeRefsCore& target)
                                 unscale(carriedOffset.z, partScale.z));
     vx::Tweens::Rewind(this);
     vx::Tweens::Kill(this);
-    vx::Tweens::VectorTo(carriedOffset, carriedLocalPosition, itemTweenDuration,
-                         [this](vx::Vector3 v) { carriedOffset = v; })
-        .SetTarget(this);
+    vx::Tweens::VectorTo(carriedOffset, carriedLocalPosition, itemTweenDuration, [this](vx::Vector3 v) {
+        carriedOffset = v;
+    }).SetTarget(this);
     FollowCarrier();
-    if (itemRefs && itemRefs->artPositionTransform) itemRefs->artPositionTransform->SetLocalPosition(vx::Vector3::zero());
+    if (itemRefs && itemRefs->artPositionTransform)
+        itemRefs->artPositionTransform->SetLocalPosition(vx::Vector3::zero());
     if (itemRefs && itemRefs->artScaleTransform) {
         vx::Tweens::Rewind(itemRefs->artScaleTransform);
         vx::Tweens::Kill(itemRefs->artScaleTransform);
@@ -123,14 +134,16 @@ void ItemModuleV2::ApplyItem(SnakeRefsCore& target)
 
     vx::Timer::Cancel(timer);
     timer = vx::Timer::Register(
-        duration, [this] { ItemTimerCompleteActions(); }, [this](float elapsed) { TimerUpdate(elapsed); }, false,
-        false, this);
+        duration, [this] { ItemTimerCompleteActions(); }, [this](float elapsed) { TimerUpdate(elapsed); },
+        false, false, this);
     timerFillAmount = 1;
     ShowTimerGUI();
 
     // The head's collect-energy burst, in the item's colour.
     if (target.snakeHeadModule && target.snakeHeadModule->dustParticlesPoint && itemRefs) {
-        if (auto* burst = target.snakeHeadModule->dustParticlesPoint->GetComponentInChildren<vx::ParticleEmitter>(true)) {
+        if (auto* burst =
+                target.snakeHeadModule->dustParticlesPoint->GetComponentInChildren<vx::ParticleEmitter>(
+                    true)) {
             burst->startColor = itemRefs->particlesColor;
             burst->Emit(10);
         }
@@ -141,7 +154,8 @@ void ItemModuleV2::CancelItem(SnakeRefsCore& target)
 {
     OnCancelItem.Raise(target);
     if (owner && owner->snakeItemsModule) owner->snakeItemsModule->RemoveItem(*this);
-    if (itemRefs && itemRefs->artScaleTransform) itemRefs->artScaleTransform->SetLocalScale(cancelledArtScale);
+    if (itemRefs && itemRefs->artScaleTransform)
+        itemRefs->artScaleTransform->SetLocalScale(cancelledArtScale);
     owner = nullptr;
     HideTimerGUI();
     vx::Timer::Cancel(timer);
@@ -172,7 +186,8 @@ void ItemModuleV2::DropItem()
         itemRefs->artPositionTransform->SetPosition(vx::Vector3(ground.x, artGroundY, ground.z));
     FetchIndicator();
     if (offscreenIndicatorZarnik)
-        offscreenIndicatorZarnik->SetTarget(&transform(), itemRefs ? itemRefs->offscreenArrowColor : kWhite, kWhite);
+        offscreenIndicatorZarnik->SetTarget(&transform(), itemRefs ? itemRefs->offscreenArrowColor : kWhite,
+                                            kWhite);
     CancelItem(*owner);
     carrierBodyPart = nullptr;
     ++dropCount;
@@ -201,7 +216,10 @@ void ItemModuleV2::HideTimerGUI()
     if (timerCanvas) timerCanvas->SetActive(false);
 }
 
-float ItemModuleV2::TimeLeft() const { return owner ? vx::Timer::GetTimeRemaining(timer) : 0.0f; }
+float ItemModuleV2::TimeLeft() const
+{
+    return owner ? vx::Timer::GetTimeRemaining(timer) : 0.0f;
+}
 
 void ItemModuleV2::FollowCarrier()
 {

@@ -13,7 +13,8 @@ namespace vexlo {
 void ItemSpawner::SpawnItemAfterDelay()
 {
     const float seconds = delay + vx::Random::Value() * delayExtraRandom;
-    spawnTimer = vx::Timer::Register(seconds, [this] { SpawnItem(); }, {}, false, false, this);
+    spawnTimer = vx::Timer::Register(
+        seconds, [this] { SpawnItem(); }, {}, false, false, this);
 }
 
 bool ItemSpawner::TrySpawnAfterDelay()
@@ -26,8 +27,9 @@ bool ItemSpawner::TrySpawnAfterDelay()
 void ItemSpawner::SpawnItem()
 {
     if (!itemTemplate) return;
-    EnergySpawnManager* energy = managersRefs && managersRefs->EnergySpawnManager ? managersRefs->EnergySpawnManager
-                                                                                   : EnergySpawnManager::instance;
+    EnergySpawnManager* energy = managersRefs && managersRefs->EnergySpawnManager
+                                     ? managersRefs->EnergySpawnManager
+                                     : EnergySpawnManager::instance;
     if (!energy) return;
     const vx::Vector3 p = energy->GetRandomPosition();
     ItemRefs::lastEnabled = nullptr;

@@ -11,7 +11,8 @@ namespace vexlo {
 
 void MagnetItem::ApplyItem(SnakeRefsCore& target)
 {
-    vx::SphereCollider* trigger = target.snakeHeadModule ? target.snakeHeadModule->energyEatingTrigger : nullptr;
+    vx::SphereCollider* trigger =
+        target.snakeHeadModule ? target.snakeHeadModule->energyEatingTrigger : nullptr;
     if (trigger && energyRadiusMultiplier > 0) {
         trigger->SetRadius(trigger->radius() * energyRadiusMultiplier);
         enlargedTrigger = trigger;
@@ -27,7 +28,10 @@ void MagnetItem::CancelItem(SnakeRefsCore& target)
         target.snakeItemsModule->magnetItem = nullptr;
 }
 
-void MagnetItem::CollectionVFX(SnakeRefsCore&) { PlayItemCollectionBurst(gameObject()); }
+void MagnetItem::CollectionVFX(SnakeRefsCore&)
+{
+    PlayItemCollectionBurst(gameObject());
+}
 
 OffScreenIndicatorZarnik* MagnetItem::GetOffscreenIndicatorZarnik()
 {

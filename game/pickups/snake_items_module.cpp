@@ -56,7 +56,9 @@ bool SnakeItemsModule::IsCarrierBodyPartTaken(const SnakeBodyPart* bodyPart) con
 void SnakeItemsModule::IncreaseNextBodyPartIndex()
 {
     nextBodypartIndexV1 += itemBodyPartIncrease;
-    const int count = snakeRefsCore && snakeRefsCore->snakeModule ? int(snakeRefsCore->snakeModule->snakeBodyParts.size()) : 0;
+    const int count = snakeRefsCore && snakeRefsCore->snakeModule
+                          ? int(snakeRefsCore->snakeModule->snakeBodyParts.size())
+                          : 0;
     if (nextBodypartIndexV1 >= count) nextBodypartIndexV1 = defaultBodyPartCarrier;
 }
 

@@ -10,17 +10,22 @@ namespace vexlo {
 
 void SpeedItem::ApplyItem(SnakeRefsCore& target)
 {
-    if (target.snakeModule) target.snakeModule->extraSpeed = target.IsLocalPlayer() ? speedIncrease : aiSpeedIncrease;
+    if (target.snakeModule)
+        target.snakeModule->extraSpeed = target.IsLocalPlayer() ? speedIncrease : aiSpeedIncrease;
     if (target.snakeItemsModule) target.snakeItemsModule->speedItem = this;
 }
 
 void SpeedItem::CancelItem(SnakeRefsCore& target)
 {
     if (target.snakeModule) target.snakeModule->extraSpeed = 0;
-    if (target.snakeItemsModule && target.snakeItemsModule->speedItem == this) target.snakeItemsModule->speedItem = nullptr;
+    if (target.snakeItemsModule && target.snakeItemsModule->speedItem == this)
+        target.snakeItemsModule->speedItem = nullptr;
 }
 
-void SpeedItem::CollectionVFX(SnakeRefsCore&) { PlayItemCollectionBurst(gameObject()); }
+void SpeedItem::CollectionVFX(SnakeRefsCore&)
+{
+    PlayItemCollectionBurst(gameObject());
+}
 
 OffScreenIndicatorZarnik* SpeedItem::GetOffscreenIndicatorZarnik()
 {

@@ -31,7 +31,8 @@
 namespace vexlo::testing {
 namespace {
 
-class Items : public GameScene {
+class Items : public GameScene
+{
 protected:
     void SetUp() override
     {
@@ -79,7 +80,8 @@ protected:
     /// The spawner's first item, as soon as its delay ends.
     ItemModuleV2& FirstItem(int type)
     {
-        for (int frame = 0; frame < 11 * 60 && !LiveItem(type); ++frame) Step();
+        for (int frame = 0; frame < 11 * 60 && !LiveItem(type); ++frame)
+            Step();
         ItemModuleV2* item = LiveItem(type);
         EXPECT_NE(item, nullptr);
         return *item;
@@ -186,7 +188,8 @@ TEST_F(Items, ACarriedItemLastsThirtySecondsOfGameTimeThenIsReplaced)
     // It rides above its part, as the part's child would.
     const vx::Transform& part = item.carrierBodyPart->transform();
     const vx::Vector3 offset = vx::Vector3::Scale(item.carriedLocalPosition, part.lossyScale());
-    EXPECT_NEAR((item.transform().position() - (part.position() + part.rotation() * offset)).magnitude(), 0, 1e-3f);
+    EXPECT_NEAR((item.transform().position() - (part.position() + part.rotation() * offset)).magnitude(), 0,
+                1e-3f);
 
     StepSeconds(0.6);
     EXPECT_FALSE(item.gameObject().activeSelf()) << "back in the pool";
@@ -289,13 +292,16 @@ TEST_F(Items, TheMenuHidesTheItemArrowsAndAGameShowsThem)
 {
     OffScreenIndicatorZarnik* arrows[] = {refs().speedOffscreenIndicator, refs().fastTurnOffscreenIndicator,
                                           refs().magnetOffscreenIndicator};
-    for (OffScreenIndicatorZarnik* arrow : arrows) EXPECT_FALSE(arrow->parentCanvas->enabled());
+    for (OffScreenIndicatorZarnik* arrow : arrows)
+        EXPECT_FALSE(arrow->parentCanvas->enabled());
     Play();
-    for (OffScreenIndicatorZarnik* arrow : arrows) EXPECT_TRUE(arrow->parentCanvas->enabled());
+    for (OffScreenIndicatorZarnik* arrow : arrows)
+        EXPECT_TRUE(arrow->parentCanvas->enabled());
     Kill(player(), nullptr);
     MainMenuGUIVexlo::instance->gameObject().SetActive(false);
     MainMenuGUIVexlo::instance->gameObject().SetActive(true); // the menu comes back
-    for (OffScreenIndicatorZarnik* arrow : arrows) EXPECT_FALSE(arrow->parentCanvas->enabled());
+    for (OffScreenIndicatorZarnik* arrow : arrows)
+        EXPECT_FALSE(arrow->parentCanvas->enabled());
 }
 
 } // namespace
