@@ -258,10 +258,11 @@ class ItemRuns(unittest.TestCase):
     @staticmethod
     def items_run(seed):
         out, _ = run("--autoplay", "--cohort", "ItemsV1", "--seconds", "300", "--seed", str(seed), "--dump", "-")
-        return [st["items"] for st in lines(out) if "items" in st]
+        return out, [st["items"] for st in lines(out) if "items" in st]
 
     def test_items_are_picked_up_carried_and_dropped(self):
-        states = self.items_run(9)
+        out, states = self.items_run(9)
+        self.assertTrue(out == self.items_run(9)[0], "the same seed gave a different game with items")
         self.assertGreater(len(states), 250)
         last = states[-1]
         self.assertEqual(sorted(i["type"] for i in last["list"]), ["FastTurnItem", "MagnetItem", "SpeedItem"])
@@ -284,7 +285,7 @@ class ItemRuns(unittest.TestCase):
 
     def test_an_expired_item_is_replaced(self):
         # Carriers in seed 9 always die before the 30 seconds run out; in seed 11 two do not.
-        states = self.items_run(11)
+        _, states = self.items_run(11)
         last = states[-1]
         self.assertGreater(sum(i["expiries"] for i in last["list"]), 0)
         self.assertGreater(max(s["spawned"] for s in last["spawners"]), 1)
