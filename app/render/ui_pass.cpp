@@ -94,8 +94,9 @@ float Turn(vec2 p, vec2 b) {
     return min(ring, Triangle(vec2(p.y - r, 0.45 * m - p.x), vec2(0.32 * m, 0.45 * m)));
 }
 
-// A horseshoe: the lower half of a ring and two legs up.
+// A horseshoe, legs down (upright it would read as the crown beside the leader's arrow).
 float Magnet(vec2 p, vec2 b) {
+    p.y = -p.y;
     float m = min(b.x, b.y), r = 0.55 * m, t = 0.2 * m;
     vec2 c = vec2(0.0, -0.15 * m);
     float arc = max(abs(length(p - c) - r) - t, p.y - c.y);
