@@ -235,8 +235,9 @@ void ItemModuleV2::FollowCarrier()
 void ItemModuleV2::LateUpdate()
 {
     if (owner && carrierBodyPart) {
-        // A part taken off the body (recycled) can carry nothing: the item moves to another.
-        if (!carrierBodyPart->gameObject().activeInHierarchy()) {
+        // A part taken off the body (recycled, perhaps reused by another snake) carries nothing:
+        // the item moves to another part.
+        if (!carrierBodyPart->gameObject().activeInHierarchy() || carrierBodyPart->snakeRefsCore != owner) {
             carrierBodyPart = nullptr;
             if (owner->snakeItemsModule) carrierBodyPart = owner->snakeItemsModule->GetNextBodyPartCarrier();
         }

@@ -25,6 +25,7 @@
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_head_module.h"
+#include "game/snake/snake_size_module.h"
 
 #include <filesystem>
 
@@ -286,6 +287,19 @@ TEST_F(Items, ThePlayersDeathDropsItsItemsLastPickedUpFirst)
     EXPECT_NEAR((turn.transform().position() - turnAt).magnitude(), 0, 1e-4f);
     EXPECT_FLOAT_EQ(player().snakeModule->extraSpeed, 0);
     EXPECT_EQ(player().snakeItemsModule->nextBodypartIndexV1, SnakeItemsModule::defaultBodyPartCarrier);
+}
+
+TEST_F(Items, AnItemWhosePartIsCutOffMovesToAPartStillOnTheBody)
+{
+    Play();
+    ItemModuleV2& item = FirstItem(kSpeed);
+    item.ApplyItem(player());
+    player().snakeSizeModule->CutAllPartsFrom(2);
+    Step();
+    const auto& parts = player().snakeModule->snakeBodyParts;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(item.carrierBodyPart, parts.back());
+    EXPECT_TRUE(item.IsCarried());
 }
 
 TEST_F(Items, TheMenuHidesTheItemArrowsAndAGameShowsThem)
