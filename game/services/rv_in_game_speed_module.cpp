@@ -1,4 +1,5 @@
 #include "game/services/rv_in_game_speed_module.h"
+#include "game/pickups/fever_mode_timer_module.h"
 
 #include "engine/log/log.h"
 #include "game/core/managers_refs.h"
@@ -24,11 +25,10 @@ void MakePlayerInvincibleFor(const ManagersRefs* refs, float seconds)
 
 } // namespace
 
-bool IsFeverModeActive([[maybe_unused]] const ManagersRefs* refs)
+bool IsFeverModeActive(const ManagersRefs* refs)
 {
-    // Fever mode (FeverModeModule.isFeverModeActive) answers here once it exists; until then no
-    // fever ever runs.
-    return false;
+    const FeverModeTimerModule* fever = FeverTimer(refs);
+    return fever && fever->IsFeverModeActive();
 }
 
 void RVInGame_SpeedModule::TryRVCompletedActions()

@@ -1,4 +1,5 @@
 #include "game/snake/snake_destroyer_module.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/three_min_levels_manager.h"
 
@@ -59,8 +60,10 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     }
     if (!snakeRefsCore) return;
     if (isInvincible) {
-        // A local player's shield absorbing a death is reported to fever mode here
-        // (FeverModeTimerModule.TryRegisterPlayerInvincibleLost) once fever mode exists.
+        // In fever the crash costs the fever instead of the life.
+        if (snakeRefsCore->IsLocalPlayer())
+            if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs))
+                fever->TryRegisterPlayerInvincibleLost();
         return;
     }
     if (isDestroyed || DiedThisStep()) return;
@@ -95,7 +98,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     }
 
     // The local player. The death vibration (VibrationManagerVexlo) runs here once haptics
-    // feedback exists.
+    // feedback exists. A fever dies with the player: a revive must not inherit its shield's end.
+    if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs)) fever->CancelFeverOnPlayerLoss();
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
     beforeDestroyedPoints = data ? data->GetPoints() : 0;
@@ -213,7 +217,7 @@ void SnakeDestroyerModule::LostGUIAndActions(const std::string& killCountString,
     ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
     if (refs && refs->visibleJoystickModule) refs->visibleJoystickModule->TryShowJoystick(false);
     if (refs && refs->rvInGame_speedModule) refs->rvInGame_speedModule->TryCancelSpeedBoost();
-    // Fever mode is cancelled here (FeverModeModule.CancelFeverMode) once it exists.
+    if (FeverModeTimerModule* fever = FeverTimer(refs)) fever->CancelFeverOnPlayerLoss();
 
     // "New Highscore!" only after a best beaten in this game; the flag is cleared so the next
     // game may celebrate again.

@@ -1,4 +1,5 @@
 #include "game/snake/snake_head_collision.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/core/managers_refs.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/three_min_levels_manager.h"
@@ -126,8 +127,8 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
     if (ThreeMinLevelsManager::enabled && eater.IsLocalPlayer() && eater.managersRefs &&
         eater.managersRefs->arcadeLevelsLevelingModule)
         eater.managersRefs->arcadeLevelsLevelingModule->CollectEnergy(int(orb.points));
-    // Fever mode hears of the orb (FeverModeTimerModule.RegisterEnergy) here, for the local
-    // player, once it exists.
+    if (FeverModeTimerModule::IsFeatureEnabled() && eater.IsLocalPlayer())
+        if (FeverModeTimerModule* fever = FeverTimer(eater.managersRefs)) fever->RegisterEnergy();
 
     vx::Vector3 target = transform().position();
     if (snakeHeadModule && snakeHeadModule->energyTweenToPoint)

@@ -1,4 +1,5 @@
 #include "game/snake/snake_kill_module.h"
+#include "game/pickups/fever_mode_timer_module.h"
 
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_module.h"
@@ -58,8 +59,8 @@ void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
                                                                                   : vx::Color::white());
         if (flashPlayerBodyWhite && snakeRefsCore->snakeFlashBodyModule)
             snakeRefsCore->snakeFlashBodyModule->FlashSnakeBodyWhite();
-        // The kill vibration (VibrationManagerVexlo) and the fever credit
-        // (FeverModeTimerModule.TryRegisterKill) run here once they exist.
+        // The kill vibration (VibrationManagerVexlo) runs here once haptics feedback exists.
+        if (FeverModeTimerModule* fever = FeverTimer(refs)) fever->TryRegisterKill();
         return;
     }
     if (flashAllSnakeBodiesWhite && snakeRefsCore->snakeFlashBodyModule)

@@ -1,0 +1,26 @@
+#pragma once
+// FeverGaugeAnchor: keeps the fever gauge's ring over the player's head on screen.
+
+#include "engine/scene/component.h"
+
+namespace vx {
+class Camera;
+class RectTransform;
+class Transform;
+} // namespace vx
+
+namespace vexlo {
+
+/// On the gauge's canvas: after every frame's updates (the camera has followed by then) the ring
+/// is centred on the camera's projection of `target`. It runs only while the canvas shows.
+class FeverGaugeAnchor : public vx::Behaviour
+{
+public:
+    vx::Transform* target = nullptr;
+    vx::RectTransform* ring = nullptr;
+    vx::Camera* camera = nullptr;
+
+    void LateUpdate() override;
+};
+
+} // namespace vexlo
