@@ -12,7 +12,9 @@ class Transform;
 namespace vexlo {
 
 /// On the gauge's canvas: after every frame's updates (the camera has followed by then) the ring
-/// is centred on the camera's projection of `target`. It runs only while the canvas shows.
+/// is centred on the camera's projection of `target`, and hidden while `target` is out of view
+/// or far from the camera (the dead player is parked out of sight). It runs only while the
+/// canvas shows.
 class FeverGaugeAnchor : public vx::Behaviour
 {
 public:
@@ -21,6 +23,11 @@ public:
     vx::Camera* camera = nullptr;
 
     void LateUpdate() override;
+
+private:
+    /// How far past the screen's edges (viewport units) the ring may still stand.
+    static constexpr float kMargin = 0.2f;
+    static constexpr float kFarSquared = 1000.0f * 1000.0f;
 };
 
 } // namespace vexlo

@@ -109,6 +109,7 @@ TEST_F(FeverTest, TheGaugeFillsPerKillAndPerOrbAtTheCohortsRatesAndDrains)
     StartPlaying();
     ASSERT_NE(refs().feverModeTimerModule, nullptr);
     EXPECT_TRUE(gauge().canvasGO->activeSelf()) << "the ring shows on the player's head";
+    EXPECT_TRUE(gauge().timerImage->gameObject().activeInHierarchy());
     EXPECT_FLOAT_EQ(timer().secondsIncreasePerKill, VariantSwitches::feverSecondsIncreasePerKill);
     EXPECT_FLOAT_EQ(timer().decreaseSpeedInSeconds, VariantSwitches::feverDecreaseSpeedInSeconds);
 
@@ -238,6 +239,9 @@ TEST_F(FeverTest, FeverEndsWithThePlayersDeathAndWithALostGame)
             // Leaving for the menu is a death the fever's shield does not stop.
             destroyer().LeaveGameForMainMenu();
             EXPECT_TRUE(destroyer().isDestroyed);
+            Step();
+            EXPECT_FALSE(gauge().timerImage->gameObject().activeInHierarchy())
+                << "no ring where the parked player's head would project";
         }
         EXPECT_FALSE(timer().IsFeverModeActive());
         EXPECT_FALSE(effects().isActive);
