@@ -1,8 +1,8 @@
 #include "game/services/rv_in_game_speed_module.h"
-#include "game/pickups/fever_mode_timer_module.h"
 
 #include "engine/log/log.h"
 #include "game/core/managers_refs.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_module.h"

@@ -1,5 +1,4 @@
 #include "game/snake/snake_destroyer_module.h"
-#include "game/pickups/fever_mode_timer_module.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/three_min_levels_manager.h"
 
@@ -33,6 +32,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "game/core/managers_refs.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/services/rv_in_game_speed_module.h"
 #include "game/shop/save_manager_vexlo.h"

@@ -1,5 +1,4 @@
 #include "game/snake/snake_head_collision.h"
-#include "game/pickups/fever_mode_timer_module.h"
 #include "game/core/managers_refs.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/three_min_levels_manager.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "game/core/io_tags.h"
 #include "game/core/tags_vexlo.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/io_eatable_object.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"

@@ -1,5 +1,4 @@
 #include "game/snake/snake_kill_module.h"
-#include "game/pickups/fever_mode_timer_module.h"
 
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_module.h"
@@ -7,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/managers_refs.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/score/score_up_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/skins/snake_flash_body_module.h"
