@@ -1,11 +1,11 @@
 #include "app/common/fever_state_probe.h"
 
+#include "engine/scene/game_object.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/fever_mode_module.h"
 #include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/fever_timer_gui_module.h"
 #include "game/presentation/invincibility_vfx_module.h"
-#include "engine/scene/game_object.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_head_module.h"
 #include "game/snake/snake_module.h"

@@ -25,7 +25,8 @@ void FeverModeModule::StartFeverMode()
     if (isActive) return;
     SnakeRefsCore* player = LocalPlayer(managersRefs);
     if (player && player->snakeModule) player->snakeModule->extraFeverSpeed = extraFeverSpeed;
-    if (player && player->SnakeDestroyerModule) player->SnakeDestroyerModule->MakeInvinsibleFor(kFeverInvincibility);
+    if (player && player->SnakeDestroyerModule)
+        player->SnakeDestroyerModule->MakeInvinsibleFor(kFeverInvincibility);
     if (managersRefs && managersRefs->invincibilityVFXModule)
         managersRefs->invincibilityVFXModule->ShowInvincibilityVFX(true, 1);
     if (CameraFollowZarnik* follow = CameraFollowZarnik::instance)
@@ -35,7 +36,8 @@ void FeverModeModule::StartFeverMode()
         kPulseInterval, [this] { ScalePulseTimerUpdate(); }, {}, true, false, this);
     if (ScoreUpManagerVexlo* scoreUps = managersRefs ? managersRefs->scoreUpManagerVexlo : nullptr) {
         scoreUps->HideActiveScoreUps();
-        scoreUps->ShowItemScoreUp(kHyperText, feverScoreUpColor, scoreUpMovementDuration, scoreUpStillDuration);
+        scoreUps->ShowItemScoreUp(kHyperText, feverScoreUpColor, scoreUpMovementDuration,
+                                  scoreUpStillDuration);
     }
     isActive = true;
 }

@@ -56,8 +56,8 @@ void FeverModeTimerModule::Start()
 void FeverModeTimerModule::Update()
 {
     if (secondsAccumulator <= 0) return;
-    secondsAccumulator -=
-        (isFeverModeActive ? decreaseSpeedInSecondsFeverMode : decreaseSpeedInSeconds) * vx::Time::deltaTime();
+    secondsAccumulator -= (isFeverModeActive ? decreaseSpeedInSecondsFeverMode : decreaseSpeedInSeconds) *
+                          vx::Time::deltaTime();
     if (secondsAccumulator <= 0 && isFeverModeActive) CancelFeverMode();
     UpdateTimerGUI();
 }
@@ -126,7 +126,8 @@ void FeverModeTimerModule::TryRegisterPlayerInvincibleLost()
     if (!IsFeatureEnabled() || !isFeverModeActive) return;
     ++crashCount;
     CancelFeverMode();
-    if (CameraFollowZarnik* follow = CameraFollowZarnik::instance) follow->ShakeCamera(shakeScaler, shakeDuration);
+    if (CameraFollowZarnik* follow = CameraFollowZarnik::instance)
+        follow->ShakeCamera(shakeScaler, shakeDuration);
     SnakeRefsCore* player = LocalPlayer(managersRefs);
     if (player && player->snakeFlashBodyModule) player->snakeFlashBodyModule->FlashExtraHitCancelled();
     if (ScoreUpManagerVexlo* scoreUps = managersRefs ? managersRefs->scoreUpManagerVexlo : nullptr) {

@@ -26,7 +26,8 @@ void FeverTimerGUIModule::Update()
         SetEnabled(false);
         return;
     }
-    timerImage->fillAmount = fill + (targetRatio - fill) * vx::Mathf::Clamp01(smoothing * vx::Time::deltaTime());
+    timerImage->fillAmount =
+        fill + (targetRatio - fill) * vx::Mathf::Clamp01(smoothing * vx::Time::deltaTime());
 }
 
 void FeverTimerGUIModule::TweenTimerTo(float ratio)

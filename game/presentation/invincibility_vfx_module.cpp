@@ -22,7 +22,8 @@ void InvincibilityVFXModule::LateUpdate()
     const ManagersRefs* refs = managersRefs ? managersRefs : ManagersRefs::instance;
     const SnakeRefsCore* player = refs ? refs->localPlayer : nullptr;
     if (!artGO || !player) return;
-    const vx::Transform* point = player->snakeHeadModule ? player->snakeHeadModule->invincibilityVFXPoint : nullptr;
+    const vx::Transform* point =
+        player->snakeHeadModule ? player->snakeHeadModule->invincibilityVFXPoint : nullptr;
     if (!point && player->snakeModule) point = player->snakeModule->GetHead();
     if (point) artGO->transform().SetPosition(point->position() + lightToPlayerOffset);
 }

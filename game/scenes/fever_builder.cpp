@@ -25,7 +25,7 @@ namespace vexlo {
 namespace {
 
 // Designer values of the ring and the beam.
-constexpr float kRingSize = 190;      // canvas units at the 1080x1920 reference
+constexpr float kRingSize = 190; // canvas units at the 1080x1920 reference
 constexpr float kRingBackAlpha = 0.25f;
 constexpr int kGaugeSortingOrder = 1; // over the arena, under every screen
 const vx::Vector3 kBeamScale{2.4f, 3.0f, 2.4f};
@@ -83,9 +83,10 @@ void BuildBeam(vx::World& world, ManagersRefs& refs, vx::GameObject& holder)
     vfx.artTransform = &scaled.transform();
     vfx.tweenScaleTransform = &tweenScale.transform();
     vfx.lightBeamMeshRenderer = &renderer;
-    vfx.rotationAnimation = vx::Tweens::LocalRotate(beam.transform(), vx::Vector3(0, 360, 0), kBeamTurnSeconds)
-                                .SetEase(vx::Ease::Linear)
-                                .SetLoops(-1);
+    vfx.rotationAnimation =
+        vx::Tweens::LocalRotate(beam.transform(), vx::Vector3(0, 360, 0), kBeamTurnSeconds)
+            .SetEase(vx::Ease::Linear)
+            .SetLoops(-1);
     // Hidden as when the component is created.
     renderer.SetEnabled(false);
     vfx.rotationAnimation.Pause();
@@ -103,7 +104,8 @@ public:
     void Update() override
     {
         SetEnabled(false);
-        if (VariantSwitches::feverEnabled && refs) FeverBuilder::SwitchOnFeverMode(gameObject().world(), *refs);
+        if (VariantSwitches::feverEnabled && refs)
+            FeverBuilder::SwitchOnFeverMode(gameObject().world(), *refs);
     }
 };
 

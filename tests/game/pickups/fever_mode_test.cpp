@@ -116,7 +116,8 @@ TEST_F(FeverTest, TheGaugeFillsPerKillAndPerOrbAtTheCohortsRatesAndDrains)
     Kill();
     EXPECT_FLOAT_EQ(timer().secondsAccumulator, timer().secondsIncreasePerKill);
     EatOrb();
-    EXPECT_FLOAT_EQ(timer().secondsAccumulator, timer().secondsIncreasePerKill + timer().secondsIncreasePerEnergy);
+    EXPECT_FLOAT_EQ(timer().secondsAccumulator,
+                    timer().secondsIncreasePerKill + timer().secondsIncreasePerEnergy);
     EXPECT_FALSE(timer().IsFeverModeActive());
 
     // Orbs the moving snake meets would add to the drain's figures.
@@ -153,7 +154,8 @@ TEST_F(FeverTest, FeverStartsExactlyAtTheTopWithSpeedShieldGlowCameraAndHyper)
     EXPECT_EQ(ScoreUpText(), FeverModeModule::kHyperText);
     EXPECT_EQ(gauge().timerImage->color, timer().feverModeColor);
     StepSeconds(1.5);
-    EXPECT_NEAR(CameraDistance(), distance - effects().cameraZTransformIncrement, 0.05f) << "the camera moved in";
+    EXPECT_NEAR(CameraDistance(), distance - effects().cameraZTransformIncrement, 0.05f)
+        << "the camera moved in";
 
     // A kill in fever adds its smaller gain, never above the top; a second start does nothing.
     timer().secondsAccumulator = 1;
