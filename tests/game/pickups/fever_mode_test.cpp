@@ -18,6 +18,8 @@
 #include "game/pickups/io_eatable_object.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/presentation/invincibility_vfx_module.h"
+#include "game/services/rv_in_game_speed_manager.h"
+#include "game/services/rv_in_game_speed_module.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_head_collision.h"
 #include "game/snake/snake_head_module.h"
@@ -255,6 +257,43 @@ TEST_F(FeverTest, FeverEndsWithThePlayersDeathAndWithALostGame)
             EXPECT_FLOAT_EQ(timer().secondsAccumulator, 0);
         }
     }
+}
+
+TEST_F(FeverTest, OnlyAKillInTheCamerasSightEarnsTheFeverCredit)
+{
+    StartPlaying(); // the fever cohort also switches the kill visibility check on
+    SnakeRefsCore& victim = Computer();
+    const struct
+    {
+        const char* where;
+        vx::Vector3 offset;
+        bool credited;
+    } cases[] = {{"in sight", {0, 0, 3}, true}, {"out of sight", {0, 0, 400}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        timer().secondsAccumulator = 0;
+        victim.snakeModule->MoveSnakeToImmediate(playerHead().position() + c.offset);
+        const int kills = player().ioPlayerData->KillCount();
+        player().snakeKillModule->RegisterKill(&victim);
+        EXPECT_EQ(player().ioPlayerData->KillCount(), kills + 1) << "the kill counts either way";
+        EXPECT_FLOAT_EQ(timer().secondsAccumulator, c.credited ? timer().secondsIncreasePerKill : 0);
+    }
+}
+
+TEST_F(FeverTest, TheSpeedBoostsVideoLeavesTheFeversShieldStanding)
+{
+    StartPlaying();
+    timer().AddSeconds(timer().maxSeconds);
+    ASSERT_TRUE(timer().IsFeverModeActive());
+    refs().rvInGame_speedModule->TryRVCompletedActions();
+    refs().rvInGame_speedManager->RVAdCallback(true);
+    // Kills keep the fever going past the boost's own 2 s.
+    for (int i = 0; i < 3; ++i) {
+        StepSeconds(1);
+        Kill();
+    }
+    EXPECT_TRUE(timer().IsFeverModeActive());
+    EXPECT_TRUE(destroyer().isInvincible) << "no 2 s shield replaced the fever's";
 }
 
 } // namespace
