@@ -98,7 +98,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     }
 
     // The local player. The death vibration (VibrationManagerVexlo) runs here once haptics
-    // feedback exists. A fever dies with the player: a revive must not inherit its shield's end.
+    // feedback exists. A fever ends with the player's life: a revive's short shield would
+    // otherwise stand in for the fever's, and the first crash after it would kill mid-fever.
     if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs)) fever->CancelFeverOnPlayerLoss();
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
