@@ -1,6 +1,7 @@
 #include "app/common/state_dump.h"
 
 #include "app/common/dump_events.h"
+#include "app/common/fever_state_probe.h"
 #include "app/common/game_state_probe.h"
 #include "app/common/hud_state_probe.h"
 #include "app/common/items_state_probe.h"
@@ -78,6 +79,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     CollectShopState(s);
     CollectLevelsState(s);
     CollectItemsState(s, detail);
+    CollectFeverState(s);
     CollectVariantsState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
