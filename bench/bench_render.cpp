@@ -95,7 +95,8 @@ Display* DisplayFor(int width, int height)
     settings.vsync = false;
     current->ok = current->window.Open(settings, current->error) &&
                   current->renderer.Init(current->window.isEs(), current->error);
-    if (current->ok) current->drawer = std::make_unique<desktop::RenderThread>(current->window, current->renderer);
+    if (current->ok)
+        current->drawer = std::make_unique<desktop::RenderThread>(current->window, current->renderer);
     return current->ok ? current.get() : nullptr;
 }
 

@@ -253,13 +253,13 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
         double wall = Seconds(Clock::now() - start);
         std::fputs(session.Summary(wall).c_str(), stderr);
         if (drawn > 0)
-            std::fprintf(stderr,
-                         "vexlo: %dx%d, %.1f draw calls, %.2f ms to gather and hand over, %.2f ms of %s CPU "
-                         "drawing per frame (last: %d calls, %d instances, %d UI items)\n",
-                         surface.width, surface.height, double(drawCalls) / drawn,
-                         renderSeconds * 1000.0 / drawn, drawCpu * 1000.0 / drawn,
-                         threaded ? "render thread" : "main thread", stats.drawCalls, stats.instances,
-                         stats.uiItems);
+            std::fprintf(
+                stderr,
+                "vexlo: %dx%d, %.1f draw calls, %.2f ms gathering and handing over (waits included), "
+                "%.2f ms of %s CPU drawing per frame (last: %d calls, %d instances, %d UI items)\n",
+                surface.width, surface.height, double(drawCalls) / drawn, renderSeconds * 1000.0 / drawn,
+                drawCpu * 1000.0 / drawn, threaded ? "render thread" : "main thread", stats.drawCalls,
+                stats.instances, stats.uiItems);
     }
     return status;
 }

@@ -18,7 +18,8 @@ double ThreadCpuSeconds()
 
 } // namespace
 
-RenderThread::RenderThread(Window& window_, render::Renderer& renderer_) : window(window_), renderer(renderer_)
+RenderThread::RenderThread(Window& window_, render::Renderer& renderer_)
+    : window(window_), renderer(renderer_)
 {
 }
 
@@ -145,7 +146,8 @@ void RenderThread::Loop()
     std::unique_lock<std::mutex> lock(mutex);
     ready = true;
     if (!current) {
-        startError = std::string("cannot make the GL context current on the render thread: ") + SDL_GetError();
+        startError =
+            std::string("cannot make the GL context current on the render thread: ") + SDL_GetError();
         done.notify_all();
         return;
     }

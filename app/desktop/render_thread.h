@@ -31,8 +31,7 @@
 namespace vexlo::desktop {
 
 /// What the render thread does with a frame once it is submitted.
-enum class Present
-{
+enum class Present {
     Swap,   // show it (waits for the display when vsync is on)
     Finish, // wait until the driver has finished it, without showing it (benchmarks)
     Keep,   // neither: it stays in the back buffer, for a read-back by a job
@@ -87,7 +86,7 @@ private:
     uint64_t drawn = 0;  // frames drawn
     const std::function<void()>* job = nullptr;
     bool stopping = false;
-    bool ready = false;  // the thread's context became current (or failed: see startError)
+    bool ready = false; // the thread's context became current (or failed: see startError)
     std::string startError;
     render::FrameStats last;
     double drawCpu = 0;

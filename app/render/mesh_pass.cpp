@@ -562,8 +562,8 @@ int MeshPass::Gather(const vx::RenderSystem& system, int layerMask, const Camera
     if (!shader.id()) return 0;
     int drawn = 0;
     auto append = [this, &batch](std::vector<MeshRun>& runs, vx::MeshKind mesh, int pattern, bool impostor,
-                                 const vx::Matrix4x4& world, const vx::Color& color, const vx::Color& emission,
-                                 float outlineWidth) {
+                                 const vx::Matrix4x4& world, const vx::Color& color,
+                                 const vx::Color& emission, float outlineWidth) {
         Append(batch, runs, mesh, pattern, impostor, world, color, emission, outlineWidth);
     };
 
@@ -679,12 +679,13 @@ int MeshPass::Gather(const vx::RenderSystem& system, int layerMask, const Camera
     if (view.water) {
         const vx::Matrix4x4 water = vx::Matrix4x4::TRS({view.position.x, -0.06f, view.position.z},
                                                        vx::Quaternion::identity(), {5000, 1, 5000});
-        append(batch.opaqueRuns, vx::MeshKind::Disc, kWaterPattern, false, water, view.background, vx::Color(), 0);
+        append(batch.opaqueRuns, vx::MeshKind::Disc, kWaterPattern, false, water, view.background,
+               vx::Color(), 0);
     }
     for (const Item& item : items)
         if (item.seen && item.material->color.a < 0.999f && item.material->color.a > 0.001f)
-            append(batch.translucentRuns, item.renderer->mesh, item.material->pattern, item.impostor, *item.world,
-                   item.material->color, item.material->emissionColor, 0);
+            append(batch.translucentRuns, item.renderer->mesh, item.material->pattern, item.impostor,
+                   *item.world, item.material->color, item.material->emissionColor, 0);
     for (const Item& item : items)
         if (item.outlineSeen)
             append(batch.outlineRuns, item.renderer->mesh, 0, item.impostor, *item.world,

@@ -167,8 +167,8 @@ bool UiPass::Init(bool es, std::string& error)
     if (!font.Init(vx::Font::Default().bytes(), error)) return false;
     const float quad[8] = {0, 0, 1, 0, 1, 1, 0, 1};
     batch.Init(quad, sizeof(UiQuad),
-               {offsetof(UiQuad, origin), offsetof(UiQuad, axisY), offsetof(UiQuad, color), offsetof(UiQuad, uv),
-                offsetof(UiQuad, fill)});
+               {offsetof(UiQuad, origin), offsetof(UiQuad, axisY), offsetof(UiQuad, color),
+                offsetof(UiQuad, uv), offsetof(UiQuad, fill)});
     return true;
 }
 
