@@ -2,7 +2,8 @@
 // finished pixels, glFinish included; `instances` counts what survives view culling) for the
 // default game scene as the bot plays it, and for a crowded arena of 100 snakes of 300 parts
 // and 2,000 orbs, standing still at 540x960 and 1080x1920, and moving (with 25, 100 and 200
-// snakes, to show that draw calls do not grow with them) at 540x960. All run through SDL's
+// snakes, to show that draw calls do not grow with them; through their transforms, or bound to
+// pose buffers as the game's bodies are) at 540x960. All run through SDL's
 // offscreen driver (Mesa's software renderer on CI); without a GL context the benchmarks skip
 // themselves. Drawing runs as the game draws it: the main thread gathers each frame while the
 // render thread submits the one before (glFinish instead of a swap, so the driver's work counts
@@ -23,6 +24,7 @@
 #include "engine/math/color.h"
 #include "engine/render/render.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/pose_buffer.h"
 #include "engine/scene/world.h"
 #include "game/core/managers_refs.h"
 #include "game/skins/snake_skin_module.h"
@@ -299,5 +301,40 @@ void BM_DrawCrowdedArenaMoving(benchmark::State& state)
     state.counters["parts"] = double(parts.size());
 }
 BENCHMARK(BM_DrawCrowdedArenaMoving)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The same, with each snake's parts bound to a pose buffer and moved through its arrays, as the
+// game's bodies are: the gather builds each moved part's matrix from the buffer.
+void BM_DrawCrowdedArenaMovingBodies(benchmark::State& state)
+{
+    constexpr int width = 540, height = 960;
+    Display* d = DisplayFor(width, height);
+    if (!d) {
+        state.SkipWithError("no GL context (offscreen SDL video)");
+        return;
+    }
+    vx::Runtime runtime;
+    const int snakes = int(state.range(0));
+    const std::vector<vx::Transform*> parts = BuildCrowdedArena(runtime, width, height, snakes);
+    std::vector<std::unique_ptr<vx::PoseBuffer>> bodies; // unbound before the runtime goes
+    const size_t perSnake = parts.size() / size_t(snakes);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        if (p % perSnake == 0) bodies.push_back(std::make_unique<vx::PoseBuffer>());
+        bodies.back()->Bind(*parts[p]);
+    }
+    float step = 0;
+    auto move = [&] {
+        step += 0.01f;
+        const vx::Vector3 delta(0.02f * std::sin(step), 0, 0.02f * std::cos(step));
+        for (auto& body : bodies) {
+            vx::Vector3* at = body->writablePositions();
+            for (size_t i = 0; i < body->size(); ++i)
+                at[i] = at[i] + delta;
+            body->TouchAll();
+        }
+    };
+    Measure(state, *d, width, height, "moving_bodies", false, move);
+    state.counters["parts"] = double(parts.size());
+}
+BENCHMARK(BM_DrawCrowdedArenaMovingBodies)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
