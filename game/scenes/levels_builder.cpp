@@ -18,7 +18,9 @@
 #include "game/levels/arcade_next_level_trigger.h"
 #include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
+#include "game/levels/arcade_ground_manager.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/levels_arena_builder.h"
 #include "game/scenes/ui_building.h"
 #include "game/variants/variant_switches.h"
 
@@ -106,6 +108,10 @@ void LevelsBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneV
     refs.arcadeLevelProgressBar = &BuildLevelProgressBar(world, v);
     // The HUD is hidden until start shows it with the level bar.
     refs.arcadeLevelProgressBar->HideGUI();
+
+    // The bridge, its lock and the arena beyond, built and covered at once.
+    LevelsArenaBuilder::Build(world, refs, v);
+    if (refs.arcadeGroundManager) refs.arcadeGroundManager->StartActions();
 
     // The loss screen names the level and shows its progress under the game's progress.
     if (OMGUI_Vexlo_LossScreenTapToRestart* loss = refs.omGUIVexloLossScreen)
