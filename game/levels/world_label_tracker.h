@@ -15,7 +15,7 @@ namespace vexlo {
 class ManagersRefs;
 
 /// After every frame's updates `panel` sits at the main camera's projection of `target`; it
-/// shows only while `target` is active and in view.
+/// shows only while `target` is active, above the ground and in view.
 class WorldLabelTracker : public vx::Behaviour
 {
 public:

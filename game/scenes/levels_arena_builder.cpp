@@ -244,11 +244,11 @@ void LevelsArenaBuilder::Build(vx::World& world, ManagersRefs& refs, const GameS
     lock.localPosNormal = wall.transform().localPosition();
     GameObject& lockCanvas = vx::UI::CreateCanvas(world, "BridgeLockCanvas", v.hudSortingOrder - 1);
     GameObject& lockPanel = vx::UI::CreateElement("LockPanel", lockCanvas.transform());
-    lockPanel.GetComponent<vx::RectTransform>()->Place(kCenter, {360, 190}, {0, 0});
-    lock.lockImage = &Box(lockPanel.transform(), "LockImage", kTop, {64, 64}, {0, -34}, v.hudTextColor, "lock");
+    lockPanel.GetComponent<vx::RectTransform>()->Place(kCenter, {360, 210}, {0, 0});
+    lock.lockImage = &Box(lockPanel.transform(), "LockImage", kTop, {56, 56}, {0, -30}, v.hudTextColor, "lock");
     lock.LevelLabel = &PlacedLabel(lockPanel.transform(), "LockLevelLabel", "", 44, vx::TextAnchor::MiddleCenter,
-                                   v.hudTextColor, kCenter, {360, 56}, {0, -8});
-    lock.slider = &ProgressSlider(lockPanel.transform(), "LockSlider", kBottom, {300, 30}, {0, 24}, v);
+                                   v.hudTextColor, kCenter, {360, 56}, {0, -30});
+    lock.slider = &ProgressSlider(lockPanel.transform(), "LockSlider", kBottom, {300, 30}, {0, 14}, v);
     auto& tracker = lockCanvas.AddComponent<WorldLabelTracker>();
     tracker.managersRefs = &refs;
     tracker.target = &wall.transform();
