@@ -35,6 +35,7 @@
 #include "game/scenes/ui_building.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace vexlo {
 namespace {
@@ -112,19 +113,22 @@ vx::Prefab ArenaTemplate(const GameSceneValues& v, float radius, float gapHalfWi
     return prefab;
 }
 
-// The template outlives every skin that names it; one scene is built at a time.
-vx::Prefab& ArenaTemplateSlot()
+// Holds the level grounds' template for as long as the skins that name it live.
+class LevelGroundTemplates : public vx::Behaviour
 {
-    static vx::Prefab slot;
-    return slot;
-}
+public:
+    vx::Prefab arena;
+};
 
-void BuildGroundSkins(vx::World& world, ManagersRefs& refs, const LevelsArenaValues& a, GameObject& arenaGround)
+void BuildGroundSkins(vx::World& world, ManagersRefs& refs, const LevelsArenaValues& a, GameObject& arenaGround,
+                      vx::Prefab groundTemplate)
 {
     GroundSkinsModule* skins = refs.groundSkinsModule;
     if (!skins) return;
     vx::MeshRenderer* arenaRenderer = arenaGround.GetComponent<vx::MeshRenderer>();
     GameObject& parent = world.CreateObject("LevelGroundSkins");
+    auto& templates = parent.AddComponent<LevelGroundTemplates>();
+    templates.arena = std::move(groundTemplate);
     skins->list.clear();
     for (int i = 0; i < LevelsArenaValues::kGroundCount; ++i) {
         char name[32];
@@ -132,7 +136,7 @@ void BuildGroundSkins(vx::World& world, ManagersRefs& refs, const LevelsArenaVal
         GameObject& g = world.CreateObject(name, &parent.transform());
         auto& skin = g.AddComponent<GroundSkin>();
         skin.groundType = GroundTypesEnum::ColrShader;
-        skin.groundReference = &ArenaTemplateSlot();
+        skin.groundReference = &templates.arena;
         skin.sharedGround = &arenaGround;
         skin.materialReference = arenaRenderer ? arenaRenderer->sharedMaterial() : nullptr;
         skin.color = a.groundColors[i];
@@ -187,8 +191,7 @@ void LevelsArenaBuilder::Build(vx::World& world, ManagersRefs& refs, const GameS
             if (p.z > 0 && vx::Mathf::Abs(p.x) < halfWidth) wall->gameObject().SetActive(false);
         }
 
-    ArenaTemplateSlot() = ArenaTemplate(v, radius, halfWidth + 0.5f);
-    BuildGroundSkins(world, refs, a, arenaGround);
+    BuildGroundSkins(world, refs, a, arenaGround, ArenaTemplate(v, radius, halfWidth + 0.5f));
 
     GameObject& root = world.CreateObject("ArcadeLevelsArena");
     const vx::MaterialPtr bridgeMaterial = vx::Material::Create("Bridges", a.bridgeColors[0]);

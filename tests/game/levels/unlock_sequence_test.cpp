@@ -19,6 +19,8 @@
 #include "game/levels/arcade_levels_start_button_actions.h"
 #include "game/levels/arcade_next_level_trigger.h"
 #include "game/levels/arcade_unlock_level_moduel.h"
+#include "game/levels/arcade_vfx_module.h"
+#include "engine/render/particle_emitter.h"
 #include "game/levels/bridge_lock_module.h"
 #include "game/levels/ground_3d_refs.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
@@ -248,6 +250,23 @@ TEST_F(UnlockSequence, LevelOrdersWalkTheGroundSkinsRoundAndTheLossTapPreparesTh
     ASSERT_TRUE(OMGUI_Vexlo_LossScreenTapToRestart::instance->IsShown());
     ASSERT_TRUE(vx::EventSystem::ClickButtonByName("TapToRestartButton"));
     EXPECT_EQ(refs().arcadeLevels_garbageCollector->CollectCount(), collected + 1);
+}
+
+TEST_F(UnlockSequence, LevelCompleteConfettiBurstsTwoEmittersAtATimeAQuarterSecondApart)
+{
+    Play();
+    ArcadeVFXModule& vfx = *refs().arcadeVFXModule;
+    ASSERT_EQ(vfx.particlesList.size(), 6u);
+    vfx.EmitLevelCompleteParticles();
+    EXPECT_EQ(vfx.EmittedCount(), 2);
+    EXPECT_GT(vfx.particlesList[1]->particleCount(), 0);
+    EXPECT_EQ(vfx.particlesList[2]->particleCount(), 0);
+    StepSeconds(0.27);
+    EXPECT_EQ(vfx.EmittedCount(), 4);
+    StepSeconds(0.25);
+    EXPECT_EQ(vfx.EmittedCount(), 6);
+    StepSeconds(1);
+    EXPECT_EQ(vfx.EmittedCount(), 6) << "each emitter once";
 }
 
 } // namespace
