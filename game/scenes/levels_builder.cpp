@@ -105,9 +105,9 @@ void LevelsBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneV
     longer.managersRefs = &refs;
     refs.arcadeStartLongerActions = &longer;
     refs.omGUI_Vexlo_LevelComplete = &BuildLevelCompleteScreen(world, v);
+    // Hidden by its screen timer's first start, like every screen; hiding it here, before that
+    // start ran, would have the start hide it again at its first show.
     refs.arcadeLevelProgressBar = &BuildLevelProgressBar(world, v);
-    // The HUD is hidden until start shows it with the level bar.
-    refs.arcadeLevelProgressBar->HideGUI();
 
     // The bridge, its lock and the arena beyond, built and covered at once.
     LevelsArenaBuilder::Build(world, refs, v);
@@ -132,7 +132,13 @@ namespace vexlo {
 void LevelsBuilder::SwitchOnLevelsMode(vx::World& world, ManagersRefs& refs, const GameSceneValues& values)
 {
     ThreeMinLevelsManager::enabled = true;
-    if (!refs.arcadeLevelsLevelingModule) Build(world, refs, values);
+    if (refs.arcadeLevelsLevelingModule) return;
+    {
+        // Built as the scene builds: every piece is wired before anything in it wakes.
+        vx::BuildBatch batch(world);
+        Build(world, refs, values);
+    }
+
 }
 
 } // namespace vexlo

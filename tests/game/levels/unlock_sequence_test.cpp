@@ -8,6 +8,8 @@
 #include "game/core/io_tags.h"
 #include "game/core/playfield_bounds.h"
 #include "game/gui/gui_hud_manager.h"
+#include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/gui/show_gui_for.h"
 #include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
 #include "game/hud_fixture.h"
 #include "game/levels/arcade_bridge_module.h"
@@ -250,6 +252,23 @@ TEST_F(UnlockSequence, LevelOrdersWalkTheGroundSkinsRoundAndTheLossTapPreparesTh
     ASSERT_TRUE(OMGUI_Vexlo_LossScreenTapToRestart::instance->IsShown());
     ASSERT_TRUE(vx::EventSystem::ClickButtonByName("TapToRestartButton"));
     EXPECT_EQ(refs().arcadeLevels_garbageCollector->CollectCount(), collected + 1);
+}
+
+TEST_F(UnlockSequence, TheLevelBarShowsFromTheFirstGameOnAndHidesWithTheHud)
+{
+    LoadWaiting();
+    LevelsBuilder::SwitchOnLevelsMode(vx::CurrentWorld(), refs());
+    Step(2);
+    OneMethodGUILevelProgressBar& bar = *refs().arcadeLevelProgressBar;
+    EXPECT_FALSE(bar.showGUIFor->IsShown()) << "not over the menu";
+    PressPlay();
+    Step(2);
+    EXPECT_TRUE(bar.showGUIFor->IsShown());
+    Win();
+    Step();
+    EXPECT_FALSE(bar.showGUIFor->IsShown()) << "the sequence hides the HUD";
+    RunSequence();
+    EXPECT_TRUE(bar.showGUIFor->IsShown());
 }
 
 TEST_F(UnlockSequence, LevelCompleteConfettiBurstsTwoEmittersAtATimeAQuarterSecondApart)
