@@ -41,6 +41,7 @@ OneMethodGUILevelProgressBar& BuildLevelProgressBar(vx::World& world, const Game
         CanvasWithSafePanel(world, "ArcadeLevelProgressBarCanvas", v.hudSortingOrder, canvas);
     auto& bar = canvas->AddComponent<OneMethodGUILevelProgressBar>();
     ShowGUIFor& show = AddShowGUIFor(*canvas, &panel, nullptr, nullptr);
+    show.autoDisableGameObject = false;
     bar.showGUIFor = &show;
     const float y = -60 - 2.5f * v.progressBarHeight - 40;
     bar.slider = &ProgressSlider(panel, "ArcadeLevelProgressBar", kTop,
@@ -105,9 +106,10 @@ void LevelsBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneV
     longer.managersRefs = &refs;
     refs.arcadeStartLongerActions = &longer;
     refs.omGUI_Vexlo_LevelComplete = &BuildLevelCompleteScreen(world, v);
-    // Hidden by its screen timer's first start, like every screen; hiding it here, before that
-    // start ran, would have the start hide it again at its first show.
     refs.arcadeLevelProgressBar = &BuildLevelProgressBar(world, v);
+    // Hidden here, until a start shows it with the HUD (its screen timer does not hide it at
+    // its own first start, which may come after that show).
+    refs.arcadeLevelProgressBar->HideGUI();
 
     // The bridge, its lock and the arena beyond, built and covered at once.
     LevelsArenaBuilder::Build(world, refs, v);

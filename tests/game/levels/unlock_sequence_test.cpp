@@ -257,6 +257,7 @@ TEST_F(UnlockSequence, LevelOrdersWalkTheGroundSkinsRoundAndTheLossTapPreparesTh
 TEST_F(UnlockSequence, TheLevelBarShowsFromTheFirstGameOnAndHidesWithTheHud)
 {
     LoadWaiting();
+    GUIHudManager::includeLevelProgressBar = true; // as the levels cohorts set it
     LevelsBuilder::SwitchOnLevelsMode(vx::CurrentWorld(), refs());
     Step(2);
     OneMethodGUILevelProgressBar& bar = *refs().arcadeLevelProgressBar;
