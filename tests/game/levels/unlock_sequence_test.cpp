@@ -204,6 +204,10 @@ TEST_F(UnlockSequence, TheTapBuildsTheArenaAfterNextAndTheNextStartClosesTheBrid
     ASSERT_EQ(refs().groundSkinsModule->list.size(), 5u);
     GroundSkinsModule& skins = *refs().groundSkinsModule;
     EXPECT_EQ(grounds().GetNextGroundSkin(), skins.GetLevelSkin(2)) << "level 1 shows level 2's ground beyond";
+    const Ground3DRefs& next = *grounds().GetNextGround3DRefs();
+    EXPECT_LT((next.bottomCenter->position() - (BridgeEnd() + next.bottomAttachmentOffset)).magnitude(), 1e-4f)
+        << "the next arena's near edge sits on the bridge's end";
+    EXPECT_EQ(next.renderersList.front()->sharedMaterial(), skins.GetLevelSkin(2)->arcadeMaterial);
     const int builds = grounds().BuildCount();
     grounds().TryCreateNextGround();
     EXPECT_EQ(grounds().BuildCount(), builds) << "the same skin is not built again";
