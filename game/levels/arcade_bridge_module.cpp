@@ -56,7 +56,8 @@ void ArcadeBridgeModule::ApplyBounds(const std::vector<PlayfieldBounds::Region>&
 {
     if (!playfieldBounds || regions.empty()) return;
     playfieldBounds->Clear();
-    for (const PlayfieldBounds::Region& r : regions) playfieldBounds->AddRegion(r.a, r.b, r.radius);
+    for (const PlayfieldBounds::Region& r : regions)
+        playfieldBounds->AddRegion(r.a, r.b, r.radius);
 }
 
 } // namespace vexlo

@@ -13,7 +13,8 @@ namespace vexlo {
 Ground3DRefs* ArcadeGroundCloner::CloneGround(GroundSkin& skin)
 {
     if (!skin.groundReference) {
-        vx::Log::Error("ground skin has no ground template, no next arena is built - " + skin.gameObject().name());
+        vx::Log::Error("ground skin has no ground template, no next arena is built - " +
+                       skin.gameObject().name());
         return nullptr;
     }
     vx::GameObject& copy = vx::Instantiate(*skin.groundReference, groundsParent);

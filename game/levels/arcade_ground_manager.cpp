@@ -15,7 +15,8 @@ namespace vexlo {
 void ArcadeGroundManager::StartActions()
 {
     TryCreateNextGround();
-    if (managersRefs && managersRefs->arcadeBridgeModule) managersRefs->arcadeBridgeModule->CloseBridgeActions();
+    if (managersRefs && managersRefs->arcadeBridgeModule)
+        managersRefs->arcadeBridgeModule->CloseBridgeActions();
     ActivateBlackGround();
 }
 
@@ -26,7 +27,8 @@ void ArcadeGroundManager::TryCreateNextGround()
                                                                         : ThreeMinLevelsManager::instance;
     LevelData* level = levels ? levels->GetSelectedLevel() : nullptr;
     if (!level) return;
-    GroundSkin* next = managersRefs->groundSkinsModule->GetLevelSkin(level->GetActiveLevelNormalData().levelOrder + 1);
+    GroundSkin* next =
+        managersRefs->groundSkinsModule->GetLevelSkin(level->GetActiveLevelNormalData().levelOrder + 1);
     if (next && next != nextGroundSkin) CloneSkin(*next);
 }
 

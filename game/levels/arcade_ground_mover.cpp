@@ -9,8 +9,8 @@ void ArcadeGroundMover::AddGroundToEnd(Ground3DRefs& refs)
 {
     if (!bridgeGround3DRefs || !bridgeGround3DRefs->topCenter || !refs.bottomCenter || !refs.groundTransform)
         return;
-    const vx::Vector3 delta =
-        bridgeGround3DRefs->topCenter->position() + refs.bottomAttachmentOffset - refs.bottomCenter->position();
+    const vx::Vector3 delta = bridgeGround3DRefs->topCenter->position() + refs.bottomAttachmentOffset -
+                              refs.bottomCenter->position();
     refs.groundTransform->SetPosition(refs.groundTransform->position() + delta);
 }
 

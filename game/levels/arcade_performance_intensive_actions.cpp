@@ -10,7 +10,8 @@ void ArcadePerformanceIntensiveActions::Run()
 {
     if (!managersRefs) return;
     if (managersRefs->arcadeGroundManager) managersRefs->arcadeGroundManager->TryCreateNextGround();
-    if (managersRefs->arcadeLevels_garbageCollector) managersRefs->arcadeLevels_garbageCollector->CollectGarbage();
+    if (managersRefs->arcadeLevels_garbageCollector)
+        managersRefs->arcadeLevels_garbageCollector->CollectGarbage();
 }
 
 } // namespace vexlo

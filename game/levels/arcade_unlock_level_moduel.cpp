@@ -24,13 +24,20 @@ namespace vexlo {
 const char* ToString(UnlockStep step)
 {
     switch (step) {
-    case UnlockStep::Idle: return "Idle";
-    case UnlockStep::LockZoom: return "LockZoom";
-    case UnlockStep::WallDown: return "WallDown";
-    case UnlockStep::LayingEnergy: return "LayingEnergy";
-    case UnlockStep::WaitForEnergy: return "WaitForEnergy";
-    case UnlockStep::ZoomBack: return "ZoomBack";
-    case UnlockStep::Done: return "Done";
+    case UnlockStep::Idle:
+        return "Idle";
+    case UnlockStep::LockZoom:
+        return "LockZoom";
+    case UnlockStep::WallDown:
+        return "WallDown";
+    case UnlockStep::LayingEnergy:
+        return "LayingEnergy";
+    case UnlockStep::WaitForEnergy:
+        return "WaitForEnergy";
+    case UnlockStep::ZoomBack:
+        return "ZoomBack";
+    case UnlockStep::Done:
+        return "Done";
     }
     return "Idle";
 }
@@ -155,13 +162,15 @@ vx::Routine ArcadeUnlockLevelModuel::Sequence()
     // 7-8. The wall sinks; the snakes are put at their places meanwhile, out of the camera's view.
     step = UnlockStep::WallDown;
     if (BridgeLockModule* lock = refs.bridgeLockModule)
-        if (lock->lockArtParent) vx::Tweens::LocalMoveY(*lock->lockArtParent, wallLocalYPosDown, wallMovementDuration);
+        if (lock->lockArtParent)
+            vx::Tweens::LocalMoveY(*lock->lockArtParent, wallLocalYPosDown, wallMovementDuration);
     PlaceSnakes();
     co_await vx::WaitForSeconds(wallMovementWait);
 
     // 9. Rows of orbs swinging sideways lead over the bridge, a couple spawned per frame.
     step = UnlockStep::LayingEnergy;
-    EnergySpawnManager* spawner = refs.EnergySpawnManager ? refs.EnergySpawnManager : EnergySpawnManager::instance;
+    EnergySpawnManager* spawner =
+        refs.EnergySpawnManager ? refs.EnergySpawnManager : EnergySpawnManager::instance;
     const int perFrame = energySpawnPerFrame > 0 ? energySpawnPerFrame : 1;
     for (int row = 0; row < energyRows; ++row) {
         for (size_t i = 0; i < energyPoints.size(); ++i) {

@@ -14,7 +14,8 @@ void WorldLabelTracker::LateUpdate()
     const vx::Camera* camera = managersRefs ? managersRefs->mainCamera : nullptr;
     // A point under the ground (a sunk wall) is out of sight too.
     const vx::Vector3 at = target->position();
-    const bool shown = camera && target->gameObject().activeInHierarchy() && at.y >= 0 && camera->IsVisible(at);
+    const bool shown =
+        camera && target->gameObject().activeInHierarchy() && at.y >= 0 && camera->IsVisible(at);
     if (panelObject->activeSelf() != shown) panelObject->SetActive(shown);
     if (!shown) return;
     const vx::Vector3 screen = camera->WorldToScreenPoint(target->position());

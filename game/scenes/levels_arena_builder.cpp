@@ -51,7 +51,8 @@ GameObject& Piece(vx::World& world, const char* name, GameObject* parent, const 
     return g;
 }
 
-vx::MeshRenderer& Mesh(GameObject& g, vx::MeshKind kind, const vx::MaterialPtr& material, const Vector3& scale)
+vx::MeshRenderer& Mesh(GameObject& g, vx::MeshKind kind, const vx::MaterialPtr& material,
+                       const Vector3& scale)
 {
     g.transform().SetLocalScale(scale);
     return g.AddComponent<vx::MeshRenderer>(kind, material);
@@ -93,7 +94,8 @@ vx::Prefab ArenaTemplate(const GameSceneValues& v, float radius, float gapHalfWi
         refs.bottomCenter = &Piece(world, "BottomCenter", &root, Vector3(0, 0, -radius)).transform();
         refs.topCenter = &Piece(world, "TopCenter", &root, Vector3(0, 0, radius)).transform();
         GameObject& floor = Piece(world, "Floor", &root, Vector3::zero());
-        refs.renderersList.push_back(&Mesh(floor, vx::MeshKind::Disc, vx::Material::Create("ArcadeGround", v.groundColor),
+        refs.renderersList.push_back(&Mesh(floor, vx::MeshKind::Disc,
+                                           vx::Material::Create("ArcadeGround", v.groundColor),
                                            Vector3(2 * radius, 1, 2 * radius)));
         const vx::MaterialPtr wallMaterial = vx::Material::Create("Wall", v.wallColor);
         const float ringRadius = radius + 0.5f * v.wallThickness;
@@ -102,10 +104,11 @@ vx::Prefab ArenaTemplate(const GameSceneValues& v, float radius, float gapHalfWi
         for (int i = 0; i < v.wallSegments; ++i) {
             const float angle = 360.0f * float(i) / float(v.wallSegments);
             const float rad = angle * 0.017453292f;
-            const Vector3 at(ringRadius * vx::Mathf::Sin(rad), 0.5f * v.wallHeight, ringRadius * vx::Mathf::Cos(rad));
+            const Vector3 at(ringRadius * vx::Mathf::Sin(rad), 0.5f * v.wallHeight,
+                             ringRadius * vx::Mathf::Cos(rad));
             if (at.z < 0 && vx::Mathf::Abs(at.x) < gapHalfWidth) continue; // where the bridge arrives
-            GameObject& wall = WallBox(world, "Wall", walls, at, Vector3(length, v.wallHeight, v.wallThickness),
-                                       wallMaterial);
+            GameObject& wall = WallBox(world, "Wall", walls, at,
+                                       Vector3(length, v.wallHeight, v.wallThickness), wallMaterial);
             wall.transform().SetLocalRotation(vx::Quaternion::Euler(0, angle, 0));
         }
         return root;
@@ -120,8 +123,8 @@ public:
     vx::Prefab arena;
 };
 
-void BuildGroundSkins(vx::World& world, ManagersRefs& refs, const LevelsArenaValues& a, GameObject& arenaGround,
-                      vx::Prefab groundTemplate)
+void BuildGroundSkins(vx::World& world, ManagersRefs& refs, const LevelsArenaValues& a,
+                      GameObject& arenaGround, vx::Prefab groundTemplate)
 {
     GroundSkinsModule* skins = refs.groundSkinsModule;
     if (!skins) return;
@@ -146,13 +149,14 @@ void BuildGroundSkins(vx::World& world, ManagersRefs& refs, const LevelsArenaVal
     }
 }
 
-void BuildConfetti(vx::World& world, std::vector<vx::ParticleEmitter*>& out, GameObject& parent, const Vector3& at,
-                   int count, const vx::Color* colors, int colorCount, float spread)
+void BuildConfetti(vx::World& world, std::vector<vx::ParticleEmitter*>& out, GameObject& parent,
+                   const Vector3& at, int count, const vx::Color* colors, int colorCount, float spread)
 {
     for (int i = 0; i < count; ++i) {
         const float angle = 360.0f * float(i) / float(count) * 0.017453292f;
-        GameObject& g = Piece(world, "Confetti", &parent,
-                              at + Vector3(spread * vx::Mathf::Sin(angle), 1, spread * vx::Mathf::Cos(angle)));
+        GameObject& g =
+            Piece(world, "Confetti", &parent,
+                  at + Vector3(spread * vx::Mathf::Sin(angle), 1, spread * vx::Mathf::Cos(angle)));
         g.transform().SetLocalRotation(vx::Quaternion::Euler(-90, 0, 0));
         auto& e = g.AddComponent<vx::ParticleEmitter>();
         e.startColor = colors[i % colorCount];
@@ -214,11 +218,12 @@ void LevelsArenaBuilder::Build(vx::World& world, ManagersRefs& refs, const GameS
     WallBox(world, "Bar", closed, Vector3(0, 0.4f, 0), Vector3(a.bridgeWidth, 0.8f, 0.6f), railMaterial);
     GameObject& open = Piece(world, "OpenBridgeColliders", &root, bridgeEnd);
     for (float side : {-1.0f, 1.0f})
-        WallBox(world, "Post", open, Vector3(side * (halfWidth + 0.3f), 0.9f, 0.5f), Vector3(0.7f, 1.8f, 0.7f),
-                railMaterial);
+        WallBox(world, "Post", open, Vector3(side * (halfWidth + 0.3f), 0.9f, 0.5f),
+                Vector3(0.7f, 1.8f, 0.7f), railMaterial);
 
     // The bridge behind the player: the one the previous level crossed, outside the far wall.
-    GameObject& previous = Piece(world, "PreviousBridge", &root, center - Vector3(0, 0, radius + v.wallThickness));
+    GameObject& previous =
+        Piece(world, "PreviousBridge", &root, center - Vector3(0, 0, radius + v.wallThickness));
     Mesh(Piece(world, "Floor", &previous, Vector3(0, -0.04f, -0.5f * a.bridgeLength)), vx::MeshKind::Cube,
          bridgeMaterial, Vector3(a.bridgeWidth, 0.1f, a.bridgeLength));
 
@@ -231,9 +236,10 @@ void LevelsArenaBuilder::Build(vx::World& world, ManagersRefs& refs, const GameS
     bridge.playfieldBounds = bounds;
     const float inner = radius - v.arenaHeadMargin;
     bridge.closedBounds = {{center, center, inner}};
-    bridge.openBounds = {{center, center, inner},
-                         {rim - Vector3(0, 0, 4), bridgeEnd + Vector3(0, 0, 4), halfWidth - a.bridgeHeadMargin},
-                         {nextCenter, nextCenter, inner}};
+    bridge.openBounds = {
+        {center, center, inner},
+        {rim - Vector3(0, 0, 4), bridgeEnd + Vector3(0, 0, 4), halfWidth - a.bridgeHeadMargin},
+        {nextCenter, nextCenter, inner}};
     refs.arcadeBridgeModule = &bridge;
 
     // The lock wall across the bridge, its level name and progress on screen over it.
@@ -248,9 +254,11 @@ void LevelsArenaBuilder::Build(vx::World& world, ManagersRefs& refs, const GameS
     GameObject& lockCanvas = vx::UI::CreateCanvas(world, "BridgeLockCanvas", v.hudSortingOrder - 1);
     GameObject& lockPanel = vx::UI::CreateElement("LockPanel", lockCanvas.transform());
     lockPanel.GetComponent<vx::RectTransform>()->Place(kCenter, {360, 210}, {0, 0});
-    lock.lockImage = &Box(lockPanel.transform(), "LockImage", kTop, {56, 56}, {0, -30}, v.hudTextColor, "lock");
-    lock.LevelLabel = &PlacedLabel(lockPanel.transform(), "LockLevelLabel", "", 44, vx::TextAnchor::MiddleCenter,
-                                   v.hudTextColor, kCenter, {360, 56}, {0, -30});
+    lock.lockImage =
+        &Box(lockPanel.transform(), "LockImage", kTop, {56, 56}, {0, -30}, v.hudTextColor, "lock");
+    lock.LevelLabel =
+        &PlacedLabel(lockPanel.transform(), "LockLevelLabel", "", 44, vx::TextAnchor::MiddleCenter,
+                     v.hudTextColor, kCenter, {360, 56}, {0, -30});
     lock.slider = &ProgressSlider(lockPanel.transform(), "LockSlider", kBottom, {300, 30}, {0, 14}, v);
     auto& tracker = lockCanvas.AddComponent<WorldLabelTracker>();
     tracker.managersRefs = &refs;
@@ -304,7 +312,8 @@ void LevelsArenaBuilder::Build(vx::World& world, ManagersRefs& refs, const GameS
 
     // Confetti round the bridge's end for the level-complete screen.
     auto& vfx = root.AddComponent<ArcadeVFXModule>();
-    const vx::Color confetti[] = {{1, 0.85f, 0.2f, 1}, {0.35f, 0.9f, 1, 1}, {1, 0.4f, 0.6f, 1}, {0.5f, 1, 0.5f, 1}};
+    const vx::Color confetti[] = {
+        {1, 0.85f, 0.2f, 1}, {0.35f, 0.9f, 1, 1}, {1, 0.4f, 0.6f, 1}, {0.5f, 1, 0.5f, 1}};
     BuildConfetti(world, vfx.particlesList, root, bridgeEnd, 6, confetti, 4, 4);
     refs.arcadeVFXModule = &vfx;
 
@@ -316,10 +325,11 @@ void LevelsArenaBuilder::Build(vx::World& world, ManagersRefs& refs, const GameS
         auto& delayedVolume = delayed.AddComponent<ArcadeNextLevelVolume>();
         delayedVolume.trigger = trigger;
         delayedVolume.immediate = false;
-        GameObject& immediate =
-            Volume(world, "ImmediateTrigger", root, bridgeEnd + Vector3(0, 0, 4), Vector3(4 * a.bridgeWidth, 4, 2));
+        GameObject& immediate = Volume(world, "ImmediateTrigger", root, bridgeEnd + Vector3(0, 0, 4),
+                                       Vector3(4 * a.bridgeWidth, 4, 2));
         immediate.AddComponent<ArcadeNextLevelVolume>().trigger = trigger;
-        GameObject& shop = Volume(world, "ShopSkinsTrigger", root, rim + Vector3(0, 0, 0.5f * a.bridgeLength), across);
+        GameObject& shop =
+            Volume(world, "ShopSkinsTrigger", root, rim + Vector3(0, 0, 0.5f * a.bridgeLength), across);
         shop.AddComponent<ArcadeShopSkinTrigger>().managersRefs = &refs;
         trigger->immediateTriggerGO = &immediate;
         trigger->delayedTriggerGO = &delayed;
@@ -332,14 +342,16 @@ void LevelsArenaBuilder::Build(vx::World& world, ManagersRefs& refs, const GameS
     unlock.managersRefs = &refs;
     unlock.lockZoomPos = lockRoot.transform().position() + a.lockZoomOffset;
     unlock.lockZoomEulerAngles = a.lockZoomEulerAngles;
-    unlock.playerMoveToPoint = &Piece(world, "PlayerMoveToPoint", &root, rim - Vector3(0, 0, a.playerWaitDistance)).transform();
+    unlock.playerMoveToPoint =
+        &Piece(world, "PlayerMoveToPoint", &root, rim - Vector3(0, 0, a.playerWaitDistance)).transform();
     unlock.playerPointToLookAt = &Piece(world, "PlayerPointToLookAt", &root, bridgeEnd).transform();
     unlock.enemyRespawnPoints = {&Piece(world, "EnemyPoint0", &root, center + a.enemyPointLeft).transform(),
                                  &Piece(world, "EnemyPoint1", &root, center + a.enemyPointRight).transform()};
     for (int i = -1; i <= 1; ++i)
         unlock.energyPoints.push_back(
             &Piece(world, "EnergyPoint", &root,
-                   bridgeEnd + Vector3(float(i) * a.energyPointSpacing, 0, a.energyRowsStart)).transform());
+                   bridgeEnd + Vector3(float(i) * a.energyPointSpacing, 0, a.energyRowsStart))
+                 .transform());
     refs.arcadeUnlockLevelModuel = &unlock;
 
     auto& performance = root.AddComponent<ArcadePerformanceIntensiveActions>();

@@ -42,11 +42,15 @@ struct LevelsArenaValues
     float energyPointSpacing = 1.5f;
     /// One colour per level ground, the bridge colour beside it; levels walk the list.
     static constexpr int kGroundCount = 5;
-    vx::Color groundColors[kGroundCount] = {{0.13f, 0.16f, 0.24f, 1}, {0.12f, 0.25f, 0.18f, 1},
-                                            {0.22f, 0.14f, 0.3f, 1},  {0.3f, 0.24f, 0.15f, 1},
+    vx::Color groundColors[kGroundCount] = {{0.13f, 0.16f, 0.24f, 1},
+                                            {0.12f, 0.25f, 0.18f, 1},
+                                            {0.22f, 0.14f, 0.3f, 1},
+                                            {0.3f, 0.24f, 0.15f, 1},
                                             {0.1f, 0.23f, 0.26f, 1}};
-    vx::Color bridgeColors[kGroundCount] = {{0.45f, 0.5f, 0.66f, 1}, {0.5f, 0.7f, 0.42f, 1},
-                                            {0.68f, 0.48f, 0.8f, 1}, {0.8f, 0.64f, 0.38f, 1},
+    vx::Color bridgeColors[kGroundCount] = {{0.45f, 0.5f, 0.66f, 1},
+                                            {0.5f, 0.7f, 0.42f, 1},
+                                            {0.68f, 0.48f, 0.8f, 1},
+                                            {0.8f, 0.64f, 0.38f, 1},
                                             {0.38f, 0.74f, 0.8f, 1}};
 };
 

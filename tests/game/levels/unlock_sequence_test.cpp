@@ -2,27 +2,27 @@
 // lose, puts the snakes and the orb rows where they belong, opens the bridge into the next arena
 // (which the player can then cross, and not before), and the next start closes it again.
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "engine/sdk/sdk.h"
 #include "engine/ui/event_system.h"
 #include "game/core/io_tags.h"
 #include "game/core/playfield_bounds.h"
 #include "game/gui/gui_hud_manager.h"
+#include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/gui/show_gui_for.h"
-#include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
 #include "game/hud_fixture.h"
 #include "game/levels/arcade_bridge_module.h"
 #include "game/levels/arcade_diamond_module.h"
-#include "game/levels/arcade_ground_mover.h"
 #include "game/levels/arcade_ground_manager.h"
+#include "game/levels/arcade_ground_mover.h"
 #include "game/levels/arcade_levels_garbage_collector.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/arcade_levels_start_button_actions.h"
 #include "game/levels/arcade_next_level_trigger.h"
 #include "game/levels/arcade_unlock_level_moduel.h"
 #include "game/levels/arcade_vfx_module.h"
-#include "engine/render/particle_emitter.h"
 #include "game/levels/bridge_lock_module.h"
 #include "game/levels/ground_3d_refs.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
@@ -68,7 +68,8 @@ protected:
     /// Steps until the sequence ends (at most `seconds`).
     void RunSequence(double seconds = 10)
     {
-        for (int i = 0; i < int(seconds * 60) && unlock().IsRunning(); ++i) Step();
+        for (int i = 0; i < int(seconds * 60) && unlock().IsRunning(); ++i)
+            Step();
     }
     ArcadeLevelsLevelingModule& leveling() { return *refs().arcadeLevelsLevelingModule; }
     ArcadeUnlockLevelModuel& unlock() { return *refs().arcadeUnlockLevelModuel; }
@@ -101,7 +102,8 @@ TEST_F(UnlockSequence, RunsOnceWithEverySnakeFrozenAndUnableToLoseThenOpensTheBr
     EXPECT_FALSE(refs().guiHudManager->IsHudShown());
     EXPECT_TRUE(refs().arcadeGroundManager->GetNextGround3DRefs()->gameObject().activeSelf()) << "revealed";
     EXPECT_FALSE(grounds().blackGroundGO->activeSelf());
-    for (SnakeRefsCore* s : refs().snakesList) EXPECT_FALSE(s->SnakeDestroyerModule->losingEnabled);
+    for (SnakeRefsCore* s : refs().snakesList)
+        EXPECT_FALSE(s->SnakeDestroyerModule->losingEnabled);
 
     // A killing contact during the sequence changes nothing, and a second win starts nothing.
     player().SnakeDestroyerModule->CancelInvinsible();
@@ -123,11 +125,13 @@ TEST_F(UnlockSequence, RunsOnceWithEverySnakeFrozenAndUnableToLoseThenOpensTheBr
     EXPECT_TRUE(refs().arcadeNextLevelTrigger->immediateTriggerGO->activeSelf()) << "the level end is armed";
     EXPECT_FALSE(refs().arcadeNextLevelTrigger->isUsed);
     EXPECT_TRUE(refs().guiHudManager->IsHudShown());
-    for (SnakeRefsCore* s : refs().snakesList) EXPECT_TRUE(s->SnakeDestroyerModule->losingEnabled);
+    for (SnakeRefsCore* s : refs().snakesList)
+        EXPECT_TRUE(s->SnakeDestroyerModule->losingEnabled);
     // The camera is back exactly where the follower keeps it.
     CameraFollowZarnik& follow = *CameraFollowZarnik::instance;
     EXPECT_TRUE(follow.enabled());
-    EXPECT_LT((follow.cameraTransform->position() - (playerHead().position() + unlock().originalOffset)).magnitude(),
+    EXPECT_LT((follow.cameraTransform->position() - (playerHead().position() + unlock().originalOffset))
+                  .magnitude(),
               0.5f);
     StepSeconds(0.5);
     EXPECT_NE(playerHead().position(), placed) << "moving again";
@@ -203,9 +207,11 @@ TEST_F(UnlockSequence, TheTapBuildsTheArenaAfterNextAndTheNextStartClosesTheBrid
     Play();
     ASSERT_EQ(refs().groundSkinsModule->list.size(), 5u);
     GroundSkinsModule& skins = *refs().groundSkinsModule;
-    EXPECT_EQ(grounds().GetNextGroundSkin(), skins.GetLevelSkin(2)) << "level 1 shows level 2's ground beyond";
+    EXPECT_EQ(grounds().GetNextGroundSkin(), skins.GetLevelSkin(2))
+        << "level 1 shows level 2's ground beyond";
     const Ground3DRefs& next = *grounds().GetNextGround3DRefs();
-    EXPECT_LT((next.bottomCenter->position() - (BridgeEnd() + next.bottomAttachmentOffset)).magnitude(), 1e-4f)
+    EXPECT_LT((next.bottomCenter->position() - (BridgeEnd() + next.bottomAttachmentOffset)).magnitude(),
+              1e-4f)
         << "the next arena's near edge sits on the bridge's end";
     EXPECT_EQ(next.renderersList.front()->sharedMaterial(), skins.GetLevelSkin(2)->arcadeMaterial);
     const int builds = grounds().BuildCount();
