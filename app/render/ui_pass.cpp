@@ -105,6 +105,15 @@ float Magnet(vec2 p, vec2 b) {
     return min(arc, legs);
 }
 
+// A padlock: a rounded body in the lower part and a shackle ring above it.
+float Padlock(vec2 p, vec2 b) {
+    float body = RoundedBox(p - vec2(0.0, -0.3 * b.y), vec2(0.8 * b.x, 0.55 * b.y), 0.12 * b.x);
+    vec2 q = p - vec2(0.0, 0.25 * b.y);
+    float ring = abs(length(q) - 0.45 * b.x) - 0.12 * b.x;
+    ring = max(ring, -q.y);
+    return min(body, ring);
+}
+
 bool Filled() {
     float kind = vFill.x, amount = vFill.y;
     if (kind < 0.5) return true;
@@ -148,6 +157,8 @@ void main() {
         alpha = Cover(Turn(p, b));
     } else if (shape == 9) {
         alpha = Cover(Magnet(p, b));
+    } else if (shape == 10) {
+        alpha = Cover(Padlock(p, b));
     }
     if (alpha <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * alpha);
