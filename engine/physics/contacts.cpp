@@ -29,7 +29,45 @@ template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only,
     }
 }
 
+// What Notify reads of an object first: its hook bits and its component list, within its
+// first two cache lines.
+void PrefetchObject(const GameObject& object)
+{
+    const char* at = reinterpret_cast<const char*>(&object);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+}
+
 } // namespace
+
+// A step's keys are unique (a pair is found once), so any correct sort gives the same order.
+// Many pairs: a least-significant-digit radix sort over the key bytes that differ between
+// them (serials seldom use more than two bytes of each half), far cheaper than comparing.
+void ContactTracker::SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch)
+{
+    const size_t n = list.size();
+    if (n < 128) {
+        std::sort(list.begin(), list.end(), [](const KeyIndex& x, const KeyIndex& y) { return x.key < y.key; });
+        return;
+    }
+    uint64_t varying = 0;
+    const uint64_t first = list[0].key;
+    for (const KeyIndex& e : list) varying |= e.key ^ first;
+    scratch.resize(n);
+    KeyIndex* from = list.data();
+    KeyIndex* to = scratch.data();
+    for (unsigned shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFFu) == 0) continue;
+        uint32_t start[257] = {};
+        for (size_t k = 0; k < n; ++k) ++start[((from[k].key >> shift) & 0xFFu) + 1];
+        for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
+        for (size_t k = 0; k < n; ++k) to[start[(from[k].key >> shift) & 0xFFu]++] = from[k];
+        KeyIndex* t = from;
+        from = to;
+        to = t;
+    }
+    if (from != list.data()) list.swap(scratch);
+}
 
 ContactPoint Collision::GetContact(int index) const
 {
@@ -53,6 +91,7 @@ void ContactTracker::Clear()
     current.clear();
     sorted.clear();
     order.clear();
+    orderScratch.clear();
     previous.clear();
     events.clear();
     enters.clear();
@@ -64,7 +103,7 @@ void ContactTracker::Finish(const PhysicsWorld& world)
     // Sorted through a list of (key, index): a third of the bytes a pair has to move.
     order.resize(current.size());
     for (size_t k = 0; k < current.size(); ++k) order[k] = {current[k].key, uint32_t(k)};
-    std::sort(order.begin(), order.end(), [](const KeyIndex& x, const KeyIndex& y) { return x.key < y.key; });
+    SortByKey(order, orderScratch);
     sorted.resize(current.size());
     for (size_t k = 0; k < order.size(); ++k) sorted[k] = current[order[k].index];
     current.swap(sorted);
@@ -101,15 +140,30 @@ void ContactTracker::Finish(const PhysicsWorld& world)
 
 void ContactTracker::Dispatch(const PhysicsWorld& world) const
 {
-    // Every event reads both colliders (are they destroyed?): objects apart on the heap,
-    // fetched a few events ahead.
-    constexpr size_t Ahead = 8;
+    // Every event reads both colliders (are they destroyed?) and the objects of the sides that
+    // listen: all apart on the heap. Each is fetched some events ahead, in stages, each stage
+    // reading only what an earlier one fetched: the world's entries of the pair, its colliders,
+    // then their objects and the objects of their bodies.
+    constexpr size_t EntryAhead = 24, ColliderAhead = 12, ObjectAhead = 5;
     const size_t count = events.size();
     for (size_t k = 0; k < count; ++k) {
-        if (k + Ahead < count) {
-            const ContactPair& ahead = events[k + Ahead].pair;
+        if (k + EntryAhead < count) {
+            world.PrefetchProxy(events[k + EntryAhead].pair.a);
+            world.PrefetchProxy(events[k + EntryAhead].pair.b);
+        }
+        if (k + ColliderAhead < count) {
+            const ContactPair& ahead = events[k + ColliderAhead].pair;
             __builtin_prefetch(world.ColliderOf(ahead.a));
             __builtin_prefetch(world.ColliderOf(ahead.b));
+        }
+        if (k + ObjectAhead < count) {
+            // Ids may have been freed by a callback since: only live ones are followed.
+            const ContactPair& ahead = events[k + ObjectAhead].pair;
+            for (uint32_t proxy : {ahead.a, ahead.b}) {
+                if (!world.Alive(proxy, proxy == ahead.a ? ahead.serialA() : ahead.serialB())) continue;
+                PrefetchObject(world.ColliderOf(proxy)->gameObject());
+                if (const Rigidbody* body = world.BodyOf(proxy)) PrefetchObject(body->gameObject());
+            }
         }
         const ContactEvent& e = events[k];
         const ContactPair& p = e.pair;

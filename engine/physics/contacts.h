@@ -125,7 +125,8 @@ private:
         uint64_t key;
         uint32_t index;
     };
-    std::vector<KeyIndex> order;
+    std::vector<KeyIndex> order, orderScratch;
+    static void SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch);
     std::vector<ContactEvent> events, enters, stays;
 };
 

@@ -496,10 +496,13 @@ inline bool PhysicsWorld::MoveSphereWithinCell(uint32_t p, const Vector3& positi
     const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
     const float radius = d.localRadius * m;
     if (!(radius <= GridBroadphase::LooseHalfExtent)) return false;
+    grid.NoteLooseHalfExtent(radius);
     if (GridBroadphase::CellOf(position.x) != d.cellX || GridBroadphase::CellOf(position.z) != d.cellZ) return false;
+    // A finite centre and a radius this small give a finite box (a sum that overflows only
+    // sends the proxy down the careful path, with the same result).
+    if (!std::isfinite(position.x + position.y + position.z)) return false;
     const Vector3 reach{radius, radius, radius};
     const Aabb b{position - reach, position + reach};
-    if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) return false;
     d.center = position;
     d.radius = radius;
     r.bounds = b;
@@ -526,10 +529,12 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         const Vector3 reach{radius, radius, radius};
         b = {center - reach, center + reach};
         smallSphere = radius <= GridBroadphase::LooseHalfExtent;
+        if (smallSphere) grid.NoteLooseHalfExtent(radius);
     } else {
         WorldShape& s = shapes[p];
         colliders[p]->BuildShape(position, rotation, scale, s);
         b = BoundsOf(s);
+        grid.NoteExtentOf(b);
     }
     if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) {
         smallSphere = false;
@@ -590,20 +595,20 @@ void PhysicsWorld::FindPairs()
         int members = 0;
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
             const Aabb& box = record[p].bounds;
-            const CellRange own = GridBroadphase::SearchRange(box);
+            const CellRange own = grid.SearchRange(box);
             if (own.empty()) continue;
             ownCells += own.cellCount();
             unionBox = members > 0 ? Aabb{Vector3::Min(unionBox.min, box.min), Vector3::Max(unionBox.max, box.max)} : box;
             ++members;
         }
         if (members == 0) continue;
-        const CellRange joint = GridBroadphase::SearchRange(unionBox);
+        const CellRange joint = grid.SearchRange(unionBox);
         if (members <= MaxJointSearch && joint.cellCount() <= ownCells) {
             searches.push_back({joint, b->firstProxy, true});
             continue;
         }
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
-            const CellRange own = GridBroadphase::SearchRange(record[p].bounds);
+            const CellRange own = grid.SearchRange(record[p].bounds);
             if (!own.empty()) searches.push_back({own, p, false});
         }
     }
@@ -663,12 +668,24 @@ void PhysicsWorld::FindPairs()
             record[first].epoch = searchEpoch;
             member[members++] = first;
         }
+        // Most candidates miss every member's box, and which ones do is random: the box tests
+        // are branch-free, and a candidate is looked at further only when one passed.
+        Aabb memberBox[MaxJointSearch];
+        for (int k = 0; k < members; ++k) memberBox[k] = record[member[k]].bounds;
         for (uint32_t j : nearIds) {
             ProxyRecord& rj = record[j];
             if (rj.epoch == searchEpoch) continue;
             rj.epoch = searchEpoch;
-            for (int k = 0; k < members; ++k)
-                if (record[member[k]].bounds.Overlaps(rj.bounds)) test(member[k], j, body);
+            const Aabb bj = rj.bounds;
+            unsigned hits = 0;
+            for (int k = 0; k < members; ++k) {
+                const Aabb& a = memberBox[k];
+                const bool overlap = (a.min.x <= bj.max.x) & (bj.min.x <= a.max.x) & (a.min.y <= bj.max.y) &
+                                     (bj.min.y <= a.max.y) & (a.min.z <= bj.max.z) & (bj.min.z <= a.max.z);
+                hits |= unsigned(overlap) << k;
+            }
+            for (int k = 0; hits != 0; ++k, hits >>= 1)
+                if (hits & 1u) test(member[k], j, body);
         }
     }
 }

@@ -71,6 +71,13 @@ public:
         return proxy < details.size() && details[proxy].serial == serial && serial != 0;
     }
     Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
+    /// Starts fetching what the contact dispatch reads of a proxy; a hint only.
+    void PrefetchProxy(uint32_t proxy) const
+    {
+        __builtin_prefetch(&colliders[proxy]);
+        __builtin_prefetch(&details[proxy]);
+        __builtin_prefetch(&records[proxy]);
+    }
     Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
     /// The stay hooks (PhaseTriggerStay, PhaseCollisionStay) that the proxy's object or its
     /// body's object has listeners for: a stay nobody listens to is skipped without touching
