@@ -211,7 +211,10 @@ void RunVexloStep(benchmark::State& state, int snakes, int parts, bool scaledAre
         pairs += st.touchingPairs;
         rebinned += st.rebinned;
     }
-    state.counters["colliders"] = double(vx::Physics::world().stats().proxies);
+    const auto st = vx::Physics::world().stats();
+    state.counters["colliders"] = double(st.proxies);
+    state.counters["buckets"] = double(st.gridBuckets);
+    state.counters["bucketsInUse"] = double(st.gridBucketsInUse);
     state.counters["pairs"] = benchmark::Counter(double(pairs), benchmark::Counter::kAvgIterations);
     state.counters["rebinned"] = benchmark::Counter(double(rebinned), benchmark::Counter::kAvgIterations);
 }

@@ -31,7 +31,7 @@ template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only,
 
 // What Notify reads of an object first: its hook bits and its component list, within its
 // first two cache lines.
-void PrefetchObject(const GameObject& object)
+[[gnu::always_inline]] inline void PrefetchObject(const GameObject& object)
 {
     const char* at = reinterpret_cast<const char*>(&object);
     __builtin_prefetch(at);

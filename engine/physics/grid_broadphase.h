@@ -109,16 +109,26 @@ public:
     {
         return large[id] >= 0 || !(ranges[id] == range);
     }
+    // The prefetch helpers are always inlined: GCC takes a function made only of prefetches for
+    // one without effects and drops calls to it when it is not inlined early.
     /// Starts fetching the buckets Move(id, range) will touch first; a hint only.
-    void PrefetchMove(uint32_t id, const CellRange& range) const
+    [[gnu::always_inline]] void PrefetchMove(uint32_t id, const CellRange& range) const
     {
         if (large[id] >= 0) return;
         if (!ranges[id].empty()) __builtin_prefetch(&blocks[Bucket(ranges[id].x0, ranges[id].z0)], 1);
         if (!range.empty()) __builtin_prefetch(&blocks[Bucket(range.x1, range.z1)], 1);
     }
+    /// After PrefetchMove(id, range) had time to arrive: starts fetching the second block of
+    /// each of those buckets, which a crowded cell's Move walks too; a hint only.
+    [[gnu::always_inline]] void PrefetchMoveChains(uint32_t id, const CellRange& range) const
+    {
+        if (large[id] >= 0) return;
+        if (!ranges[id].empty()) PrefetchNext(Bucket(ranges[id].x0, ranges[id].z0));
+        if (!range.empty()) PrefetchNext(Bucket(range.x1, range.z1));
+    }
     /// Starts fetching what PrefetchMove(id, ...) and Move(id, ...) read of the proxy's own
     /// entry, without reading anything now; a hint only.
-    void PrefetchEntry(uint32_t id) const
+    [[gnu::always_inline]] void PrefetchEntry(uint32_t id) const
     {
         if (id >= ranges.size()) return;
         __builtin_prefetch(&ranges[id], 1);
@@ -126,7 +136,7 @@ public:
     }
     /// Starts fetching the buckets of a search over `range` (no more than a few dozen cells);
     /// a hint only.
-    void PrefetchCells(const CellRange& range) const
+    [[gnu::always_inline]] void PrefetchCells(const CellRange& range) const
     {
         if (range.empty() || range.cellCount() > 36) return;
         for (int32_t z = range.z0; z <= range.z1; ++z)
@@ -174,6 +184,9 @@ public:
     /// Bucket entries in use (a proxy counts once per cell); for tests and benchmarks.
     size_t entryCount() const { return entries; }
     size_t largeCount() const { return largeList.size(); }
+    /// Buckets in the table and the share of them in use; for tests and benchmarks.
+    size_t buckets() const { return bucketCount; }
+    size_t bucketsInUse() const { return usedBuckets; }
 
 private:
     static constexpr uint32_t BlockIds = 14;
@@ -189,6 +202,11 @@ private:
         uint32_t h = uint32_t(x) * 0x9E3779B1u ^ uint32_t(z) * 0x85EBCA77u;
         h ^= h >> 15;
         return h & mask;
+    }
+    [[gnu::always_inline]] void PrefetchNext(uint32_t bucket) const
+    {
+        const int32_t next = blocks[bucket].next;
+        if (next >= 0) __builtin_prefetch(&blocks[size_t(next)], 1);
     }
     template <class Fn> bool ForEachInBucket(uint32_t bucket, Fn&& fn) const
     {

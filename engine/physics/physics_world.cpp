@@ -17,6 +17,7 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime(rt)
     // Query scratch sized for a crowded search up front, so play does not grow it.
     candidates.reserve(1024);
     nearIds.reserve(1024);
+    nextNearIds.reserve(1024);
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -472,13 +473,15 @@ int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
 // places ahead are fetched while this one is moved.
 void PhysicsWorld::Rebin()
 {
-    // Two stages: the grid's record of a proxy far ahead (an address only), then the buckets of
-    // one nearer, which that record names.
-    constexpr size_t Ahead = 8, RecordAhead = 24;
+    // Three stages: the grid's record of a proxy far ahead (an address only), then the buckets
+    // of one nearer, which that record names, then the second blocks those buckets name.
+    constexpr size_t ChainAhead = 4, Ahead = 10, RecordAhead = 24;
     const size_t count = pendingRebins.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + RecordAhead < count) grid.PrefetchEntry(pendingRebins[i + RecordAhead].proxy);
         if (i + Ahead < count) grid.PrefetchMove(pendingRebins[i + Ahead].proxy, pendingRebins[i + Ahead].range);
+        if (i + ChainAhead < count)
+            grid.PrefetchMoveChains(pendingRebins[i + ChainAhead].proxy, pendingRebins[i + ChainAhead].range);
         if (grid.Move(pendingRebins[i].proxy, pendingRebins[i].range)) ++rebinned;
     }
     pendingRebins.clear();
@@ -642,19 +645,28 @@ void PhysicsWorld::FindPairs()
         tracker.Add(pair);
     };
 
+    // A pipeline of three searches: the buckets of search n + 2 are fetched, the candidates of
+    // search n + 1 gathered from its buckets (fetched one search ago) and their records
+    // fetched, while search n tests the candidates it gathered one search ago.
     const size_t count = searches.size();
-    if (count > 0) grid.PrefetchCells(searches[0].range);
-    for (size_t n = 0; n < count; ++n) {
-        const Search& search = searches[n];
-        if (n + 1 < count) grid.PrefetchCells(searches[n + 1].range);
-        const uint32_t first = uint32_t(search.proxy);
-        const Rigidbody* body = bodyOf[first];
-        nearIds.clear();
-        grid.ForEach(search.range, [&](uint32_t j) {
-            nearIds.push_back(j);
+    const auto gather = [&](size_t n, std::vector<uint32_t>& ids) {
+        ids.clear();
+        grid.ForEach(searches[n].range, [&](uint32_t j) {
+            ids.push_back(j);
             return true;
         });
-        for (uint32_t j : nearIds) __builtin_prefetch(&record[j]);
+        for (uint32_t j : ids) __builtin_prefetch(&record[j]);
+    };
+    if (count > 0) gather(0, nearIds);
+    if (count > 1) grid.PrefetchCells(searches[1].range);
+    for (size_t n = 0; n < count; ++n) {
+        const Search& search = searches[n];
+        if (n + 2 < count) grid.PrefetchCells(searches[n + 2].range);
+        if (n + 1 < count) gather(n + 1, nextNearIds);
+        nearIds.swap(nextNearIds); // this search's candidates into nextNearIds
+        const std::vector<uint32_t>& nearHere = nextNearIds;
+        const uint32_t first = uint32_t(search.proxy);
+        const Rigidbody* body = bodyOf[first];
         NextEpoch();
         const uint32_t searchEpoch = epoch;
         uint32_t member[MaxJointSearch];
@@ -672,7 +684,7 @@ void PhysicsWorld::FindPairs()
         // are branch-free, and a candidate is looked at further only when one passed.
         Aabb memberBox[MaxJointSearch];
         for (int k = 0; k < members; ++k) memberBox[k] = record[member[k]].bounds;
-        for (uint32_t j : nearIds) {
+        for (uint32_t j : nearHere) {
             ProxyRecord& rj = record[j];
             if (rj.epoch == searchEpoch) continue;
             rj.epoch = searchEpoch;
@@ -697,6 +709,8 @@ PhysicsWorld::Stats PhysicsWorld::stats() const
     s.bodies = bodies.size();
     s.gridEntries = grid.entryCount();
     s.largeProxies = grid.largeCount();
+    s.gridBuckets = grid.buckets();
+    s.gridBucketsInUse = grid.bucketsInUse();
     s.touchingPairs = tracker.Touching().size();
     s.rebinned = rebinned;
     return s;

@@ -72,7 +72,7 @@ public:
     }
     Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
     /// Starts fetching what the contact dispatch reads of a proxy; a hint only.
-    void PrefetchProxy(uint32_t proxy) const
+    [[gnu::always_inline]] void PrefetchProxy(uint32_t proxy) const
     {
         __builtin_prefetch(&colliders[proxy]);
         __builtin_prefetch(&details[proxy]);
@@ -92,6 +92,8 @@ public:
         size_t bodies = 0;
         size_t gridEntries = 0;   // bucket entries (a loose proxy counts once, others per cell)
         size_t largeProxies = 0;  // proxies in the large list
+        size_t gridBuckets = 0;   // the grid's table, and the buckets of it in use
+        size_t gridBucketsInUse = 0;
         size_t touchingPairs = 0; // pairs touching as of the last step
         size_t rebinned = 0;      // proxies re-binned by the last sync or step
     };
@@ -244,6 +246,7 @@ private:
     };
     std::vector<Candidate> candidates;
     std::vector<uint32_t> nearIds; // one pair search's candidates, gathered from the grid
+    std::vector<uint32_t> nextNearIds; // the next search's, gathered while one is tested
     struct Search
     {
         CellRange range;
