@@ -94,8 +94,6 @@ void ContactTracker::Clear()
     orderScratch.clear();
     previous.clear();
     events.clear();
-    enters.clear();
-    stays.clear();
 }
 
 void ContactTracker::Finish(const PhysicsWorld& world)
@@ -107,34 +105,43 @@ void ContactTracker::Finish(const PhysicsWorld& world)
     sorted.resize(current.size());
     for (size_t k = 0; k < order.size(); ++k) sorted[k] = current[order[k].index];
     current.swap(sorted);
-    events.clear();
-    enters.clear();
-    stays.clear();
-    auto exit = [&](const ContactPair& p) {
+    // Two passes over the merge of last step's pairs with this step's: the first counts the
+    // exits and enters, so the second writes every event once, straight into its place
+    // (exits, then enters, then stays).
+    size_t exits = 0, entered = 0, stayed = 0;
+    const auto merge = [&](auto&& onExit, auto&& onEnter, auto&& onStay) {
         // A proxy that left the world ends its contacts silently.
-        if (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()))
-            events.push_back({p, ContactEventKind::Exit});
-    };
-    size_t i = 0, j = 0;
-    while (i < previous.size() || j < current.size()) {
-        if (j == current.size() || (i < previous.size() && previous[i].key < current[j].key)) {
-            exit(previous[i++]);
-        } else if (i == previous.size() || current[j].key < previous[i].key) {
-            enters.push_back({current[j++], ContactEventKind::Enter});
-        } else {
-            // Same key: the trigger flag may have flipped, which ends one kind and starts the other.
-            if (previous[i].trigger != current[j].trigger) {
-                exit(previous[i]);
-                enters.push_back({current[j], ContactEventKind::Enter});
+        const auto exit = [&](const ContactPair& p) {
+            if (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB())) onExit(p);
+        };
+        size_t i = 0, j = 0;
+        while (i < previous.size() || j < current.size()) {
+            if (j == current.size() || (i < previous.size() && previous[i].key < current[j].key)) {
+                exit(previous[i++]);
+            } else if (i == previous.size() || current[j].key < previous[i].key) {
+                onEnter(current[j++]);
             } else {
-                stays.push_back({current[j], ContactEventKind::Stay});
+                // Same key: the trigger flag may have flipped, which ends one kind and starts the other.
+                if (previous[i].trigger != current[j].trigger) {
+                    exit(previous[i]);
+                    onEnter(current[j]);
+                } else {
+                    onStay(current[j]);
+                }
+                ++i;
+                ++j;
             }
-            ++i;
-            ++j;
         }
-    }
-    events.insert(events.end(), enters.begin(), enters.end());
-    events.insert(events.end(), stays.begin(), stays.end());
+    };
+    merge([&](const ContactPair&) { ++exits; }, [&](const ContactPair&) { ++entered; },
+          [&](const ContactPair&) { ++stayed; });
+    events.resize(exits + entered + stayed);
+    ContactEvent* exitAt = events.data();
+    ContactEvent* enterAt = exitAt + exits;
+    ContactEvent* stayAt = enterAt + entered;
+    merge([&](const ContactPair& p) { *exitAt++ = {p, ContactEventKind::Exit}; },
+          [&](const ContactPair& p) { *enterAt++ = {p, ContactEventKind::Enter}; },
+          [&](const ContactPair& p) { *stayAt++ = {p, ContactEventKind::Stay}; });
     previous.swap(current);
 }
 

@@ -127,7 +127,7 @@ private:
     };
     std::vector<KeyIndex> order, orderScratch;
     static void SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch);
-    std::vector<ContactEvent> events, enters, stays;
+    std::vector<ContactEvent> events;
 };
 
 } // namespace vx
