@@ -425,13 +425,20 @@ void PhysicsWorld::SyncPoseBuffers()
         const Vector3* scales = b->scales();
         uint32_t* seen = f.seenVersion.data();
         const int32_t* first = f.firstProxy.data();
+        ProxyRecord* record = records.data();
+        ProxyDetail* detail = details.data();
+        const int32_t* next = nextSameTransform.data();
+        float largest = 0.0f; // the largest radius moved within its cell, noted once
         for (size_t e = 0; e < n; ++e) {
             if (versions[e] == seen[e]) continue;
             seen[e] = versions[e];
-            for (int32_t p = first[e]; p >= 0; p = nextSameTransform[size_t(p)])
-                if (!MoveSphereWithinCell(uint32_t(p), positions[e], scales[e]))
-                    UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
+            for (int32_t p = first[e]; p >= 0; p = next[size_t(p)]) {
+                if (MoveSphereWithinCell(record[p], detail[p], positions[e], scales[e], largest)) continue;
+                UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
+                // UpdateProxy may grow the lists it re-bins into, never these arrays.
+            }
         }
+        grid.NoteLooseHalfExtent(largest);
     }
     world.ClearChangedPoseBuffers();
 }
@@ -488,22 +495,25 @@ void PhysicsWorld::Rebin()
 }
 
 // The body part's case, inline in the sync: a small sphere centred on its transform that stays
-// in the cell it is binned in. Writes the record and returns true, or leaves everything to
+// in the cell it is binned in. Writes the record and returns true (the caller notes `largest`,
+// the largest radius it saw, with the grid before the next search), or leaves everything to
 // UpdateProxy (same results) and returns false.
-inline bool PhysicsWorld::MoveSphereWithinCell(uint32_t p, const Vector3& position, const Vector3& scale)
+inline bool PhysicsWorld::MoveSphereWithinCell(ProxyRecord& r, ProxyDetail& d, const Vector3& position,
+                                               const Vector3& scale, float& largest)
 {
-    ProxyRecord& r = records[p];
     if (r.shapeBits != (ShapeSphere | ShapeCentreBinned)) return false;
-    ProxyDetail& d = details[p];
     const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
     const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
     const float radius = d.localRadius * m;
     if (!(radius <= GridBroadphase::LooseHalfExtent)) return false;
-    grid.NoteLooseHalfExtent(radius);
-    if (GridBroadphase::CellOf(position.x) != d.cellX || GridBroadphase::CellOf(position.z) != d.cellZ) return false;
-    // A finite centre and a radius this small give a finite box (a sum that overflows only
-    // sends the proxy down the careful path, with the same result).
-    if (!std::isfinite(position.x + position.y + position.z)) return false;
+    largest = radius > largest ? radius : largest;
+    // In the cell it is binned in exactly when CellOf would give that cell: the scaled
+    // coordinate lies in [cell, cell + 1) (a NaN fails; at the grid's clamp, where cell + 1
+    // rounds to cell, it fails too and UpdateProxy decides).
+    const float fx = position.x * GridBroadphase::InvCellSize, fz = position.z * GridBroadphase::InvCellSize;
+    if (!(fx >= d.cellX && fx < d.cellX + 1.0f && fz >= d.cellZ && fz < d.cellZ + 1.0f)) return false;
+    // x and z are finite now; a finite centre and a radius this small give a finite box.
+    if (!std::isfinite(position.y)) return false;
     const Vector3 reach{radius, radius, radius};
     const Aabb b{position - reach, position + reach};
     d.center = position;
@@ -557,13 +567,13 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         const int32_t x = GridBroadphase::CellOf(d.center.x), z = GridBroadphase::CellOf(d.center.z);
         const CellRange range{x, z, x, z};
         if (bits & ShapeCentreBinned) {
-            if (d.cellX == x && d.cellZ == z) return;
+            if (d.cellX == float(x) && d.cellZ == float(z)) return;
             pendingRebins.push_back({p, range}); // the grid holds it in the cached cell
         } else if (grid.NeedsMove(p, range)) {
             pendingRebins.push_back({p, range});
         }
-        d.cellX = x;
-        d.cellZ = z;
+        d.cellX = float(x);
+        d.cellZ = float(z);
         r.shapeBits = uint8_t(bits | ShapeCentreBinned);
         return;
     }

@@ -118,7 +118,10 @@ private:
     void UpdateFlags(uint32_t proxy);
     void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale);
-    bool MoveSphereWithinCell(uint32_t proxy, const Vector3& position, const Vector3& scale);
+    struct ProxyRecord;
+    struct ProxyDetail;
+    bool MoveSphereWithinCell(ProxyRecord& record, ProxyDetail& detail, const Vector3& position,
+                              const Vector3& scale, float& largest);
     void SyncPoseBuffers();
     /// The chain head of a bound transform's proxies changed: the buffer's record follows.
     void FollowHeadChanged(const Transform& t);
@@ -170,8 +173,10 @@ private:
         float localRadius = 0.0f; // a sphere collider's own radius, before scale
         uint32_t serial = 0;      // enrolment order; 0 for a free id
         // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
-        // the new centre's cell with it without reading the grid.
-        int32_t cellX = 0, cellZ = 0;
+        // the new centre's cell with it without reading the grid. Kept as floats (cell indices
+        // are exact in a float), so that the sync tests a centre against the cell's span
+        // instead of rounding it to a cell first.
+        float cellX = 0.0f, cellZ = 0.0f;
     };
     static_assert(sizeof(ProxyDetail) == 32, "two proxies per cache line");
     /// The proxy's world shape: from its detail for a sphere (built into `scratch`), else shapes[p].
