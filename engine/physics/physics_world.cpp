@@ -690,15 +690,25 @@ void PhysicsWorld::FindPairs()
             record[first].epoch = searchEpoch;
             member[members++] = first;
         }
-        // Most candidates miss every member's box, and which ones do is random: the box tests
-        // are branch-free, and a candidate is looked at further only when one passed.
+        if (members == 0) continue;
+        // Most candidates miss the members' boxes (the search covers whole cells around them):
+        // one branch-free test against the box around all members turns those away without
+        // writing to their records; the rest are tested against each member, also branch-free,
+        // and looked at further only when one passed. A repeat (a proxy met in several cells)
+        // is dropped by the epoch only once it passed, as only then does meeting it again matter.
         Aabb memberBox[MaxJointSearch];
-        for (int k = 0; k < members; ++k) memberBox[k] = record[member[k]].bounds;
+        Aabb around = record[member[0]].bounds;
+        for (int k = 0; k < members; ++k) {
+            memberBox[k] = record[member[k]].bounds;
+            around = {Vector3::Min(around.min, memberBox[k].min), Vector3::Max(around.max, memberBox[k].max)};
+        }
         for (uint32_t j : nearHere) {
             ProxyRecord& rj = record[j];
-            if (rj.epoch == searchEpoch) continue;
-            rj.epoch = searchEpoch;
             const Aabb bj = rj.bounds;
+            const bool near = (around.min.x <= bj.max.x) & (bj.min.x <= around.max.x) & (around.min.y <= bj.max.y) &
+                              (bj.min.y <= around.max.y) & (around.min.z <= bj.max.z) & (bj.min.z <= around.max.z);
+            if (!near || rj.epoch == searchEpoch) continue;
+            rj.epoch = searchEpoch;
             unsigned hits = 0;
             for (int k = 0; k < members; ++k) {
                 const Aabb& a = memberBox[k];
