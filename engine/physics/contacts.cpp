@@ -29,15 +29,6 @@ template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only,
     }
 }
 
-// What Notify reads of an object first: its hook bits and its component list, within its
-// first two cache lines.
-[[gnu::always_inline]] inline void PrefetchObject(const GameObject& object)
-{
-    const char* at = reinterpret_cast<const char*>(&object);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 64);
-}
-
 } // namespace
 
 // A step's keys are unique (a pair is found once), so any correct sort gives the same order.
@@ -147,11 +138,9 @@ void ContactTracker::Finish(const PhysicsWorld& world)
 
 void ContactTracker::Dispatch(const PhysicsWorld& world) const
 {
-    // Every event reads both colliders (are they destroyed?) and the objects of the sides that
-    // listen: all apart on the heap. Each is fetched some events ahead, in stages, each stage
-    // reading only what an earlier one fetched: the world's entries of the pair, its colliders,
-    // then their objects and the objects of their bodies.
-    constexpr size_t EntryAhead = 24, ColliderAhead = 12, ObjectAhead = 5;
+    // Every event reads both colliders (are they destroyed?): objects apart on the heap,
+    // fetched some events ahead, after the world's entries that name them, further ahead.
+    constexpr size_t EntryAhead = 24, ColliderAhead = 12;
     const size_t count = events.size();
     for (size_t k = 0; k < count; ++k) {
         if (k + EntryAhead < count) {
@@ -162,15 +151,6 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
             const ContactPair& ahead = events[k + ColliderAhead].pair;
             __builtin_prefetch(world.ColliderOf(ahead.a));
             __builtin_prefetch(world.ColliderOf(ahead.b));
-        }
-        if (k + ObjectAhead < count) {
-            // Ids may have been freed by a callback since: only live ones are followed.
-            const ContactPair& ahead = events[k + ObjectAhead].pair;
-            for (uint32_t proxy : {ahead.a, ahead.b}) {
-                if (!world.Alive(proxy, proxy == ahead.a ? ahead.serialA() : ahead.serialB())) continue;
-                PrefetchObject(world.ColliderOf(proxy)->gameObject());
-                if (const Rigidbody* body = world.BodyOf(proxy)) PrefetchObject(body->gameObject());
-            }
         }
         const ContactEvent& e = events[k];
         const ContactPair& p = e.pair;

@@ -71,8 +71,6 @@ public:
     }
     /// The same for a proxy of this box, when it is loose.
     void NoteExtentOf(const Aabb& box);
-    /// How far readers widen a search now (at most LooseReach).
-    float searchReach() const { return reach; }
     /// Inline: the sync bins every moved proxy with it.
     static int32_t CellOf(float coordinate)
     {
