@@ -158,10 +158,16 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
         if (e.kind == ContactEventKind::Stay &&
             !((world.StayListeners(p.a) | world.StayListeners(p.b)) & stayHook))
             continue;
-        // Checked before every call: a callback may have ended either collider.
+        // Checked before every call: a callback may have ended either collider. Only a callback
+        // can, so the answer is kept until the next one has run.
+        bool checked = false, living = false;
         auto alive = [&] {
-            return world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()) &&
-                   !world.ColliderOf(p.a)->IsDestroyed() && !world.ColliderOf(p.b)->IsDestroyed();
+            if (!checked) {
+                living = world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()) &&
+                         !world.ColliderOf(p.a)->IsDestroyed() && !world.ColliderOf(p.b)->IsDestroyed();
+                checked = true;
+            }
+            return living;
         };
         for (int side = 0; side < 2 && alive(); ++side) {
             const uint32_t self = side == 0 ? p.a : p.b;
@@ -178,6 +184,7 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                 e.kind != ContactEventKind::Stay ? 0 : (p.trigger ? PhaseTriggerStay : PhaseCollisionStay);
             if (p.trigger) {
                 auto hook = [&](Component& c) {
+                    checked = false;
                     switch (e.kind) {
                     case ContactEventKind::Enter:
                         c.OnTriggerEnter(me, them);
@@ -202,6 +209,7 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                 collision.contact = {p.geometry.point, p.geometry.normal * sign, p.geometry.separation, &me,
                                      &them};
                 auto hook = [&](Component& c) {
+                    checked = false;
                     switch (e.kind) {
                     case ContactEventKind::Enter:
                         c.OnCollisionEnter(collision);
