@@ -1,6 +1,7 @@
 #include "app/common/state_dump.h"
 
 #include "app/common/dump_events.h"
+#include "app/common/fever_state_probe.h"
 #include "app/common/game_state_probe.h"
 #include "app/common/hud_state_probe.h"
 #include "app/common/levels_state_probe.h"
@@ -76,6 +77,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     CollectHudState(s);
     CollectShopState(s);
     CollectLevelsState(s);
+    CollectFeverState(s);
     CollectVariantsState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();

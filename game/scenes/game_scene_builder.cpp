@@ -25,6 +25,7 @@
 #include "game/core/instantiation_manager.h"
 #include "game/core/managers_refs.h"
 #include "game/core/tags_vexlo.h"
+#include "game/scenes/fever_builder.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/game_loop_screens_builder.h"
@@ -198,6 +199,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     gameManager.editorImmediateStartGamePlay = v.editorImmediateStartGamePlay;
     refs.gameManagerVexlo = &gameManager;
     LevelsBuilder::AddCohortStep(gameManagerObject, refs, v);
+    FeverBuilder::AddCohortStep(gameManagerObject, refs);
     VariantsBuilder::BuildLateManager(world, refs);
     // An automatic start stands in for the first play press of the run: the next press (after
     // a death) must bring the player back.

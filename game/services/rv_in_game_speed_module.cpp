@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "game/core/managers_refs.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_module.h"
@@ -24,11 +25,10 @@ void MakePlayerInvincibleFor(const ManagersRefs* refs, float seconds)
 
 } // namespace
 
-bool IsFeverModeActive([[maybe_unused]] const ManagersRefs* refs)
+bool IsFeverModeActive(const ManagersRefs* refs)
 {
-    // Fever mode (FeverModeModule.isFeverModeActive) answers here once it exists; until then no
-    // fever ever runs.
-    return false;
+    const FeverModeTimerModule* fever = FeverTimer(refs);
+    return fever && fever->IsFeverModeActive();
 }
 
 void RVInGame_SpeedModule::TryRVCompletedActions()

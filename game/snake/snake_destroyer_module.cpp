@@ -32,6 +32,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "game/core/managers_refs.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/services/rv_in_game_speed_module.h"
 #include "game/shop/save_manager_vexlo.h"
@@ -59,8 +60,10 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     }
     if (!snakeRefsCore) return;
     if (isInvincible) {
-        // A local player's shield absorbing a death is reported to fever mode here
-        // (FeverModeTimerModule.TryRegisterPlayerInvincibleLost) once fever mode exists.
+        // In fever the crash costs the fever instead of the life.
+        if (snakeRefsCore->IsLocalPlayer())
+            if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs))
+                fever->TryRegisterPlayerInvincibleLost();
         return;
     }
     if (isDestroyed || DiedThisStep()) return;
@@ -95,7 +98,9 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     }
 
     // The local player. The death vibration (VibrationManagerVexlo) runs here once haptics
-    // feedback exists.
+    // feedback exists. A fever ends with the player's life: a revive's short shield would
+    // otherwise stand in for the fever's, and the first crash after it would kill mid-fever.
+    if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs)) fever->CancelFeverOnPlayerLoss();
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
     beforeDestroyedPoints = data ? data->GetPoints() : 0;
@@ -213,7 +218,7 @@ void SnakeDestroyerModule::LostGUIAndActions(const std::string& killCountString,
     ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
     if (refs && refs->visibleJoystickModule) refs->visibleJoystickModule->TryShowJoystick(false);
     if (refs && refs->rvInGame_speedModule) refs->rvInGame_speedModule->TryCancelSpeedBoost();
-    // Fever mode is cancelled here (FeverModeModule.CancelFeverMode) once it exists.
+    if (FeverModeTimerModule* fever = FeverTimer(refs)) fever->CancelFeverOnPlayerLoss();
 
     // "New Highscore!" only after a best beaten in this game; the flag is cleared so the next
     // game may celebrate again.

@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "game/core/io_tags.h"
 #include "game/core/tags_vexlo.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/io_eatable_object.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
@@ -126,8 +127,8 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
     if (ThreeMinLevelsManager::enabled && eater.IsLocalPlayer() && eater.managersRefs &&
         eater.managersRefs->arcadeLevelsLevelingModule)
         eater.managersRefs->arcadeLevelsLevelingModule->CollectEnergy(int(orb.points));
-    // Fever mode hears of the orb (FeverModeTimerModule.RegisterEnergy) here, for the local
-    // player, once it exists.
+    if (FeverModeTimerModule::IsFeatureEnabled() && eater.IsLocalPlayer())
+        if (FeverModeTimerModule* fever = FeverTimer(eater.managersRefs)) fever->RegisterEnergy();
 
     vx::Vector3 target = transform().position();
     if (snakeHeadModule && snakeHeadModule->energyTweenToPoint)

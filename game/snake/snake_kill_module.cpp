@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/managers_refs.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/score/score_up_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/skins/snake_flash_body_module.h"
@@ -58,8 +59,8 @@ void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
                                                                                   : vx::Color::white());
         if (flashPlayerBodyWhite && snakeRefsCore->snakeFlashBodyModule)
             snakeRefsCore->snakeFlashBodyModule->FlashSnakeBodyWhite();
-        // The kill vibration (VibrationManagerVexlo) and the fever credit
-        // (FeverModeTimerModule.TryRegisterKill) run here once they exist.
+        // The kill vibration (VibrationManagerVexlo) runs here once haptics feedback exists.
+        if (FeverModeTimerModule* fever = FeverTimer(refs)) fever->TryRegisterKill();
         return;
     }
     if (flashAllSnakeBodiesWhite && snakeRefsCore->snakeFlashBodyModule)

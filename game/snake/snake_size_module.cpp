@@ -1,6 +1,8 @@
 #include "game/snake/snake_size_module.h"
 
 #include "game/presentation/camera_follow_zarnik.h"
+#include "game/presentation/invincibility_vfx_module.h"
+#include "game/core/managers_refs.h"
 
 #include "engine/physics/collider.h"
 #include "engine/pool/pool.h"
@@ -106,8 +108,8 @@ void SnakeSizeModule::IncreaseScaleUsingPoints(int64_t points)
     if (SnakeModule_MoveHeadOnly* headOnly = snakeRefsCore->snakeModule_MoveHeadOnly)
         headOnly->spawnDistance += k * headOnly->spawnDistanceIncrement;
     if (!IsLocalPlayer()) return;
-    // The invincibility effect takes the new scale here (InvincibilityVFXModule.SetScale) once
-    // the visual effects exist.
+    if (ManagersRefs* refs = snakeRefsCore->managersRefs)
+        if (refs->invincibilityVFXModule) refs->invincibilityVFXModule->SetScale(vx::Vector3::one() * newScale);
     if (cameraTranslationCounter < maxCameraDistance) {
         const float d = k * cameraZTranslationIncrement;
         if (CameraFollowZarnik* follow = CameraFollowZarnik::instance) follow->TranslateInLocalSpace(0, 0, d);
@@ -258,7 +260,8 @@ void SnakeSizeModule::ResetScale_Camera_BodyPartsDistance()
     if (SnakeModule_MoveHeadOnly* headOnly = snakeRefsCore->snakeModule_MoveHeadOnly)
         headOnly->spawnDistance = headOnly->spawnDistanceAwake;
     if (!IsLocalPlayer()) return;
-    // The invincibility effect returns to scale (1, 1, 1) here once the effects exist.
+    if (ManagersRefs* refs = snakeRefsCore->managersRefs)
+        if (refs->invincibilityVFXModule) refs->invincibilityVFXModule->SetScale(vx::Vector3::one());
     if (CameraFollowZarnik* follow = CameraFollowZarnik::instance) follow->ResetOffsetAndReposition();
     cameraTranslationCounter = 0;
 }

@@ -7,7 +7,9 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/runtime.h"
+#include "engine/sdk/sdk.h"
 #include "game/core/managers_refs.h"
+#include "game/pickups/fever_mode_timer_module.h"
 #include "game/gui/main_menu_gui_vexlo.h"
 #include "game/scenes/game_scene_values.h"
 #include "game/scenes/game_scenes.h"
@@ -92,6 +94,43 @@ TEST(SteadyPlayAllocations, OpenShopFramesAllocateNothing)
     bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
     vexlo::ResetStaticGameState();
+}
+
+// A fever running under the fever cohort: the gauge drains and its ring eases every frame, the
+// glow follows the head and the pulse ticks. Its start (texts, tweens, timers) is an event, not
+// steady play, and an earlier fever has grown what it needs.
+TEST(SteadyPlayAllocations, FeverFramesAllocateNothing)
+{
+    vx::Random::InitState(1);
+    vx::SdkConfig config;
+    config.cohort = "FeverV1";
+    vx::Sdk::Configure(config);
+    vx::Runtime runtime;
+    vexlo::GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    runtime.RunFrames(2);
+    vexlo::ManagersRefs& refs = *vexlo::ManagersRefs::instance;
+    ASSERT_NE(refs.feverModeTimerModule, nullptr);
+    vexlo::FeverModeTimerModule& fever = *refs.feverModeTimerModule;
+    vexlo::SnakeRefsCore& player = *refs.localPlayer;
+    UnlockEverySkin();
+    for (int round = 0; round < 2; ++round) {
+        // The end of a fever leaves a short shield; the player's death is not steady play.
+        fever.CancelFeverMode();
+        player.SnakeDestroyerModule->MakeInvinsibleFor(1e9f);
+        runtime.RunFrames(900);
+        // Only the gauge may end this fever inside the window: kills keep it topped up.
+        fever.AddSeconds(fever.maxSeconds);
+        ASSERT_TRUE(fever.IsFeverModeActive());
+        runtime.RunFrames(60); // the show tweens, the "Hyper !" text and the camera move settle
+    }
+    bench_support::DoublePools();
+    EXPECT_EQ(AllocationsOver(runtime, 240), 0);
+    EXPECT_TRUE(fever.IsFeverModeActive());
+    vexlo::ResetStaticGameState();
+    vx::Sdk::Reset();
 }
 
 TEST(SteadyPlayAllocations, ArenaWithDeathsAndRespawnsAllocatesNothing)

@@ -405,5 +405,36 @@ class GameLoop(unittest.TestCase):
         self.assertIn("Tap to restart", texts)
 
 
+class Fever(unittest.TestCase):
+    def test_the_fever_cohort_plays_fevers_that_start_at_the_top_and_end(self):
+        # The fever cohort's rates: kills fill the gauge, "Hyper !" at the top; every fever ends,
+        # drained or crashed, and leaves its effects off.
+        out, _ = run("--autoplay", "--cohort", "FeverV1", "--seconds", "300", "--seed", "9",
+                     "--dump", "-", "--dump-every", "10")
+        states = lines(out)
+        self.assertEqual([st["time"] for st in states if st["errors"]], [])
+        fevers = [st["fever"] for st in states]
+        self.assertTrue(all(f["ringShown"] for f in fevers), "the gauge shows on the player's head")
+        started = ended = 0
+        for before, after in zip(fevers, fevers[1:]):
+            if after["fevers"] > before["fevers"]:
+                started += 1
+            if before["active"] and not after["active"]:
+                ended += 1
+                self.assertFalse(after["effects"] and after["fevers"] == before["fevers"])
+        self.assertGreaterEqual(started, 1, "no fever started")
+        self.assertGreaterEqual(ended, 1, "no fever ended")
+        for f in fevers:
+            self.assertLessEqual(f["gauge"], f["max"])
+            if f["active"]:
+                self.assertTrue(f["invincible"] and f["extraSpeed"] > 0, f)
+        texts = {t for st in states for s in st["screens"] for t in s["texts"]}
+        self.assertIn("Hyper !", texts)
+
+    def test_the_default_game_has_no_fever_in_its_dump(self):
+        out, _ = run("--autoplay", "--seconds", "30", "--seed", "9", "--dump", "-", "--dump-every", "300")
+        self.assertTrue(all("fever" not in st for st in lines(out)))
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])
