@@ -197,8 +197,9 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                         break;
                     }
                 };
-                Notify(own, only, alive, hook);
-                if (bodyObject) Notify(*bodyObject, only, alive, hook);
+                if (!only || (world.OwnStayListeners(self) & only)) Notify(own, only, alive, hook);
+                if (bodyObject && (!only || (world.BodyStayListeners(self) & only)))
+                    Notify(*bodyObject, only, alive, hook);
             } else {
                 Collision collision;
                 collision.thisCollider = &me;
@@ -222,8 +223,9 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                         break;
                     }
                 };
-                Notify(own, only, alive, hook);
-                if (bodyObject) Notify(*bodyObject, only, alive, hook);
+                if (!only || (world.OwnStayListeners(self) & only)) Notify(own, only, alive, hook);
+                if (bodyObject && (!only || (world.BodyStayListeners(self) & only)))
+                    Notify(*bodyObject, only, alive, hook);
             }
         }
     }

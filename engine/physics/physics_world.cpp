@@ -61,9 +61,10 @@ void PhysicsWorld::OnHooksChanged(GameObject& object)
 
 void PhysicsWorld::RefreshListeners(uint32_t p)
 {
-    uint8_t hooks = objects[p] ? objects[p]->ComponentHooks() : 0;
-    if (const Rigidbody* b = bodyOf[p]) hooks |= b->gameObject().ComponentHooks();
-    records[p].stayListeners = hooks & (PhaseTriggerStay | PhaseCollisionStay);
+    const uint8_t own = objects[p] ? objects[p]->ComponentHooks() & StayHooks : 0;
+    const Rigidbody* b = bodyOf[p];
+    const uint8_t body = b ? b->gameObject().ComponentHooks() & StayHooks : 0;
+    records[p].stayListeners = uint8_t(own | (body >> BodyListenerShift));
 }
 
 // --- enrolment ---------------------------------------------------------------------------------

@@ -82,7 +82,18 @@ public:
     /// The stay hooks (PhaseTriggerStay, PhaseCollisionStay) that the proxy's object or its
     /// body's object has listeners for: a stay nobody listens to is skipped without touching
     /// either object.
-    uint8_t StayListeners(uint32_t proxy) const { return records[proxy].stayListeners; }
+    uint8_t StayListeners(uint32_t proxy) const
+    {
+        const uint8_t v = records[proxy].stayListeners;
+        return uint8_t((v | (v << BodyListenerShift)) & StayHooks);
+    }
+    /// The same for the proxy's own object only, and for its body's object only: a side whose
+    /// object does not listen is passed over without reading the object.
+    uint8_t OwnStayListeners(uint32_t proxy) const { return records[proxy].stayListeners & StayHooks; }
+    uint8_t BodyStayListeners(uint32_t proxy) const
+    {
+        return uint8_t((records[proxy].stayListeners << BodyListenerShift) & StayHooks);
+    }
     const Aabb& ProxyBounds(uint32_t proxy) const { return records[proxy].bounds; }
     const ContactTracker& contacts() const { return tracker; }
 
@@ -112,6 +123,13 @@ public:
 
 private:
     enum : uint8_t { FlagTrigger = 1, FlagHasBody = 2, FlagDynamic = 4 };
+    // A record's stayListeners holds the own object's stay hooks in their places and the body
+    // object's shifted down into bits no stay hook uses.
+    static constexpr uint8_t StayHooks = PhaseTriggerStay | PhaseCollisionStay;
+    static constexpr int BodyListenerShift = 3;
+    static_assert(((StayHooks >> BodyListenerShift) & StayHooks) == 0 &&
+                      ((StayHooks >> BodyListenerShift) << BodyListenerShift) == StayHooks,
+                  "the body's stay bits fit below the own object's");
 
     Rigidbody* ResolveBody(const Collider& collider, const Rigidbody* exclude) const;
     void SetProxyBody(uint32_t proxy, Rigidbody* body);

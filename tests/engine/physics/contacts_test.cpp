@@ -92,6 +92,29 @@ TEST_F(Contacts, CollidersOfOneBodyNeverPairAndTheBodysObjectHearsTooOnce)
     EXPECT_EQ(mouth.GetComponent<vx::Collider>()->attachedRigidbody(), head.GetComponent<vx::Rigidbody>());
 }
 
+// Stays nobody listens to are skipped unread; a listener attached later, on the collider's own
+// object or on its body's, hears the next stay.
+TEST_F(Contacts, AStayListenerAttachedLaterHearsTheNextStay)
+{
+    for (const bool onBodyObject : {false, true}) {
+        vx::GameObject& head = Object("head", {0, 0, 0});
+        AddBody(head, Body::Kinematic);
+        vx::GameObject& mouth = Object("mouth", {0.3f, 0, 0}, &head.transform());
+        Sphere(mouth, 0.5f, true);
+        vx::GameObject& orb = Object("orb", {1.1f, 0, 0});
+        Sphere(orb, 0.5f, true);
+        Step();
+        Step();
+        EXPECT_EQ(Take(), Log{}) << onBodyObject;
+
+        (onBodyObject ? head : mouth).AddComponent<ContactLog>(journal, "late");
+        Step();
+        EXPECT_EQ(Take(), Log{"late.TriggerStay(orb)"}) << onBodyObject;
+        world.DestroyImmediate(head);
+        world.DestroyImmediate(orb);
+    }
+}
+
 TEST_F(Contacts, EveryColliderOfABodyFindsItsOwnPartnersWhetherTheBodyIsCompactOrSpreadOut)
 {
     // A body's colliders may search the grid together or one by one, depending on how far
