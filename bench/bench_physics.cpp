@@ -211,7 +211,8 @@ struct VexloScene
     }
 };
 
-void RunVexloStep(benchmark::State& state, int snakes, int parts, bool scaledArena, bool headsHearStays = true)
+void RunVexloStep(benchmark::State& state, int snakes, int parts, bool scaledArena,
+                  bool headsHearStays = true)
 {
     VexloScene scene(snakes, parts, scaledArena, headsHearStays);
     size_t pairs = 0, rebinned = 0;

@@ -103,8 +103,8 @@ public:
         size_t bodies = 0;
         size_t gridEntries = 0;   // bucket entries (a loose proxy counts once, others per cell)
         size_t largeProxies = 0;  // proxies in the large list
-        size_t gridBuckets = 0;   // the grid's table, and the buckets of it in use
-        size_t gridBucketsInUse = 0;
+        size_t gridBuckets = 0;   // buckets in the grid's table
+        size_t gridBucketsInUse = 0; // buckets of it holding at least one id
         size_t touchingPairs = 0; // pairs touching as of the last step
         size_t rebinned = 0;      // proxies re-binned by the last sync or step
     };

@@ -455,10 +455,16 @@ TEST_F(Queries, ReadersMeetLooseCollidersThatGrewFromTheNextCell)
 
         const float reach = 1.8f; // just under the loose limit for a cell of 4
         switch (c.growth) {
-        case Growth::Radius: sphere->SetRadius(reach); break;
+        case Growth::Radius:
+            sphere->SetRadius(reach);
+            break;
         case Growth::Scale:
-        case Growth::PoseBufferScale: part.transform().SetLocalScale(Vector3(18, 18, 18)); break;
-        case Growth::BoxSize: box->SetSize(Vector3(2, 2, 2) * reach); break;
+        case Growth::PoseBufferScale:
+            part.transform().SetLocalScale(Vector3(18, 18, 18));
+            break;
+        case Growth::BoxSize:
+            box->SetSize(Vector3(2, 2, 2) * reach);
+            break;
         }
         const float rim = 3.9f + reach - 0.05f; // inside the grown collider, in the next cell
         vx::Collider* found[4];
