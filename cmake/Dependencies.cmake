@@ -29,6 +29,14 @@ else()
     target_link_libraries(vexlo_json INTERFACE nlohmann_json::nlohmann_json)
 endif()
 target_compile_definitions(vexlo_json INTERFACE JSON_NOEXCEPTION)
+# Half the game's files reach the JSON header through a loader's header; parsing it once
+# per library instead of once per file is most of a cold build's saving (VEXLO_PCH=OFF
+# builds without, which checks that every file still includes what it uses).
+function(vexlo_json_pch target)
+    if(VEXLO_PCH)
+        target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp>)
+    endif()
+endfunction()
 
 # stb (truetype for glyph metrics, image_write for screenshots), header only; the
 # implementations are compiled once in engine/, since the browser has no libstb.

@@ -4,6 +4,7 @@
 #include "app/common/fever_state_probe.h"
 #include "app/common/game_state_probe.h"
 #include "app/common/hud_state_probe.h"
+#include "app/common/items_state_probe.h"
 #include "app/common/levels_state_probe.h"
 #include "app/common/shop_state_probe.h"
 #include "app/common/variants_state_probe.h"
@@ -77,6 +78,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     CollectHudState(s);
     CollectShopState(s);
     CollectLevelsState(s);
+    CollectItemsState(s, detail);
     CollectFeverState(s);
     CollectVariantsState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;

@@ -27,6 +27,9 @@ SpriteShape ShapeForSprite(std::string_view sprite)
     if (HasAny(id, {"knob", "handle", "circle", "dot", "ball", "orb"})) return SpriteShape::Circle;
     if (HasAny(id, {"arrow", "pointer", "indicator"})) return SpriteShape::Arrow;
     if (HasAny(id, {"crown"})) return SpriteShape::Crown;
+    if (HasAny(id, {"bolt"})) return SpriteShape::Bolt;
+    if (HasAny(id, {"item_turn"})) return SpriteShape::Turn;
+    if (HasAny(id, {"magnet"})) return SpriteShape::Magnet;
     if (HasAny(id, {"white", "square", "pixel", "bar", "fill", "line"})) return SpriteShape::Rect;
     return SpriteShape::RoundedRect;
 }

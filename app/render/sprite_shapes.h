@@ -6,6 +6,9 @@
 //   knob, handle, circle, dot, ball, orb    filled circle
 //   arrow, pointer, indicator               arrow pointing up the element's +y
 //   crown                                   crown
+//   bolt                                    lightning bolt (the speed item)
+//   item_turn                               arc with an arrowhead (the fast-turn item)
+//   magnet                                  horseshoe magnet (the magnet item)
 //   white, square, pixel, bar, fill, line   plain rectangle
 //   anything else (panels, buttons, ...)    rounded rectangle
 // "skin/<skinId>" sprites are not shapes: the UI pass draws them from the skin (skin_icons.h).
@@ -14,7 +17,9 @@
 
 namespace vexlo::render {
 
-enum class SpriteShape { Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, Glyph = 4, Arrow = 5, Crown = 6 };
+enum class SpriteShape {
+    Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, Glyph = 4, Arrow = 5, Crown = 6, Bolt = 7, Turn = 8, Magnet = 9
+};
 
 /// The shape drawn for a sprite id (case-insensitive).
 SpriteShape ShapeForSprite(std::string_view sprite);

@@ -80,6 +80,31 @@ float Crown(vec2 p, vec2 b) {
     return d;
 }
 
+// Two stacked downward wedges, offset sideways.
+float Bolt(vec2 p, vec2 b) {
+    float d = Triangle(vec2(p.x - 0.15 * b.x, p.y + 0.3 * b.y), vec2(0.5 * b.x, 1.3 * b.y));
+    return min(d, Triangle(vec2(p.x + 0.15 * b.x, p.y + b.y), vec2(0.5 * b.x, 1.3 * b.y)));
+}
+
+// Three quarters of a ring, its open end at the top right carrying an arrowhead.
+float Turn(vec2 p, vec2 b) {
+    float m = min(b.x, b.y), r = 0.62 * m;
+    float ring = abs(length(p) - r) - 0.15 * m;
+    ring = max(ring, -Box(p - vec2(0.5 * m), vec2(0.5 * m)));
+    return min(ring, Triangle(vec2(p.y - r, 0.45 * m - p.x), vec2(0.32 * m, 0.45 * m)));
+}
+
+// A horseshoe, legs down (upright it would read as the crown beside the leader's arrow).
+float Magnet(vec2 p, vec2 b) {
+    p.y = -p.y;
+    float m = min(b.x, b.y), r = 0.55 * m, t = 0.2 * m;
+    vec2 c = vec2(0.0, -0.15 * m);
+    float arc = max(abs(length(p - c) - r) - t, p.y - c.y);
+    vec2 leg = vec2(t, 0.4 * m);
+    float legs = min(Box(p - vec2(-r, c.y + leg.y), leg), Box(p - vec2(r, c.y + leg.y), leg));
+    return min(arc, legs);
+}
+
 bool Filled() {
     float kind = vFill.x, amount = vFill.y;
     if (kind < 0.5) return true;
@@ -117,6 +142,12 @@ void main() {
         alpha = Cover(Triangle(vec2(p.x, b.y - p.y), vec2(b.x, 2.0 * b.y)));
     } else if (shape == 6) {
         alpha = Cover(Crown(p, b));
+    } else if (shape == 7) {
+        alpha = Cover(Bolt(p, b));
+    } else if (shape == 8) {
+        alpha = Cover(Turn(p, b));
+    } else if (shape == 9) {
+        alpha = Cover(Magnet(p, b));
     }
     if (alpha <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * alpha);

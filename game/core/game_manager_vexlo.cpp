@@ -32,11 +32,12 @@ void GameManagerVexlo::Start()
 
     if (vx::Sdk::IsPremium() && OMGUI_Vexlo_BannerAdBlackBar::instance) OMGUI_Vexlo_BannerAdBlackBar::instance->HideGUI();
 
-    // The crown arrow projects with the main camera (the speed item's arrow joins it here once
-    // power-up items exist).
-    OffScreenIndicatorZarnik* crownArrow = managersRefs ? managersRefs->crownOffscreenIndicator : nullptr;
-    if (crownArrow && crownArrow->offScreenIndicator)
-        crownArrow->offScreenIndicator->camera = managersRefs->mainCamera;
+    // The crown's and the items' arrows project with the main camera.
+    if (managersRefs)
+        for (OffScreenIndicatorZarnik* arrow :
+             {managersRefs->crownOffscreenIndicator, managersRefs->speedOffscreenIndicator,
+              managersRefs->fastTurnOffscreenIndicator, managersRefs->magnetOffscreenIndicator})
+            if (arrow && arrow->offScreenIndicator) arrow->offScreenIndicator->camera = managersRefs->mainCamera;
 
     if (testAutoStartGame || (runningInEditor && editorImmediateStartGamePlay)) LaunchStartGamePlay();
 }

@@ -87,6 +87,7 @@ class OMGuiVexloMainMenu;
 class OMGUI_Vexlo_LossScreenTapToRestart;
 class ScoreUpManagerVexlo;
 class OffScreenIndicatorZarnik;
+class ItemsSpawnManager;
 class OneMethodGUILevelProgressBar;
 class OMGUI_Vexlo_InGameScoreBoard;
 class OMGUI_Vexlo_LevelComplete;
@@ -238,6 +239,7 @@ public:
     OffScreenIndicatorZarnik* speedOffscreenIndicator = nullptr;
     OffScreenIndicatorZarnik* fastTurnOffscreenIndicator = nullptr;
     OffScreenIndicatorZarnik* magnetOffscreenIndicator = nullptr;
+    ItemsSpawnManager* itemsSpawnManager = nullptr;
     OneMethodGUILevelProgressBar* playerProgressBar = nullptr;
     OMGUI_Vexlo_InGameScoreBoard* omGUI_Vexlo_InGameScoreBoard = nullptr;
     OneMethodGUILevelProgressBar* arcadeLevelProgressBar = nullptr;

@@ -21,6 +21,7 @@
 #include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/gui/one_method_gui_loading_canvas.h"
 #include "game/gui/screen_top_notifier.h"
+#include "game/pickups/item_arrows.h"
 #include "game/score/off_screen_indicator_zarnik.h"
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
@@ -77,7 +78,7 @@ void MainMenuGUIVexlo::OnEnable()
     if (ManagersRefs* refs = Refs()) {
         if (refs->scoreBoardManagerVexlo) refs->scoreBoardManagerVexlo->enableOffscreenIndicator = false;
         if (refs->crownOffscreenIndicator) refs->crownOffscreenIndicator->Hide();
-        // The speed item's arrow canvas is switched off here once power-up items exist.
+        SetItemArrowCanvasesEnabled(*refs, false);
     }
     vx::Timer::Cancel(checkRewardedAdUpdateTimer);
     checkRewardedAdUpdateTimer = vx::Timer::Register(
@@ -132,6 +133,7 @@ void MainMenuGUIVexlo::StartButtonActions()
         refs->arcadeLevelsStartButtonActions->StartButtonActions();
     if (refs && refs->menuSkinRVManager) refs->menuSkinRVManager->ResetRVSkinWasShown();
     if (refs && refs->scoreBoardManagerVexlo) refs->scoreBoardManagerVexlo->enableOffscreenIndicator = true;
+    if (refs) SetItemArrowCanvasesEnabled(*refs, true);
     if (refs && refs->disableTutorialAtTapX) refs->disableTutorialAtTapX->ResetTapCountAndEnable();
     if (refs && refs->tutorialCanvas) refs->tutorialCanvas->SetActive(true);
     if (refs && refs->guiHudManager) refs->guiHudManager->ShowHudGUI();

@@ -1,4 +1,5 @@
 #include "game/scenes/game_scene_builder.h"
+#include "game/scenes/items_builder.h"
 #include "game/scenes/variants_builder.h"
 
 #include "game/score/ol_score_manager.h"
@@ -199,6 +200,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     gameManager.editorImmediateStartGamePlay = v.editorImmediateStartGamePlay;
     refs.gameManagerVexlo = &gameManager;
     LevelsBuilder::AddCohortStep(gameManagerObject, refs, v);
+    ItemsBuilder::AddCohortStep(gameManagerObject, refs, v);
     FeverBuilder::AddCohortStep(gameManagerObject, refs);
     VariantsBuilder::BuildLateManager(world, refs);
     // An automatic start stands in for the first play press of the run: the next press (after

@@ -36,6 +36,7 @@
 #include "game/scenes/skin_templates.h"
 #include "game/scenes/snake_templates.h"
 #include "game/pickups/ground_skin.h"
+#include "game/pickups/items_spawn_manager.h"
 #include "game/skins/snake_skins_statics.h"
 #include "game/gui/gui_statics.h"
 #include "game/gui/pause_manager_vexlo.h"
@@ -148,6 +149,7 @@ void ResetStaticGameState()
     GameManagerVexlo::runningInEditor = false;
     StringsVexlo::ResetToDefaults();
     ResetArenaStaticState();
+    ResetItemsStatics();
     ResetScoreStatics();
     ResetGuiStatics();
     SaveManagerVexlo::isDataLoaded = false;

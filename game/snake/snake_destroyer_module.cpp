@@ -34,6 +34,7 @@
 #include "game/core/managers_refs.h"
 #include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/energy_spawn_manager.h"
+#include "game/pickups/snake_items_module.h"
 #include "game/services/rv_in_game_speed_module.h"
 #include "game/shop/save_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
@@ -76,7 +77,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     if (destroyerSnake && destroyerSnake->snakeKillModule)
         destroyerSnake->snakeKillModule->RegisterKill(snakeRefsCore);
     const bool visible = tweenAllKills || (destroyerSnake && destroyerSnake->IsLocalPlayer());
-    // Carried items drop here (SnakeItemsModule.DropAllItems) once power-up items exist.
+    if (SnakeItemsModule* items = snakeRefsCore->snakeItemsModule) items->DropAllItems();
 
     SnakeSizeModule* size = snakeRefsCore->snakeSizeModule;
     SnakeController* controller = snakeRefsCore->snakeController;

@@ -15,6 +15,7 @@
 #include "game/core/tags_vexlo.h"
 #include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/io_eatable_object.h"
+#include "game/pickups/item_module_v2.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -105,7 +106,7 @@ void SnakeHeadCollision::HandleContact(vx::Collider* mine, vx::Collider& other)
         if (auto* orb = other.GetComponent<IOEatableObject>()) EatEnergy(*self, *orb);
         return;
     } else if (other.CompareTag(TagsVexlo::SpeedItem) || other.CompareTag(TagsVexlo::FastTurnItem)) {
-        // The item is applied to this snake here (ItemModuleV2.ApplyItem) once power-up items exist.
+        if (auto* item = other.GetComponent<ItemModuleV2>()) item->ApplyItem(*self);
         return;
     } else {
         return;

@@ -21,6 +21,7 @@
 #include "game/gui/main_menu_gui_vexlo.h"
 #include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
 #include "game/gui/om_gui_vexlo_main_menu.h"
+#include "game/pickups/items_spawn_manager.h"
 #include "game/score/off_screen_indicator_zarnik.h"
 #include "game/gui/longer_start_manager.h"
 #include "game/gui/second_chance_manager.h"
@@ -205,6 +206,8 @@ void ABTest_ItemsV1::UseItemsV1()
 {
     VariantSwitches::itemsEnabled = true;
     VariantSwitches::itemsTestName = testName;
+    ItemsSpawnManager* spawners = itemsSpawnManager ? itemsSpawnManager : managersRefs ? managersRefs->itemsSpawnManager : nullptr;
+    if (spawners) spawners->StartMine();
     AddTip(managersRefs, "Tip_5");
     SilverCrownManager::silverCrownEnabled = true;
     SnakeDestroyerModule::hideHudGUIOnLossScreen = true;

@@ -16,6 +16,8 @@ class RectTransform;
 
 namespace vexlo {
 
+class ItemsSpawnManager;
+
 /// "OldGUI" / "V3ArrowsGUI" pick the old or the arrows main menu; every other cohort (and none)
 /// gets the new one.
 class ABTest_OldGUI : public CohortTest {
@@ -157,6 +159,8 @@ protected:
 class ABTest_ItemsV1 : public CohortTest {
 public:
     std::string testName;
+    /// Started when the cohort matches; the registry's when not set.
+    ItemsSpawnManager* itemsSpawnManager = nullptr;
     void UseItemsV1();
 
 protected:

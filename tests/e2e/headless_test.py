@@ -252,6 +252,53 @@ class Platforms(unittest.TestCase):
                 self.assertEqual(self.player(lines(default)[0])["heading"], 0.0)
 
 
+class ItemRuns(unittest.TestCase):
+    """The items cohort's power-ups over five minutes of autoplay, read from the dump."""
+
+    @staticmethod
+    def items_run(seed):
+        out, _ = run("--autoplay", "--cohort", "ItemsV1", "--seconds", "300", "--seed", str(seed), "--dump", "-")
+        return out, [st["items"] for st in lines(out) if "items" in st]
+
+    def test_items_are_picked_up_carried_and_dropped(self):
+        out, states = self.items_run(9)
+        self.assertTrue(out == self.items_run(9)[0], "the same seed gave a different game with items")
+        self.assertGreater(len(states), 250)
+        last = states[-1]
+        self.assertEqual(sorted(i["type"] for i in last["list"]), ["FastTurnItem", "MagnetItem", "SpeedItem"])
+        self.assertTrue(all(s["count"] == 1 for s in last["spawners"]), "one item per spawner")
+        carried = [i for st in states for i in st["list"] if i["state"] == "carried"]
+        self.assertTrue(carried)
+        for i in carried:
+            self.assertGreater(i["timeLeft"], 0)
+            self.assertLessEqual(i["timeLeft"], 30)
+            self.assertIn(i["part"], range(2, 40, 2))
+        self.assertTrue(any(i["local"] for i in carried), "the player carried an item")
+        self.assertGreater(sum(i["pickups"] for i in last["list"]), 3)
+        # A drop: the item was carried on one line and lies where it fell on the next.
+        drops = 0
+        for before, after in zip(states, states[1:]):
+            for a, b in zip(before["list"], after["list"]):
+                if b["drops"] > a["drops"] and b["state"] == "ground":
+                    drops += 1
+        self.assertGreater(drops, 0)
+
+    def test_an_expired_item_is_replaced(self):
+        # Carriers in seed 9 always die before the 30 seconds run out; in seed 11 two do not.
+        _, states = self.items_run(11)
+        last = states[-1]
+        self.assertGreater(sum(i["expiries"] for i in last["list"]), 0)
+        self.assertGreater(max(s["spawned"] for s in last["spawners"]), 1)
+        # Between an expiry and its replacement the spawner has no item and a spawn pending.
+        waits = [s for st in states for s in st["spawners"] if s["count"] == 0 and s["nextSpawnIn"] > 0]
+        self.assertTrue(waits)
+        self.assertTrue(all(s["nextSpawnIn"] <= 10 for s in waits))
+
+    def test_without_the_cohort_there_are_no_items(self):
+        out, _ = run("--autoplay", "--seconds", "20", "--seed", "9", "--dump", "-")
+        self.assertFalse(any("items" in st for st in lines(out)))
+
+
 class Runs(unittest.TestCase):
     def test_the_dump_shows_the_cohort_and_what_it_switched(self):
         out, _ = run("--frames", "3", "--cohort", "ArcadeV1", "--dump", "-", "--dump-every", "100")
