@@ -22,6 +22,7 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/levels_arena_builder.h"
 #include "game/scenes/ui_building.h"
+#include "game/variants/ab_tests.h"
 #include "game/variants/variant_switches.h"
 
 #include <algorithm>
@@ -167,6 +168,8 @@ public:
         ArcadeNextLevelTrigger::showAdOnLevelEnd = VariantSwitches::arcadeLevelEndAdEnabled;
         ArcadeStartLongerActions::startLongerEnabled = VariantSwitches::arcadeStartLongerEnabled;
         LevelsBuilder::SwitchOnLevelsMode(vx::CurrentWorld(), *refs, values);
+        // The player's head is made at its snake's start, which may come after the cohort test's.
+        ABTest_ArcadeLevels::PutPlayerHeadOnArcadeLayer(*refs);
         // A pacing cohort's targets replace the catalogue's, level by level (its last value for
         // the levels past its end); the repeating level's saved copy takes its target too.
         const std::vector<int>& targets = VariantSwitches::arcadeTargetPoints;

@@ -322,10 +322,22 @@ void MakeRoomForLevelBar(ManagersRefs& refs, float dy)
 
 } // namespace
 
+void ABTest_ArcadeLevels::PutPlayerHeadOnArcadeLayer(ManagersRefs& refs)
+{
+    if (!refs.localPlayer || !refs.localPlayer->snakeHeadModule) return;
+    SnakeHeadModule& head = *refs.localPlayer->snakeHeadModule;
+    const int layer = vx::LayerMask::NameToLayer(LayersVexlo::ArcadePlayer);
+    if (layer < 0) return;
+    if (head.snakeHeadFrontCollider) head.snakeHeadFrontCollider->gameObject().SetLayer(layer);
+    if (head.snakeHeadBackCollider) head.snakeHeadBackCollider->gameObject().SetLayer(layer);
+}
+
 void ABTest_ArcadeLevels::UseArcadeLevels_Careful_Careful()
 {
     isTestActive = true;
     VariantSwitches::arcadeLevelsEnabled = true;
+    if (applied) return;
+    applied = true;
     ManagersRefs* refs = managersRefs;
     GroundSkinsModule* grounds = refs ? refs->groundSkinsModule : nullptr;
     if (grounds)
@@ -334,15 +346,7 @@ void ABTest_ArcadeLevels::UseArcadeLevels_Careful_Careful()
     // The closed bridge's bounds (and the next arena) come with the levels' pieces, which the
     // levels builder adds once this start-up is over.
 
-    // The player's head is told apart from the others' by its layer (the level-end volumes).
-    if (refs && refs->localPlayer && refs->localPlayer->snakeHeadModule) {
-        SnakeHeadModule& head = *refs->localPlayer->snakeHeadModule;
-        const int layer = vx::LayerMask::NameToLayer(LayersVexlo::ArcadePlayer);
-        if (layer >= 0) {
-            if (head.snakeHeadFrontCollider) head.snakeHeadFrontCollider->gameObject().SetLayer(layer);
-            if (head.snakeHeadBackCollider) head.snakeHeadBackCollider->gameObject().SetLayer(layer);
-        }
-    }
+    if (refs) PutPlayerHeadOnArcadeLayer(*refs);
 
     if (grounds) grounds->disableRandomSkinSystem = true;
     GUIHudManager::includeLevelProgressBar = true;

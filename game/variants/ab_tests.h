@@ -240,7 +240,15 @@ public:
     ManagersRefs* managersRefs = nullptr;
     /// Grounds that do not belong to any level.
     std::vector<GroundSkin*> groundSkinsToRemove;
+    /// Once per scene: a second call changes nothing more (the HUD moves down only once).
     void UseArcadeLevels_Careful_Careful();
+    /// The player's head front and back colliders onto the "ArcadePlayer" layer, which tells
+    /// them apart from the others' heads. Nothing before the head exists; the levels builder
+    /// calls it again once every snake has started.
+    static void PutPlayerHeadOnArcadeLayer(ManagersRefs& refs);
+
+private:
+    bool applied = false;
 };
 
 /// One instance per arcade cohort: the early part configures the shop and HUD before anything
