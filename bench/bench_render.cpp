@@ -2,20 +2,29 @@
 // finished pixels, glFinish included; `instances` counts what survives view culling) for the
 // default game scene as the bot plays it, and for a crowded arena of 100 snakes of 300 parts
 // and 2,000 orbs, standing still at 540x960 and 1080x1920, and moving (with 25, 100 and 200
-// snakes, to show that draw calls do not grow with them) at 540x960. All run through SDL's
+// snakes, to show that draw calls do not grow with them; through their transforms, or bound to
+// pose buffers as the game's bodies are) at 540x960. All run through SDL's
 // offscreen driver (Mesa's software renderer on CI); without a GL context the benchmarks skip
-// themselves. The CPU column is the main thread's. With VEXLO_BENCH_SHOT set to a directory,
-// each benchmark also writes its last frame there as a PNG, to compare pictures across changes.
+// themselves. Drawing runs as the game draws it: the main thread gathers each frame while the
+// render thread submits the one before (glFinish instead of a swap, so the driver's work counts
+// where it belongs). The CPU column is the main thread's (gather and hand-over);
+// `render_thread_ms` is the render thread's own CPU per frame (the driver's rasterising threads
+// are counted in neither), and the real time is one frame of the two overlapping. The
+// `...OneThread` benchmarks draw both halves on the main thread, as the browser build does.
+// With VEXLO_BENCH_SHOT set to a directory, each benchmark also writes its last frame there as a
+// PNG, to compare pictures across changes.
 #include "app/common/game_session.h"
 #include "app/common/options.h"
 #include "app/render/gl_api.h"
 #include "app/render/renderer.h"
+#include "app/desktop/render_thread.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/window.h"
 #include "engine/input/screen.h"
 #include "engine/math/color.h"
 #include "engine/render/render.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/pose_buffer.h"
 #include "engine/scene/world.h"
 #include "game/core/managers_refs.h"
 #include "game/skins/snake_skin_module.h"
@@ -26,6 +35,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -37,13 +47,36 @@ namespace {
 
 using namespace vexlo;
 
-// One window and renderer per size, kept for every benchmark of that size.
+// One window, renderer and render thread per size, kept for every benchmark of that size.
 struct Display
 {
     desktop::Window window;
     render::Renderer renderer;
+    std::unique_ptr<desktop::RenderThread> drawer; // stopped before the renderer and window go
     bool ok = false;
     std::string error;
+
+    // One frame: gathered here, drawn on the render thread (or here, with `oneThread`).
+    render::FrameStats Frame(int width, int height, bool oneThread)
+    {
+        if (oneThread) {
+            render::FrameStats stats = renderer.Draw(width, height);
+            render::glFinish();
+            return stats;
+        }
+        render::FramePacket& packet = drawer->Begin();
+        renderer.Gather(width, height, packet);
+        drawer->Hand(desktop::Present::Finish);
+        return drawer->LastStats();
+    }
+    // Moves the context to the thread the next frames are drawn on.
+    void UseThread(bool oneThread)
+    {
+        if (oneThread)
+            drawer->Stop();
+        else if (!drawer->threaded() && !drawer->Start(error))
+            ok = false;
+    }
 };
 
 Display* DisplayFor(int width, int height)
@@ -64,27 +97,47 @@ Display* DisplayFor(int width, int height)
     settings.vsync = false;
     current->ok = current->window.Open(settings, current->error) &&
                   current->renderer.Init(current->window.isEs(), current->error);
+    if (current->ok)
+        current->drawer = std::make_unique<desktop::RenderThread>(current->window, current->renderer);
     return current->ok ? current.get() : nullptr;
 }
 
-void Measure(benchmark::State& state, Display& d, int width, int height, const char* scene)
+// Frames of the scene as it stands; the counters of the last one.
+void Measure(benchmark::State& state, Display& d, int width, int height, const char* scene, bool oneThread,
+             const std::function<void()>& between = {})
 {
-    render::FrameStats stats;
-    for (int i = 0; i < 3; ++i)
-        d.renderer.Draw(width, height); // shader variants compile on first use
-    render::glFinish();
-    for (auto _ : state) {
-        stats = d.renderer.Draw(width, height);
-        render::glFinish();
+    d.UseThread(oneThread);
+    if (!d.ok) {
+        state.SkipWithError(d.error.c_str());
+        return;
     }
+    for (int i = 0; i < 3; ++i)
+        d.Frame(width, height, oneThread); // shader variants compile on first use
+    d.drawer->Finish();
+    const double drawCpu = d.drawer->DrawCpuSeconds();
+    for (auto _ : state) {
+        if (between) {
+            state.PauseTiming();
+            between();
+            state.ResumeTiming();
+        }
+        d.Frame(width, height, oneThread);
+    }
+    d.drawer->Finish();
+    const render::FrameStats stats = oneThread ? d.renderer.Draw(width, height) : d.drawer->LastStats();
     if (const char* dir = std::getenv("VEXLO_BENCH_SHOT")) {
         std::string error;
-        desktop::WriteScreenshot(std::string(dir) + "/" + scene + "_" + std::to_string(width) + ".png", width,
-                                 height, error);
+        d.drawer->Run([&] {
+            desktop::WriteScreenshot(std::string(dir) + "/" + scene + "_" + std::to_string(width) + ".png",
+                                     width, height, error);
+        });
     }
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["ui_items"] = stats.uiItems;
+    if (!oneThread && state.iterations() > 0)
+        state.counters["render_thread_ms"] =
+            (d.drawer->DrawCpuSeconds() - drawCpu) * 1000.0 / double(state.iterations());
     state.SetLabel(d.window.rendererName());
 }
 
@@ -114,7 +167,7 @@ void BM_DrawDefaultScene(benchmark::State& state)
     }
     while (!session.Finished())
         session.Frame(options.dt);
-    Measure(state, *d, width, height, "default");
+    Measure(state, *d, width, height, "default", false);
 }
 BENCHMARK(BM_DrawDefaultScene)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
@@ -149,7 +202,7 @@ void BM_DrawDefaultSceneOneSkin(benchmark::State& state)
     const SnakeSkinSO* classic = refs.snakeSkinsListSO->Find("classic");
     for (SnakeRefsCore* snake : refs.snakesList)
         snake->snakeSkinModule->ApplySkin(classic);
-    Measure(state, *d, width, height, "one_skin");
+    Measure(state, *d, width, height, "one_skin", false);
 }
 BENCHMARK(BM_DrawDefaultSceneOneSkin)->Args({540, 960})->Unit(benchmark::kMillisecond);
 
@@ -199,8 +252,9 @@ std::vector<vx::Transform*> BuildCrowdedArena(vx::Runtime& runtime, int width, i
     return parts;
 }
 
-// The crowded arena of 100 snakes, standing still.
-void BM_DrawCrowdedArena(benchmark::State& state)
+// The crowded arena of 100 snakes, standing still; with `oneThread`, gathered and drawn on the
+// main thread as the browser build does.
+void DrawCrowdedArena(benchmark::State& state, bool oneThread)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
     Display* d = DisplayFor(width, height);
@@ -210,13 +264,22 @@ void BM_DrawCrowdedArena(benchmark::State& state)
     }
     vx::Runtime runtime;
     BuildCrowdedArena(runtime, width, height, 100);
-    Measure(state, *d, width, height, "crowded");
+    Measure(state, *d, width, height, oneThread ? "crowded_one_thread" : "crowded", oneThread);
+}
+void BM_DrawCrowdedArena(benchmark::State& state)
+{
+    DrawCrowdedArena(state, false);
+}
+void BM_DrawCrowdedArenaOneThread(benchmark::State& state)
+{
+    DrawCrowdedArena(state, true);
 }
 BENCHMARK(BM_DrawCrowdedArena)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawCrowdedArenaOneThread)->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 // The crowded arena with `range(0)` snakes whose every part moves before each frame, as in
-// play: the pass reads every pose again and uploads every sphere. The move itself is not
-// timed. Draw calls stay the same for any number of snakes.
+// play: the gather reads every pose again and the render thread uploads every sphere. The move
+// itself is not timed. Draw calls stay the same for any number of snakes.
 void BM_DrawCrowdedArenaMoving(benchmark::State& state)
 {
     constexpr int width = 540, height = 960;
@@ -227,7 +290,6 @@ void BM_DrawCrowdedArenaMoving(benchmark::State& state)
     }
     vx::Runtime runtime;
     const std::vector<vx::Transform*> parts = BuildCrowdedArena(runtime, width, height, int(state.range(0)));
-    render::FrameStats stats;
     float step = 0;
     auto move = [&] {
         step += 0.01f;
@@ -235,21 +297,44 @@ void BM_DrawCrowdedArenaMoving(benchmark::State& state)
         for (vx::Transform* t : parts)
             t->SetPosition(t->position() + delta);
     };
-    for (int i = 0; i < 3; ++i)
-        d->renderer.Draw(width, height);
-    render::glFinish();
-    for (auto _ : state) {
-        state.PauseTiming();
-        move();
-        state.ResumeTiming();
-        stats = d->renderer.Draw(width, height);
-        render::glFinish();
-    }
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["instances"] = stats.instances;
+    Measure(state, *d, width, height, "moving", false, move);
     state.counters["parts"] = double(parts.size());
-    state.SetLabel(d->window.rendererName());
 }
 BENCHMARK(BM_DrawCrowdedArenaMoving)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The same, with each snake's parts bound to a pose buffer and moved through its arrays, as the
+// game's bodies are: the gather builds each moved part's matrix from the buffer.
+void BM_DrawCrowdedArenaMovingBodies(benchmark::State& state)
+{
+    constexpr int width = 540, height = 960;
+    Display* d = DisplayFor(width, height);
+    if (!d) {
+        state.SkipWithError("no GL context (offscreen SDL video)");
+        return;
+    }
+    vx::Runtime runtime;
+    const int snakes = int(state.range(0));
+    const std::vector<vx::Transform*> parts = BuildCrowdedArena(runtime, width, height, snakes);
+    std::vector<std::unique_ptr<vx::PoseBuffer>> bodies; // unbound before the runtime goes
+    const size_t perSnake = parts.size() / size_t(snakes);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        if (p % perSnake == 0) bodies.push_back(std::make_unique<vx::PoseBuffer>());
+        bodies.back()->Bind(*parts[p]);
+    }
+    float step = 0;
+    auto move = [&] {
+        step += 0.01f;
+        const vx::Vector3 delta(0.02f * std::sin(step), 0, 0.02f * std::cos(step));
+        for (auto& body : bodies) {
+            vx::Vector3* at = body->writablePositions();
+            for (size_t i = 0; i < body->size(); ++i)
+                at[i] = at[i] + delta;
+            body->TouchAll();
+        }
+    };
+    Measure(state, *d, width, height, "moving_bodies", false, move);
+    state.counters["parts"] = double(parts.size());
+}
+BENCHMARK(BM_DrawCrowdedArenaMovingBodies)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,13 @@
 #include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/gui/om_gui_vexlo_second_chance.h"
 #include "game/gui/pause_manager_vexlo.h"
+#include "game/core/managers_refs.h"
+#include "game/levels/arcade_bridge_module.h"
+#include "game/levels/arcade_ground_mover.h"
+#include "game/levels/ground_3d_refs.h"
+#include "game/levels/om_gui_vexlo_level_complete.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace vexlo::app {
 namespace {
@@ -19,6 +26,41 @@ constexpr double kMenuDelay = 1.0;
 constexpr double kSecondChanceDelay = 1.2;
 constexpr double kLossDelay = 1.5;
 constexpr double kPauseDelay = 0.5;
+constexpr double kLevelCompleteDelay = 1.5;
+
+// An open bridge out of a won level: where it leaves the arena and where it ends. False while
+// the bridge is closed or the levels mode is off.
+bool OpenBridge(vx::Vector3& entrance, vx::Vector3& end)
+{
+    const ManagersRefs* refs = ManagersRefs::instance;
+    const ArcadeBridgeModule* bridge = refs ? refs->arcadeBridgeModule : nullptr;
+    const ArcadeGroundMover* mover = refs ? refs->arcadeGroundMover : nullptr;
+    if (!bridge || !bridge->IsOpen() || !bridge->nextBridge || !mover || !mover->bridgeGround3DRefs ||
+        !mover->bridgeGround3DRefs->topCenter)
+        return false;
+    entrance = bridge->nextBridge->transform().position();
+    end = mover->bridgeGround3DRefs->topCenter->position();
+    return true;
+}
+
+// Over an open bridge a person heads for the bridge: first to a point in line with it inside
+// the arena, then straight along it into the next arena.
+vx::Vector2 CrossBridgeDirection(const ArenaView& v, const vx::Vector3& entrance, const vx::Vector3& end)
+{
+    vx::Vector3 along = end - entrance;
+    along.y = 0;
+    const float length = along.magnitude();
+    along = along / length;
+    vx::Vector3 rel = v.head - entrance;
+    rel.y = 0;
+    const float ahead = vx::Vector3::Dot(rel, along);
+    const vx::Vector3 side = rel - along * ahead;
+    const bool inLine = side.magnitude() < 1.2f && ahead > -10.0f;
+    const vx::Vector3 target = inLine ? end + along * 8.0f : entrance - along * 7.0f;
+    vx::Vector3 want = target - v.head;
+    want.y = 0;
+    return vx::Vector2(want.x, want.z).normalized();
+}
 
 // The direction the bot wants in the ground plane: toward the nearest orb, away from other
 // snakes' bodies close ahead, and back toward the middle when near the wall.
@@ -60,6 +102,8 @@ Autoplay::Screen Autoplay::CurrentScreen()
         return Screen::SecondChance;
     if (OMGUI_Vexlo_LossScreenTapToRestart::instance && OMGUI_Vexlo_LossScreenTapToRestart::instance->IsShown())
         return Screen::Loss;
+    if (OMGUI_Vexlo_LevelComplete::instance && OMGUI_Vexlo_LevelComplete::instance->IsShown())
+        return Screen::LevelComplete;
     if (OMGuiVexloMainMenu::instance && OMGuiVexloMainMenu::instance->IsShown()) return Screen::Menu;
     const ArenaView v = LookAtArena(0);
     if (v.hasPlayer && v.playing && !v.playerDead) return Screen::Play;
@@ -112,6 +156,9 @@ void Autoplay::Step(double time, double)
     case Screen::Pause:
         if (!pressed && shown >= kPauseDelay) pressed = ScriptInput::PressButton("ResumeButton");
         return;
+    case Screen::LevelComplete:
+        if (!pressed && shown >= kLevelCompleteDelay) pressed = ScriptInput::PressButton("TapToContinueButton");
+        return;
     case Screen::Advert:
     case Screen::None:
         return;
@@ -126,7 +173,8 @@ void Autoplay::Steer(double time)
 
     float ax = 0, ay = 0, radius = 0;
     ScriptInput::JoystickAnchor(ax, ay, radius);
-    vx::Vector2 dir = ChooseDirection(v);
+    vx::Vector3 entrance, end;
+    vx::Vector2 dir = OpenBridge(entrance, end) ? CrossBridgeDirection(v, entrance, end) : ChooseDirection(v);
     if (!steering) {
         ScriptInput::TouchDown(kBotFinger, ax, ay);
         steering = true;

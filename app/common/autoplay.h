@@ -3,7 +3,8 @@
 // end feeds. In play it steers with the joystick toward food and away from walls and snakes;
 // otherwise it goes through whatever screen is up by pressing its buttons by name: the main
 // menu's play button, the second chance (watch or skip, chosen from the seed), the loss screen's
-// tap, the pause screen's resume. While an advert shows it waits for it to end.
+// tap, the pause screen's resume, the level-complete screen's tap; over the open bridge of a won
+// level it crosses into the next arena. While an advert shows it waits for it to end.
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ public:
 
 private:
     /// What is on the screen, in the order the bot cares about.
-    enum class Screen { None, Advert, Pause, SecondChance, Loss, Menu, Play };
+    enum class Screen { None, Advert, Pause, SecondChance, Loss, LevelComplete, Menu, Play };
     static Screen CurrentScreen();
     /// The choice at the n-th second-chance offer: the same for the same seed on every machine.
     bool WatchSecondChance(int offer) const;

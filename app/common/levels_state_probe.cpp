@@ -1,7 +1,9 @@
 #include "app/common/levels_state_probe.h"
 
 #include "game/core/managers_refs.h"
+#include "game/levels/arcade_bridge_module.h"
 #include "game/levels/arcade_levels_leveling_module.h"
+#include "game/levels/arcade_unlock_level_moduel.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
 
@@ -24,6 +26,10 @@ void CollectLevelsState(nlohmann::ordered_json& state)
     s["won"] = leveling && leveling->levelUpdatesPaused;
     s["levelComplete"] =
         OMGUI_Vexlo_LevelComplete::instance && OMGUI_Vexlo_LevelComplete::instance->IsShown();
+    const ArcadeUnlockLevelModuel* unlock = refs ? refs->arcadeUnlockLevelModuel : nullptr;
+    s["unlockStep"] = unlock ? ToString(unlock->Step()) : "Idle";
+    s["unlockSequences"] = unlock ? unlock->CompletedCount() : 0;
+    s["bridgeOpen"] = refs && refs->arcadeBridgeModule && refs->arcadeBridgeModule->IsOpen();
     state["levels"] = s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/render/audio_backend.h"
 #include "app/desktop/input_translator.h"
+#include "app/desktop/render_thread.h"
 #include "app/render/renderer.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/window.h"
@@ -120,6 +121,18 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
     InputTranslator input;
     Surface surface = Refresh(window, input);
     FramePacer pacer;
+    // The GL context moves to its own thread; the game, SDL's events and the gather stay here.
+    RenderThread drawer(window, renderer);
+    if (!drawer.Start(error)) {
+        vx::Log::Warning("vexlo: " + error + "; drawing on the main thread");
+        error.clear();
+    }
+    // Gathers the scene as it stands into the next packet and hands it over.
+    auto drawFrame = [&](Present present) {
+        render::FramePacket& packet = drawer.Begin();
+        renderer.Gather(surface.width, surface.height, packet);
+        drawer.Hand(present);
+    };
 
     bool running = true;
     bool paused = false;
@@ -175,6 +188,7 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
                 pause(false);
             } else {
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    drawer.Finish(); // no swap of the old size while the window changes mode
                     window.ToggleFullscreen();
                     surface = Refresh(window, input);
                     repaint = true;
@@ -187,8 +201,7 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
             // Nothing steps while paused; the game clock resumes from here. The renderer keeps
             // no game state, so drawing again shows exactly the last frame, at the new size.
             if (repaint) {
-                renderer.Draw(surface.width, surface.height);
-                window.Swap();
+                drawFrame(Present::Swap);
                 repaint = false;
             }
             SDL_WaitEventTimeout(nullptr, 100);
@@ -205,22 +218,32 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
         audio.Update(vx::AudioSystem::Current().Voices());
 
         auto drawStart = Clock::now();
-        stats = renderer.Draw(surface.width, surface.height);
         bool finalFrame =
             session.Finished() || (screenshot && !bounded && session.framesRun() >= kDefaultScreenshotFrames);
         if (finalFrame && screenshot) {
-            if (!WriteScreenshot(options.screenshotPath, surface.width, surface.height, error)) {
-                std::fprintf(stderr, "vexlo: %s\n", error.c_str());
-                status = 1;
-            }
+            // The picture is read back from the frame just gathered, before its swap.
+            drawFrame(Present::Keep);
+            drawer.Run([&] {
+                if (!WriteScreenshot(options.screenshotPath, surface.width, surface.height, error)) {
+                    std::fprintf(stderr, "vexlo: %s\n", error.c_str());
+                    status = 1;
+                }
+                window.Swap();
+            });
+        } else {
+            drawFrame(Present::Swap);
         }
-        window.Swap();
         renderSeconds += Seconds(Clock::now() - drawStart);
+        stats = drawer.LastStats(); // the frame before, when drawing runs a frame behind
         drawCalls += stats.drawCalls;
         ++drawn;
         if (finalFrame) break;
         if (!screenshot) pacer.Wait(window.vsync(), window.RefreshRate());
     }
+    drawer.Finish();
+    const double drawCpu = drawer.DrawCpuSeconds();
+    const bool threaded = drawer.threaded();
+    drawer.Stop();
     if (!session.Finish()) {
         // The run's record (its dump) is incomplete: say where and why, and fail the run.
         std::fprintf(stderr, "vexlo: %s\n", session.Failure().c_str());
@@ -230,11 +253,13 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
         double wall = Seconds(Clock::now() - start);
         std::fputs(session.Summary(wall).c_str(), stderr);
         if (drawn > 0)
-            std::fprintf(stderr,
-                         "vexlo: %dx%d, %.1f draw calls and %.2f ms drawing per frame (last: %d calls, %d "
-                         "instances, %d UI items)\n",
-                         surface.width, surface.height, double(drawCalls) / drawn,
-                         renderSeconds * 1000.0 / drawn, stats.drawCalls, stats.instances, stats.uiItems);
+            std::fprintf(
+                stderr,
+                "vexlo: %dx%d, %.1f draw calls, %.2f ms gathering and handing over (waits included), "
+                "%.2f ms of %s CPU drawing per frame (last: %d calls, %d instances, %d UI items)\n",
+                surface.width, surface.height, double(drawCalls) / drawn, renderSeconds * 1000.0 / drawn,
+                drawCpu * 1000.0 / drawn, threaded ? "render thread" : "main thread", stats.drawCalls,
+                stats.instances, stats.uiItems);
     }
     return status;
 }

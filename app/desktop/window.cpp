@@ -112,4 +112,10 @@ void Window::Swap()
     if (window) SDL_GL_SwapWindow(window);
 }
 
+bool Window::MakeCurrent(bool current)
+{
+    if (!window || !context) return false;
+    return SDL_GL_MakeCurrent(window, current ? context : nullptr) == 0;
+}
+
 } // namespace vexlo::desktop

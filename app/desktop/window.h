@@ -49,6 +49,9 @@ public:
     const std::string& rendererName() const { return renderer; }
 
     void Swap();
+    /// Makes the context current on the calling thread (`current`) or releases it there. A
+    /// context is current on one thread at a time: release it before another takes it.
+    bool MakeCurrent(bool current);
     SDL_Window* handle() const { return window; }
     Uint32 id() const { return window ? SDL_GetWindowID(window) : 0; }
 

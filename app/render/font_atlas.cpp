@@ -160,13 +160,20 @@ const Glyph& FontAtlas::Get(uint32_t codepoint)
     return glyphs[codepoint] = g;
 }
 
-void FontAtlas::Flush()
+bool FontAtlas::TakeChanges(std::vector<unsigned char>& out)
 {
-    if (!dirty || !tex) return;
+    if (!dirty) return false;
+    out.assign(pixels.begin(), pixels.end());
+    dirty = false;
+    return true;
+}
+
+void FontAtlas::Upload(const std::vector<unsigned char>& atlas)
+{
+    if (!tex || atlas.size() != size_t(size) * size_t(size)) return;
     glBindTexture(GL_TEXTURE_2D, tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size, size, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    dirty = false;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size, size, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
 }
 
 } // namespace vexlo::render

@@ -46,8 +46,11 @@ public:
     const Glyph& Get(uint32_t codepoint);
 
     GLuint texture() const { return tex; }
-    /// Uploads glyphs baked since the last call; call before drawing.
-    void Flush();
+    /// On the thread that bakes: when glyphs were baked since the last call, copies the whole
+    /// atlas into `out` (reusing its storage) and returns true.
+    bool TakeChanges(std::vector<unsigned char>& out);
+    /// On the context's thread: replaces the texture with an atlas TakeChanges gave.
+    void Upload(const std::vector<unsigned char>& atlas);
 
 private:
     bool Bake(uint32_t codepoint, Glyph& out);

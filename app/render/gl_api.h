@@ -85,8 +85,8 @@ VEXLO_GL_FUNCTIONS(VEXLO_GL_DECLARE)
 /// then unusable.
 bool LoadGl(std::string& error);
 
-/// Draw calls and instances of the frame being drawn; each pass adds its own, the renderer
-/// resets them at the start of a frame.
+/// Draw calls and instances of the frame being submitted; each pass adds its own, the renderer
+/// resets them at the start of a submit. Only the thread that submits touches them.
 struct DrawStats
 {
     int drawCalls = 0;

@@ -379,18 +379,18 @@ void MeshPass::PointInstances(const GpuMesh& mesh, int first)
 {
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const auto stride = GLsizei(sizeof(Instance));
-    const size_t base = size_t(first) * sizeof(Instance);
+    const auto stride = GLsizei(sizeof(MeshInstance));
+    const size_t base = size_t(first) * sizeof(MeshInstance);
     for (GLuint c = 0; c < 4; ++c)
         glVertexAttribPointer(
             3 + c, 4, GL_FLOAT, GL_FALSE, stride,
-            reinterpret_cast<const void*>(base + offsetof(Instance, model) + c * 4 * sizeof(float)));
+            reinterpret_cast<const void*>(base + offsetof(MeshInstance, model) + c * 4 * sizeof(float)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, color)));
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, emission)));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(Instance, params)));
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, params)));
 }
 
 bool MeshPass::DrawsWater(const vx::Camera& camera)
@@ -400,38 +400,47 @@ bool MeshPass::DrawsWater(const vx::Camera& camera)
             camera.clearFlags == vx::CameraClearFlags::Skybox);
 }
 
-void MeshPass::UploadInstances()
+void MeshBatch::Clear()
+{
+    instances.clear();
+    spheres.clear();
+    opaqueRuns.clear();
+    outlineRuns.clear();
+    translucentRuns.clear();
+    halos.clear();
+}
+
+void MeshPass::UploadInstances(const std::vector<MeshInstance>& instances)
 {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    size_t bytes = instances.size() * sizeof(Instance);
+    size_t bytes = instances.size() * sizeof(MeshInstance);
     if (bytes > instanceCapacity) {
-        instanceCapacity = std::max(bytes * 3 / 2, size_t(64 * sizeof(Instance)));
+        instanceCapacity = std::max(bytes * 3 / 2, size_t(64 * sizeof(MeshInstance)));
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity), nullptr, GL_STREAM_DRAW);
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
 }
 
-void MeshPass::AppendSphere(const SphereRecord& record)
+void MeshPass::UploadSpheres(const std::vector<SphereRecord>& spheres)
 {
-    const size_t first = size_t(sphereCount) * 4;
-    ++sphereCount;
-    if (sphereCount > sphereCapacity) {
-        // Grows by half again; the buffers are specified anew, whole, at the upload.
-        sphereCapacity = std::max(sphereCount * 3 / 2, 256);
+    const int count = int(spheres.size());
+    if (count > sphereCapacity) {
+        // Grows by half again; the buffers are specified anew, whole, below.
+        sphereCapacity = std::max(count * 3 / 2, 256);
         sphereVertices.resize(size_t(sphereCapacity) * 4);
         sphereBufferStale = true;
     }
-    SphereRecord* v = sphereVertices.data() + first;
-    if (std::memcmp(v, &record, sizeof record) == 0) return;
-    for (int k = 0; k < 4; ++k)
-        v[k] = record;
-    if (dirtyFirst >= dirtyEnd) dirtyFirst = first;
-    dirtyFirst = std::min(dirtyFirst, first);
-    dirtyEnd = std::max(dirtyEnd, first + 4);
-}
-
-void MeshPass::UploadSpheres()
-{
+    // Each record goes to its quad's four corners; the span that differs from what the buffer
+    // holds is the one upload.
+    size_t dirtyFirst = 0, dirtyEnd = 0;
+    for (size_t i = 0; i < size_t(count); ++i) {
+        SphereRecord* v = sphereVertices.data() + i * 4;
+        if (std::memcmp(v, &spheres[i], sizeof(SphereRecord)) == 0) continue;
+        for (int k = 0; k < 4; ++k)
+            v[k] = spheres[i];
+        if (dirtyFirst >= dirtyEnd) dirtyFirst = i * 4;
+        dirtyEnd = i * 4 + 4;
+    }
     if (sphereBufferStale && sphereCapacity > 0) {
         // The quads' indices are fixed, so they are written only when the capacity grows.
         indexScratch.resize(size_t(sphereCapacity) * 6);
@@ -458,7 +467,6 @@ void MeshPass::UploadSpheres()
                         GLsizeiptr((dirtyEnd - dirtyFirst) * sizeof(SphereRecord)),
                         sphereVertices.data() + dirtyFirst);
     }
-    dirtyFirst = dirtyEnd = 0;
 }
 
 void MeshPass::SetUniforms(const Shader& program, const CameraView& view, int mode) const
@@ -476,10 +484,10 @@ void MeshPass::SetUniforms(const Shader& program, const CameraView& view, int mo
     glUniform1i(program.Uniform("uPattern"), 0);
 }
 
-void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, int mode)
+void MeshPass::DrawRuns(const std::vector<MeshRun>& runs, const CameraView& view, int mode)
 {
     const Shader* bound = nullptr;
-    for (const Run& r : runs) {
+    for (const MeshRun& r : runs) {
         if (r.count <= 0) continue;
         const Shader& program = r.impostor ? sphereShader : shader;
         if (bound != &program) {
@@ -511,46 +519,52 @@ void MeshPass::DrawRuns(const std::vector<Run>& runs, const CameraView& view, in
     glBindVertexArray(0);
 }
 
-int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraView& view)
+// A run is contiguous in its record array and extends while mesh, pattern and the impostor
+// choice stay the same; each list is filled in one pass over the renderers.
+void MeshPass::Append(MeshBatch& batch, std::vector<MeshRun>& runs, vx::MeshKind mesh, int pattern,
+                      bool impostor, const vx::Matrix4x4& world, const vx::Color& color,
+                      const vx::Color& emission, float outlineWidth) const
 {
+    const float* m = world.m;
+    int index;
+    if (impostor) {
+        SphereRecord& s = batch.spheres.emplace_back();
+        // Centre and radius: the radius the vertex stage used to derive from the axes, in the
+        // same float operations, so the picture does not change.
+        s.attributes[0][0] = m[12];
+        s.attributes[0][1] = m[13];
+        s.attributes[0][2] = m[14];
+        const float x = AxisLength(world, 0), y = AxisLength(world, 1), z = AxisLength(world, 2);
+        s.attributes[0][3] = 0.5f * std::max(x, std::max(y, z));
+        CopyColor(s.attributes[1], color);
+        CopyColor(s.attributes[2], emission);
+        s.attributes[2][3] = outlineWidth;
+        index = int(batch.spheres.size()) - 1;
+    } else {
+        MeshInstance& in = batch.instances.emplace_back();
+        std::copy(m, m + 16, in.model);
+        CopyColor(in.color, color);
+        CopyColor(in.emission, emission);
+        in.params[0] = outlineWidth;
+        in.params[1] = in.params[2] = in.params[3] = 0;
+        index = int(batch.instances.size()) - 1;
+    }
+    if (!runs.empty() && runs.back().mesh == mesh && runs.back().pattern == pattern &&
+        runs.back().impostor == impostor && runs.back().first + runs.back().count == index)
+        runs.back().count++;
+    else
+        runs.push_back({mesh, pattern, impostor, index, 1});
+}
+
+int MeshPass::Gather(const vx::RenderSystem& system, int layerMask, const CameraView& view, MeshBatch& batch)
+{
+    batch.Clear();
     if (!shader.id()) return 0;
     int drawn = 0;
-
-    // A run is contiguous in its record array and extends while mesh, pattern and the
-    // impostor choice stay the same; each list is filled in one pass over the renderers.
-    auto append = [this](std::vector<Run>& runs, vx::MeshKind mesh, int pattern, bool impostor,
-                         const vx::Matrix4x4& world, const vx::Color& color, const vx::Color& emission,
-                         float outlineWidth) {
-        const float* m = world.m;
-        int index;
-        if (impostor) {
-            SphereRecord s;
-            // Centre and radius: the radius the vertex stage used to derive from the axes, in
-            // the same float operations, so the picture does not change.
-            s.attributes[0][0] = m[12];
-            s.attributes[0][1] = m[13];
-            s.attributes[0][2] = m[14];
-            const float x = AxisLength(world, 0), y = AxisLength(world, 1), z = AxisLength(world, 2);
-            s.attributes[0][3] = 0.5f * std::max(x, std::max(y, z));
-            CopyColor(s.attributes[1], color);
-            CopyColor(s.attributes[2], emission);
-            s.attributes[2][3] = outlineWidth;
-            index = sphereCount;
-            AppendSphere(s);
-        } else {
-            Instance& in = instances.emplace_back();
-            std::copy(m, m + 16, in.model);
-            CopyColor(in.color, color);
-            CopyColor(in.emission, emission);
-            in.params[0] = outlineWidth;
-            in.params[1] = in.params[2] = in.params[3] = 0;
-            index = int(instances.size()) - 1;
-        }
-        if (!runs.empty() && runs.back().mesh == mesh && runs.back().pattern == pattern &&
-            runs.back().impostor == impostor && runs.back().first + runs.back().count == index)
-            runs.back().count++;
-        else
-            runs.push_back({mesh, pattern, impostor, index, 1});
+    auto append = [this, &batch](std::vector<MeshRun>& runs, vx::MeshKind mesh, int pattern, bool impostor,
+                                 const vx::Matrix4x4& world, const vx::Color& color,
+                                 const vx::Color& emission, float outlineWidth) {
+        Append(batch, runs, mesh, pattern, impostor, world, color, emission, outlineWidth);
     };
 
     // One pass over the renderers reads the cached world matrices and the materials in place
@@ -563,12 +577,7 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
     const Frustum frustum(view.viewProj);
     const std::vector<vx::DrawEntry>* orderList = &system.DrawOrderUnchecked();
     for (bool checked = false;; checked = true) {
-        instances.clear();
-        sphereCount = 0;
-        opaqueRuns.clear();
-        outlineRuns.clear();
-        translucentRuns.clear();
-        glowing.clear();
+        batch.Clear();
         items.clear();
         drawn = 0;
         const std::vector<vx::DrawEntry>& order = *orderList;
@@ -647,7 +656,7 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
 
             const bool opaque = m.color.a >= 0.999f;
             if (opaque && seen)
-                append(opaqueRuns, r->mesh, m.pattern, impostor, world, m.color, m.emissionColor, 0);
+                append(batch.opaqueRuns, r->mesh, m.pattern, impostor, world, m.color, m.emissionColor, 0);
             if ((!opaque && seen) || outlineSeen)
                 items.push_back({r, &m, &world, impostor, seen, outlineSeen});
 
@@ -659,7 +668,7 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
             if (frustum.Outside(center, radius * 1.5f)) continue;
             float strength = m.glow > 0 ? std::min(m.glow, 1.5f) * 0.6f : lum * 0.35f;
             const vx::Color& tint = lum >= 0.05f ? e : m.color;
-            glowing.push_back(
+            batch.halos.push_back(
                 {{center[0], center[1], center[2]}, radius, {tint.r, tint.g, tint.b, strength}});
         }
         if (!regroup) break;
@@ -670,19 +679,26 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
     if (view.water) {
         const vx::Matrix4x4 water = vx::Matrix4x4::TRS({view.position.x, -0.06f, view.position.z},
                                                        vx::Quaternion::identity(), {5000, 1, 5000});
-        append(opaqueRuns, vx::MeshKind::Disc, kWaterPattern, false, water, view.background, vx::Color(), 0);
+        append(batch.opaqueRuns, vx::MeshKind::Disc, kWaterPattern, false, water, view.background,
+               vx::Color(), 0);
     }
     for (const Item& item : items)
         if (item.seen && item.material->color.a < 0.999f && item.material->color.a > 0.001f)
-            append(translucentRuns, item.renderer->mesh, item.material->pattern, item.impostor, *item.world,
-                   item.material->color, item.material->emissionColor, 0);
+            append(batch.translucentRuns, item.renderer->mesh, item.material->pattern, item.impostor,
+                   *item.world, item.material->color, item.material->emissionColor, 0);
     for (const Item& item : items)
         if (item.outlineSeen)
-            append(outlineRuns, item.renderer->mesh, 0, item.impostor, *item.world,
+            append(batch.outlineRuns, item.renderer->mesh, 0, item.impostor, *item.world,
                    item.renderer->outlineColor, item.material->emissionColor, item.renderer->outlineWidth);
 
-    UploadInstances();
-    UploadSpheres();
+    return drawn;
+}
+
+void MeshPass::Submit(const MeshBatch& batch, const CameraView& view)
+{
+    if (!shader.id()) return;
+    UploadInstances(batch.instances);
+    UploadSpheres(batch.spheres);
 
     // The engine's world is left-handed and its view matrix mirrors z, so outward faces
     // wind clockwise on screen.
@@ -692,21 +708,20 @@ int MeshPass::Draw(const vx::RenderSystem& system, int layerMask, const CameraVi
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
-    DrawRuns(outlineRuns, view, 1);
-    DrawRuns(opaqueRuns, view, 0);
+    DrawRuns(batch.outlineRuns, view, 1);
+    DrawRuns(batch.opaqueRuns, view, 0);
 
-    halos.Draw(glowing, view.viewProj, view.right, view.up, true);
+    halos.Draw(batch.halos, view.viewProj, view.right, view.up, true);
 
-    if (!translucentRuns.empty()) {
+    if (!batch.translucentRuns.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         glDepthMask(GL_FALSE);
-        DrawRuns(translucentRuns, view, 0);
+        DrawRuns(batch.translucentRuns, view, 0);
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    return drawn;
 }
 
 } // namespace vexlo::render

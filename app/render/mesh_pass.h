@@ -14,13 +14,17 @@
 // Objects wholly outside the camera's side and near planes (with room for the impostor's
 // enlarged quad, outlines and halos) are skipped: they could not touch a pixel.
 //
-// Per frame the pass reads each renderer, its object and its transform once (the render
-// system keeps them side by side in its draw order and re-sorts only when that changes), keeps
-// each renderer's axis scales while its transform's version holds, and compares each sphere's
-// record with last frame's, so the driver receives one upload of the span that changed (none
-// for a still scene) and the buffers are specified again only when they grow.
+// The pass works in two halves that may run on different threads. Gather (the thread that owns
+// the scene) reads each renderer, its object and its transform once (the render system keeps
+// them side by side in its draw order and re-sorts only when that changes), keeps each
+// renderer's axis scales while its transform's version holds, and writes the camera's records
+// and runs into a MeshBatch; it makes no GL call. Submit (the thread that owns the context)
+// compares each sphere's record with the one last uploaded, so the driver receives one upload
+// of the span that changed (none for a still scene), specifies the buffers again only when
+// they grow, and issues the draws. Each half touches only its own members.
 
 #include "app/render/billboards.h"
+#include "app/render/frame_packet.h"
 #include "app/render/gl_api.h"
 #include "app/render/mesh_geometry.h"
 #include "app/render/shader.h"
@@ -33,23 +37,6 @@
 #include <vector>
 
 namespace vexlo::render {
-
-/// What MeshPass needs of a camera for one frame.
-struct CameraView
-{
-    vx::Matrix4x4 viewProj;
-    vx::Vector3 position;
-    vx::Vector3 right;
-    vx::Vector3 up;
-    vx::Vector3 forward;
-    bool orthographic = false;
-    float pixelWorld = 0.01f; // one pixel in world units: at depth 1 (perspective) or anywhere
-    vx::Color background;
-    int viewportWidth = 1;
-    int viewportHeight = 1;
-    bool water = false;
-    float time = 0; // game seconds, for the water's motion
-};
 
 /// The pattern id the water plane is drawn with; ground skins use small positive ids.
 constexpr int kWaterPattern = 1000;
@@ -65,36 +52,18 @@ public:
     /// Builds the shaders and uploads the built-in meshes.
     bool Init(bool es, std::string& error);
 
-    /// Draws the renderers of `system` on the layers of `layerMask` (in its sorted draw order)
-    /// as `view` sees them, into the bound viewport; returns how many renderers it drew.
-    int Draw(const vx::RenderSystem& system, int layerMask, const CameraView& view);
+    /// Scene thread, no GL: writes the renderers of `system` on the layers of `layerMask` (in its
+    /// sorted draw order) as `view` sees them into `batch`; returns how many renderers it took.
+    int Gather(const vx::RenderSystem& system, int layerMask, const CameraView& view, MeshBatch& batch);
+
+    /// Context thread: draws a gathered batch as `view` sees it, into the bound viewport.
+    void Submit(const MeshBatch& batch, const CameraView& view);
 
     /// True for cameras that see the world with a background (not UI or overlay cameras):
     /// perspective, clearing to a colour or sky, tagged MainCamera.
     static bool DrawsWater(const vx::Camera& camera);
 
 private:
-    struct Instance
-    {
-        float model[16];
-        float color[4];
-        float emission[4];
-        float params[4]; // x: outline width in pixels
-    };
-    // A sphere impostor's vertex, repeated for its four corners: the centre with the radius in
-    // w, the colour, the emission with the outline width in w.
-    struct SphereRecord
-    {
-        float attributes[3][4];
-    };
-    struct Run
-    {
-        vx::MeshKind mesh;
-        int pattern;
-        bool impostor;
-        int first; // sphere index for impostor runs, else into `instances`
-        int count;
-    };
     // A translucent or outlined renderer of the frame, kept for the passes after the water.
     struct Item
     {
@@ -130,42 +99,39 @@ private:
         float radius = 0; // farthest vertex from the local origin
     };
 
-    void UploadInstances();
-    void AppendSphere(const SphereRecord& record);
-    void UploadSpheres();
+    void Append(MeshBatch& batch, std::vector<MeshRun>& runs, vx::MeshKind mesh, int pattern, bool impostor,
+                const vx::Matrix4x4& world, const vx::Color& color, const vx::Color& emission,
+                float outlineWidth) const;
+    void UploadInstances(const std::vector<MeshInstance>& instances);
+    void UploadSpheres(const std::vector<SphereRecord>& spheres);
     void SetUniforms(const Shader& program, const CameraView& view, int mode) const;
-    void DrawRuns(const std::vector<Run>& runs, const CameraView& view, int mode);
+    void DrawRuns(const std::vector<MeshRun>& runs, const CameraView& view, int mode);
     void PointInstances(const GpuMesh& mesh, int first);
     void UploadMesh(GpuMesh& mesh, const MeshGeometry& geometry);
 
+    // Set up by Init; read by both halves afterwards (the meshes' radii bound the culling).
     Shader shader;
     Shader sphereShader;
+    std::array<GpuMesh, 8> meshes{};
+
+    // The gather's own, reused every frame: no allocation once the scene has reached its size.
+    std::vector<Item> items;
+    std::vector<AxisScale> scales; // per entry of the render system's draw order
+    uint64_t scalesRevision = 0;
+
+    // The submit's own.
     GLuint sphereVao = 0;
     GLuint sphereIndices = 0;
     GLuint sphereBuffer = 0;
     int sphereCapacity = 0; // spheres the index and vertex buffers hold
     Billboards halos;
-    std::array<GpuMesh, 8> meshes{};
     GLuint instanceBuffer = 0;
     size_t instanceCapacity = 0;
-
-    // Reused every frame: no allocation once the scene has reached its size.
-    std::vector<Item> items;
-    std::vector<AxisScale> scales; // per entry of the render system's draw order
-    uint64_t scalesRevision = 0;
-    std::vector<Instance> instances;
-    // The sphere vertices as last uploaded, then as this frame writes them; only the range
-    // that differs goes to the driver, so a still scene uploads nothing.
+    // The sphere vertices as last uploaded (each record at its quad's four corners); only the
+    // range this frame changes goes to the driver, so a still scene uploads nothing.
     std::vector<SphereRecord> sphereVertices;
-    int sphereCount = 0;
-    size_t dirtyFirst = 0; // vertices [dirtyFirst, dirtyEnd) differ from the buffer's
-    size_t dirtyEnd = 0;
     bool sphereBufferStale = true; // the buffer must be specified again, whole
     std::vector<uint32_t> indexScratch;
-    std::vector<Run> opaqueRuns;
-    std::vector<Run> outlineRuns;
-    std::vector<Run> translucentRuns;
-    std::vector<Billboard> glowing;
 };
 
 } // namespace vexlo::render

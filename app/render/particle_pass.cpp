@@ -4,7 +4,7 @@
 
 namespace vexlo::render {
 
-void ParticlePass::Draw(const vx::RenderSystem& system, const CameraView& view, int layerMask)
+void ParticlePass::Gather(const vx::RenderSystem& system, int layerMask, std::vector<Billboard>& items)
 {
     items.clear();
     for (const vx::ParticleEmitter* emitter : system.Emitters()) {
@@ -15,6 +15,10 @@ void ParticlePass::Draw(const vx::RenderSystem& system, const CameraView& view, 
                              p[i].size * 0.5f,
                              {p[i].color.r, p[i].color.g, p[i].color.b, p[i].color.a}});
     }
+}
+
+void ParticlePass::Submit(const std::vector<Billboard>& items, const CameraView& view)
+{
     discs.Draw(items, view.viewProj, view.right, view.up, false);
 }
 

@@ -3,7 +3,7 @@
 // its current colour and size (the size is a diameter), in one instanced call per camera.
 
 #include "app/render/billboards.h"
-#include "app/render/mesh_pass.h"
+#include "app/render/frame_packet.h"
 
 #include <string>
 #include <vector>
@@ -15,12 +15,14 @@ class ParticlePass
 public:
     bool Init(bool es, std::string& error) { return discs.Init(es, error); }
 
-    /// Draws the particles of the emitters on the camera's layers.
-    void Draw(const vx::RenderSystem& system, const CameraView& view, int layerMask);
+    /// Scene thread, no GL: the particles of the emitters on the camera's layers, into `items`.
+    static void Gather(const vx::RenderSystem& system, int layerMask, std::vector<Billboard>& items);
+
+    /// Context thread: draws gathered particles as `view` sees them.
+    void Submit(const std::vector<Billboard>& items, const CameraView& view);
 
 private:
     Billboards discs;
-    std::vector<Billboard> items;
 };
 
 } // namespace vexlo::render

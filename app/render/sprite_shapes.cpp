@@ -30,6 +30,7 @@ SpriteShape ShapeForSprite(std::string_view sprite)
     if (HasAny(id, {"bolt"})) return SpriteShape::Bolt;
     if (HasAny(id, {"item_turn"})) return SpriteShape::Turn;
     if (HasAny(id, {"magnet"})) return SpriteShape::Magnet;
+    if (HasAny(id, {"lock"})) return SpriteShape::Padlock;
     if (HasAny(id, {"white", "square", "pixel", "bar", "fill", "line"})) return SpriteShape::Rect;
     return SpriteShape::RoundedRect;
 }

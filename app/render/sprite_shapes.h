@@ -9,6 +9,7 @@
 //   bolt                                    lightning bolt (the speed item)
 //   item_turn                               arc with an arrowhead (the fast-turn item)
 //   magnet                                  horseshoe magnet (the magnet item)
+//   lock                                    padlock
 //   white, square, pixel, bar, fill, line   plain rectangle
 //   anything else (panels, buttons, ...)    rounded rectangle
 // "skin/<skinId>" sprites are not shapes: the UI pass draws them from the skin (skin_icons.h).
@@ -18,7 +19,7 @@
 namespace vexlo::render {
 
 enum class SpriteShape {
-    Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, Glyph = 4, Arrow = 5, Crown = 6, Bolt = 7, Turn = 8, Magnet = 9
+    Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, Glyph = 4, Arrow = 5, Crown = 6, Bolt = 7, Turn = 8, Magnet = 9, Padlock = 10
 };
 
 /// The shape drawn for a sprite id (case-insensitive).

@@ -105,6 +105,15 @@ float Magnet(vec2 p, vec2 b) {
     return min(arc, legs);
 }
 
+// A padlock: a rounded body in the lower part and a shackle ring above it.
+float Padlock(vec2 p, vec2 b) {
+    float body = RoundedBox(p - vec2(0.0, -0.3 * b.y), vec2(0.8 * b.x, 0.55 * b.y), 0.12 * b.x);
+    vec2 q = p - vec2(0.0, 0.25 * b.y);
+    float ring = abs(length(q) - 0.45 * b.x) - 0.12 * b.x;
+    ring = max(ring, -q.y);
+    return min(body, ring);
+}
+
 bool Filled() {
     float kind = vFill.x, amount = vFill.y;
     if (kind < 0.5) return true;
@@ -148,6 +157,8 @@ void main() {
         alpha = Cover(Turn(p, b));
     } else if (shape == 9) {
         alpha = Cover(Magnet(p, b));
+    } else if (shape == 10) {
+        alpha = Cover(Padlock(p, b));
     }
     if (alpha <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * alpha);
@@ -197,13 +208,13 @@ bool UiPass::Init(bool es, std::string& error)
     if (!shader.Build("ui", kVertex, kFragment, es, error)) return false;
     if (!font.Init(vx::Font::Default().bytes(), error)) return false;
     const float quad[8] = {0, 0, 1, 0, 1, 1, 0, 1};
-    batch.Init(quad, sizeof(Quad),
-               {offsetof(Quad, origin), offsetof(Quad, axisY), offsetof(Quad, color), offsetof(Quad, uv),
-                offsetof(Quad, fill)});
+    batch.Init(quad, sizeof(UiQuad),
+               {offsetof(UiQuad, origin), offsetof(UiQuad, axisY), offsetof(UiQuad, color),
+                offsetof(UiQuad, uv), offsetof(UiQuad, fill)});
     return true;
 }
 
-bool UiPass::AddSkinIcon(const vx::UIDrawItem& item)
+bool UiPass::AddSkinIcon(const vx::UIDrawItem& item, std::vector<UiQuad>& quads)
 {
     if (!SkinIconDiscs(item.sprite, GameData::Get().snakeSkins, discs)) return false;
     const vx::Vector2 o = item.corners[0];
@@ -216,7 +227,7 @@ bool UiPass::AddSkinIcon(const vx::UIDrawItem& item)
         const float r = d.radius * side;
         const vx::Vector2 c = o + x * d.center.x + y * d.center.y;
         const vx::Vector2 corner = c - (ux + uy) * r;
-        Quad q{};
+        UiQuad q{};
         q.origin[0] = corner.x;
         q.origin[1] = corner.y;
         q.axisX[0] = ux.x * 2 * r;
@@ -230,10 +241,10 @@ bool UiPass::AddSkinIcon(const vx::UIDrawItem& item)
     return true;
 }
 
-void UiPass::AddImage(const vx::UIDrawItem& item)
+void UiPass::AddImage(const vx::UIDrawItem& item, std::vector<UiQuad>& quads)
 {
-    if (AddSkinIcon(item)) return;
-    Quad q{};
+    if (AddSkinIcon(item, quads)) return;
+    UiQuad q{};
     const vx::Vector2 o = item.corners[0];
     const vx::Vector2 x = item.corners[3] - o;
     const vx::Vector2 y = item.corners[1] - o;
@@ -269,7 +280,7 @@ void UiPass::AddImage(const vx::UIDrawItem& item)
     quads.push_back(q);
 }
 
-void UiPass::AddText(const vx::UIDrawItem& item)
+void UiPass::AddText(const vx::UIDrawItem& item, std::vector<UiQuad>& quads)
 {
     if (item.fontSizePixels <= 0) return;
     const vx::Vector2 o = item.corners[0];
@@ -289,7 +300,7 @@ void UiPass::AddText(const vx::UIDrawItem& item)
             const vx::Vector2 pen = o + xAxis * (line.x + g.x) + yAxis * line.baseline;
             // The atlas box is y-down from the baseline: its bottom edge is y1.
             const vx::Vector2 bottomLeft = pen + xAxis * (glyph.x0 * k) - yAxis * (glyph.y1 * k);
-            Quad q{};
+            UiQuad q{};
             q.origin[0] = bottomLeft.x;
             q.origin[1] = bottomLeft.y;
             const vx::Vector2 w = xAxis * ((glyph.x1 - glyph.x0) * k);
@@ -309,22 +320,28 @@ void UiPass::AddText(const vx::UIDrawItem& item)
         }
 }
 
-int UiPass::Draw(int width, int height)
+int UiPass::Gather(UiBatch& out)
 {
     vx::UI::CollectDrawList(items);
-    quads.clear();
+    out.quads.clear();
     int drawn = 0;
     for (const vx::UIDrawItem& item : items) {
         if (item.color.a <= 0.001f) continue;
         ++drawn;
         if (item.kind == vx::UIDrawKind::Text)
-            AddText(item);
+            AddText(item, out.quads);
         else
-            AddImage(item);
+            AddImage(item, out.quads);
     }
-    if (quads.empty()) return drawn;
-    font.Flush();
+    // The submit may run while the next frame bakes glyphs, so it gets a copy of the atlas.
+    out.atlasChanged = font.TakeChanges(out.atlas);
+    return drawn;
+}
 
+void UiPass::Submit(const UiBatch& ui, int width, int height)
+{
+    if (ui.atlasChanged) font.Upload(ui.atlas);
+    if (ui.quads.empty()) return;
     shader.Use();
     glUniform2f(shader.Uniform("uScreen"), float(width), float(height));
     glUniform1i(shader.Uniform("uAtlas"), 0);
@@ -334,11 +351,10 @@ int UiPass::Draw(int width, int height)
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    batch.Draw(quads.data(), quads.size());
+    batch.Draw(ui.quads.data(), ui.quads.size());
     glDisable(GL_BLEND);
     FrameDrawStats().drawCalls++;
-    FrameDrawStats().instances += int(quads.size());
-    return drawn;
+    FrameDrawStats().instances += int(ui.quads.size());
 }
 
 } // namespace vexlo::render

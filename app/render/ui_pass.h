@@ -9,6 +9,7 @@
 // Radial90 and Radial180 sweep around the origin corner or edge centre the same way.
 
 #include "app/render/font_atlas.h"
+#include "app/render/frame_packet.h"
 #include "app/render/quad_batch.h"
 #include "app/render/shader.h"
 #include "app/render/skin_icons.h"
@@ -28,31 +29,25 @@ public:
 
     bool Init(bool es, std::string& error);
 
-    /// Draws the current UI into a width x height framebuffer; returns the items drawn.
-    int Draw(int width, int height);
+    /// Scene thread, no GL: the current UI as quads in `out`, bottom item first, with the font
+    /// atlas when this frame baked new glyphs; returns the items drawn.
+    int Gather(UiBatch& out);
+
+    /// Context thread: draws a gathered UI into a width x height framebuffer.
+    void Submit(const UiBatch& ui, int width, int height);
 
 private:
-    struct Quad
-    {
-        float origin[2]; // screen pixels of the local (0, 0) corner
-        float axisX[2];  // screen vector of the local x edge (its length is the width)
-        float axisY[2];
-        float shape[2]; // SpriteShape, then: glyph scale or ring thickness in pixels
-        float color[4];
-        float uv[4];   // glyph box in the atlas
-        float fill[4]; // method + 1 (0: none), amount, origin, clockwise
-    };
-
-    void AddImage(const vx::UIDrawItem& item);
+    void AddImage(const vx::UIDrawItem& item, std::vector<UiQuad>& quads);
     /// A "skin/<id>" sprite drawn as its skin's icon; false for any other sprite.
-    bool AddSkinIcon(const vx::UIDrawItem& item);
-    void AddText(const vx::UIDrawItem& item);
+    bool AddSkinIcon(const vx::UIDrawItem& item, std::vector<UiQuad>& quads);
+    void AddText(const vx::UIDrawItem& item, std::vector<UiQuad>& quads);
 
+    // Set up by Init. The atlas's glyphs belong to the gather, its texture to the submit.
     Shader shader;
     FontAtlas font;
     QuadBatch batch;
+    // The gather's own.
     std::vector<vx::UIDrawItem> items;
-    std::vector<Quad> quads;
     std::vector<IconDisc> discs; // reused by every skin icon
 };
 

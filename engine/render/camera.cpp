@@ -134,8 +134,14 @@ void Camera::AllCameras(std::vector<Camera*>& out)
     if (!Runtime::HasCurrent()) return;
     const auto& list = RenderSystem::Current().Cameras();
     out.assign(list.begin(), list.end());
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // By depth, ties in the order cameras were enabled. An insertion sort: a handful of
+    // cameras, and unlike std::stable_sort it needs no buffer every frame.
+    for (size_t i = 1; i < out.size(); ++i) {
+        Camera* c = out[i];
+        size_t j = i;
+        for (; j > 0 && c->depth < out[j - 1]->depth; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 void Camera::OnEnable()

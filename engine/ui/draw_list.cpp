@@ -30,13 +30,18 @@ Rect KeepAspect(Rect r, float aspect, Vector2 pivot)
 
 void CollectDrawList(std::vector<UIDrawItem>& out)
 {
-    out.clear();
-    std::vector<UIElement> elements;
+    // Runs every frame: the element list is scratch kept across calls, and items are written
+    // over the previous frame's in place, so their strings and line lists keep their storage
+    // and a steady frame allocates nothing.
+    static std::vector<UIElement> elements;
+    elements.clear();
     CollectUIElements(elements);
+    size_t count = 0;
     for (const UIElement& e : elements) {
         const RectTransform* rt = e.graphic->GetComponent<RectTransform>();
         if (!rt) continue;
-        UIDrawItem item;
+        if (count == out.size()) out.emplace_back();
+        UIDrawItem& item = out[count++];
         item.kind = e.graphic->drawKind();
         item.graphic = e.graphic;
         item.objectName = e.graphic->name();
@@ -48,6 +53,16 @@ void CollectDrawList(std::vector<UIDrawItem>& out)
 
         const Affine2D m = rt->LocalToScreen();
         Rect local = rt->rect();
+        // Every field is written: the item may hold another element's values from before.
+        item.sprite.clear();
+        item.imageType = ImageType::Simple;
+        item.fillMethod = FillMethod::Radial360;
+        item.fillOrigin = 0;
+        item.fillAmount = 1;
+        item.fillClockwise = true;
+        item.text.clear();
+        item.fontSizePixels = 0;
+        item.alignment = TextAnchor::UpperLeft;
         if (const Image* img = dynamic_cast<const Image*>(e.graphic)) {
             item.sprite = img->sprite;
             item.imageType = img->type;
@@ -86,9 +101,12 @@ void CollectDrawList(std::vector<UIDrawItem>& out)
                     g.advance *= item.pixelScale.x;
                 }
             }
+        } else {
+            // Kept for a text only: assigning lines over lines reuses their glyph storage.
+            item.lines.clear();
         }
-        out.push_back(std::move(item));
     }
+    out.resize(count);
 }
 
 void CollectVisibleTexts(std::vector<VisibleText>& out)

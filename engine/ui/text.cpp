@@ -178,8 +178,7 @@ const TextLayout& Text::Layout() const
 {
     const RectTransform* rt = GetComponent<RectTransform>();
     const Rect r = rt ? rt->rect() : Rect{};
-    CacheKey key{text,
-                 &usedFont(),
+    CacheKey key{&usedFont(),
                  float(fontSize),
                  r.width,
                  r.height,
@@ -192,7 +191,7 @@ const TextLayout& Text::Layout() const
                  resizeTextForBestFit,
                  resizeTextMinSize,
                  resizeTextMaxSize};
-    if (cacheValid && key == cachedKey) return cached;
+    if (cacheValid && key == cachedKey && text == cachedText) return cached;
 
     const Vector2 box{r.width, r.height};
     size_t total = 0;
@@ -221,7 +220,8 @@ const TextLayout& Text::Layout() const
         line.x += r.x;
         line.baseline += r.y;
     }
-    cachedKey = std::move(key);
+    cachedKey = key;
+    cachedText = text;
     cacheValid = true;
     return cached;
 }

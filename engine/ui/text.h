@@ -94,9 +94,10 @@ public:
                                    float lineSpacing);
 
 private:
+    // Everything the layout depends on but the text, which is compared on its own: building
+    // a key must not copy a long text on every lookup.
     struct CacheKey
     {
-        std::string text;
         const Font* font = nullptr;
         float fontSize = 0;
         float width = 0, height = 0, pivotX = 0, pivotY = 0;
@@ -109,6 +110,7 @@ private:
         bool operator==(const CacheKey&) const = default;
     };
     mutable CacheKey cachedKey;
+    mutable std::string cachedText;
     mutable TextLayout cached;
     mutable bool cacheValid = false;
 };

@@ -103,7 +103,7 @@ class ArcadeLevelsStartButtonActions;
 class ArcadeLevelsLevelingModule;
 class ArcadeVFXModule;
 class ArcadeStartLongerActions;
-class ArcadeLevels_garbageCollector;
+class ArcadeLevels_GarbageCollector;
 class BridgeLockModule;
 class ArcadePerformanceIntensiveActions;
 class ArcadeDiamondModule;
@@ -260,7 +260,7 @@ public:
     ArcadeLevelsLevelingModule* arcadeLevelsLevelingModule = nullptr;
     ArcadeVFXModule* arcadeVFXModule = nullptr;
     ArcadeStartLongerActions* arcadeStartLongerActions = nullptr;
-    ArcadeLevels_garbageCollector* arcadeLevels_garbageCollector = nullptr;
+    ArcadeLevels_GarbageCollector* arcadeLevels_garbageCollector = nullptr;
     BridgeLockModule* bridgeLockModule = nullptr;
     ArcadePerformanceIntensiveActions* arcadePerformanceIntensiveActions = nullptr;
     ArcadeDiamondModule* arcadeBridgeDiamondModule = nullptr;

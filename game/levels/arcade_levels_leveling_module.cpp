@@ -6,6 +6,7 @@
 #include "game/core/managers_refs.h"
 #include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/levels/arcade_unlock_level_moduel.h"
 #include "game/levels/bridge_lock_module.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
@@ -82,8 +83,8 @@ void ArcadeLevelsLevelingModule::TryUpdateLevel()
             "New Selected Level ID = {0} - Collected points = {1}  - Target points = {2}, display "
             "name = {3}",
             selectedLevel->uniqueSaveID, 0, selectedLevelTargetPoints, selectedLevel->GetDisplayName());
-    // The unlock sequence (ArcadeUnlockLevelModuel.UnlockNextLevelActions) starts here once the
-    // bridge and the next arena exist.
+    if (managersRefs && managersRefs->arcadeUnlockLevelModuel)
+        managersRefs->arcadeUnlockLevelModuel->UnlockNextLevelActions();
 }
 
 void ArcadeLevelsLevelingModule::TryUpdateLossScreen()

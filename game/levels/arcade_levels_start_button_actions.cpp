@@ -5,10 +5,13 @@
 #include "game/core/managers_refs.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/levels/arcade_bridge_module.h"
+#include "game/levels/arcade_diamond_module.h"
+#include "game/levels/arcade_ground_manager.h"
 #include "game/levels/arcade_level_achievement.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/bridge_lock_module.h"
 #include "game/levels/three_min_levels_manager.h"
+#include "game/pickups/ground_skin.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
 
@@ -36,8 +39,14 @@ void ArcadeLevelsStartButtonActions::StartButtonActions()
         else
             bridge->DeActivatePreviousBridge();
     }
-    // The level's ground skin on the arena and the bridge, and the black ground over the next
-    // arena, are set here once ground skins per level exist.
+    // The level's own ground on the arena and the bridge; the next arena waits under the black
+    // ground.
+    GroundSkin* skin = managersRefs->groundSkinsModule
+                           ? managersRefs->groundSkinsModule->GetLevelSkin(level->GetActiveLevelNormalData().levelOrder)
+                           : nullptr;
+    if (skin) managersRefs->groundSkinsModule->ActivateSkin(skin);
+    if (ArcadeGroundManager* grounds = managersRefs->arcadeGroundManager) grounds->ActivateBlackGround();
+    if (ArcadeBridgeModule* bridge = managersRefs->arcadeBridgeModule) bridge->ApplyGroundSkin(skin);
 
     if (OneMethodGUILevelProgressBar* bar = managersRefs->arcadeLevelProgressBar) {
         bar->UpdateProgressBar(0);
@@ -54,7 +63,7 @@ void ArcadeLevelsStartButtonActions::StartButtonActions()
         if (player->SnakeDestroyerModule)
             player->SnakeDestroyerModule->MakeInvinsibleFor(kStartInvincibleSeconds);
     ApplyArcadeLevelAchievement(managersRefs->shopItems, level->GetActiveLevelNormalData().levelOrder);
-    // The bridge diamond is shown here once the bridge exists.
+    if (ArcadeDiamondModule* diamond = managersRefs->arcadeBridgeDiamondModule) diamond->ActivateDiamond(true);
 }
 
 } // namespace vexlo

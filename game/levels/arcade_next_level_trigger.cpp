@@ -5,6 +5,9 @@
 #include "game/core/managers_refs.h"
 #include "game/core/tags_vexlo.h"
 #include "game/gui/gui_hud_manager.h"
+#include "game/levels/arcade_diamond_module.h"
+#include "game/levels/arcade_performance_intensive_actions.h"
+#include "game/levels/arcade_vfx_module.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
@@ -82,14 +85,17 @@ void ArcadeNextLevelTrigger::LevelCompleteActions()
     vx::Timer::Cancel(timer);
     timer = {};
     ActivateTriggers(false);
-    // The bridge diamond hides with its effect and the item vibration plays here once the
-    // bridge and haptics feedback exist.
+    if (ArcadeDiamondModule* diamond = managersRefs ? managersRefs->arcadeBridgeDiamondModule : nullptr) {
+        diamond->ActivateDiamond(false);
+        diamond->DiamondVFXActions();
+    }
+    // The item vibration plays here once haptics feedback exists.
     if (CameraFollowZarnik* follow = CameraFollowZarnik::instance) follow->SetEnabled(false);
     SnakeRefsCore* player = managersRefs ? managersRefs->localPlayer : nullptr;
     if (player && player->snakeController) player->snakeController->PauseSnakeMovementOnly();
     if (managersRefs && managersRefs->saveManagerVexlo) managersRefs->saveManagerVexlo->SaveAllData();
     if (managersRefs && managersRefs->guiHudManager) managersRefs->guiHudManager->HideHudGUI();
-    // The level-complete particles start here once the bridge's effects exist.
+    if (managersRefs && managersRefs->arcadeVFXModule) managersRefs->arcadeVFXModule->EmitLevelCompleteParticles();
     OMGUI_Vexlo_LevelComplete* screen = managersRefs && managersRefs->omGUI_Vexlo_LevelComplete
                                             ? managersRefs->omGUI_Vexlo_LevelComplete
                                             : OMGUI_Vexlo_LevelComplete::instance;
@@ -108,8 +114,9 @@ void ArcadeNextLevelTrigger::LevelCompleteTapActions()
                                                  [this] { ShowMainMenuActions(); });
     else
         ShowMainMenuActions();
-    // The next arena is built and memory collected here (ArcadePerformanceIntensiveActions) while
-    // the screens hide the scene, once the next arena exists.
+    // Built while the screens hide the scene, without waiting for the advert.
+    if (managersRefs && managersRefs->arcadePerformanceIntensiveActions)
+        managersRefs->arcadePerformanceIntensiveActions->LevelCompleteTapActions();
 }
 
 void ArcadeNextLevelTrigger::ShowMainMenuActions()

@@ -9,6 +9,7 @@ namespace vexlo {
 ///   HeadTrigger <-> Energy, Item                      (the eating sphere reaches pickups only)
 ///   Wall        <-> nothing                           (the drawn ring; the AI's rays test the
 ///                                                      playfield bounds' edge inside it)
+///   LevelEnd    <-> SnakeHead, ArcadePlayer           (the levels mode's volumes on the bridge)
 /// Body parts never pair with body parts, even when they get rigid bodies.
 struct GameLayers {
     static constexpr int Snake = 8;
@@ -18,6 +19,7 @@ struct GameLayers {
     static constexpr int HeadTrigger = 12;
     static constexpr int Wall = 13;
     static constexpr int ArcadePlayer = 14;
+    static constexpr int LevelEnd = 15;
 
     static constexpr int Mask(int layer) { return 1 << layer; }
 

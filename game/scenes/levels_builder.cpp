@@ -18,7 +18,9 @@
 #include "game/levels/arcade_next_level_trigger.h"
 #include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
+#include "game/levels/arcade_ground_manager.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/levels_arena_builder.h"
 #include "game/scenes/ui_building.h"
 #include "game/variants/variant_switches.h"
 
@@ -39,6 +41,7 @@ OneMethodGUILevelProgressBar& BuildLevelProgressBar(vx::World& world, const Game
         CanvasWithSafePanel(world, "ArcadeLevelProgressBarCanvas", v.hudSortingOrder, canvas);
     auto& bar = canvas->AddComponent<OneMethodGUILevelProgressBar>();
     ShowGUIFor& show = AddShowGUIFor(*canvas, &panel, nullptr, nullptr);
+    show.autoDisableGameObject = false;
     bar.showGUIFor = &show;
     const float y = -60 - 2.5f * v.progressBarHeight - 40;
     bar.slider = &ProgressSlider(panel, "ArcadeLevelProgressBar", kTop,
@@ -104,8 +107,13 @@ void LevelsBuilder::Build(vx::World& world, ManagersRefs& refs, const GameSceneV
     refs.arcadeStartLongerActions = &longer;
     refs.omGUI_Vexlo_LevelComplete = &BuildLevelCompleteScreen(world, v);
     refs.arcadeLevelProgressBar = &BuildLevelProgressBar(world, v);
-    // The HUD is hidden until start shows it with the level bar.
+    // Hidden here, until a start shows it with the HUD (its screen timer does not hide it at
+    // its own first start, which may come after that show).
     refs.arcadeLevelProgressBar->HideGUI();
+
+    // The bridge, its lock and the arena beyond, built and covered at once.
+    LevelsArenaBuilder::Build(world, refs, v);
+    if (refs.arcadeGroundManager) refs.arcadeGroundManager->StartActions();
 
     // The loss screen names the level and shows its progress under the game's progress.
     if (OMGUI_Vexlo_LossScreenTapToRestart* loss = refs.omGUIVexloLossScreen)
@@ -126,7 +134,13 @@ namespace vexlo {
 void LevelsBuilder::SwitchOnLevelsMode(vx::World& world, ManagersRefs& refs, const GameSceneValues& values)
 {
     ThreeMinLevelsManager::enabled = true;
-    if (!refs.arcadeLevelsLevelingModule) Build(world, refs, values);
+    if (refs.arcadeLevelsLevelingModule) return;
+    {
+        // Built as the scene builds: every piece is wired before anything in it wakes.
+        vx::BuildBatch batch(world);
+        Build(world, refs, values);
+    }
+
 }
 
 } // namespace vexlo

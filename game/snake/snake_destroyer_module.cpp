@@ -1,5 +1,6 @@
 #include "game/snake/snake_destroyer_module.h"
 #include "game/levels/arcade_levels_leveling_module.h"
+#include "game/levels/arcade_performance_intensive_actions.h"
 #include "game/levels/three_min_levels_manager.h"
 
 #include "game/core/playfield_bounds.h"
@@ -254,8 +255,10 @@ void SnakeDestroyerModule::LostGUIAndActions(const std::string& killCountString,
 void SnakeDestroyerModule::LossScreenTapped(const std::string& bestProgressString, const std::string& playerName,
                                             float bestProgressRatio)
 {
-    // The levels mode's loss actions (ArcadeLevelsLevelingModule) run first here once it exists.
     ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr;
+    // The levels mode prepares the next arena while the loss screen still hides the scene.
+    if (ThreeMinLevelsManager::enabled && refs && refs->arcadePerformanceIntensiveActions)
+        refs->arcadePerformanceIntensiveActions->LossTapActions();
     OmbrelManagerVexlo* ombrel = refs && refs->ombrelManagerVexlo ? refs->ombrelManagerVexlo : OmbrelManagerVexlo::instance;
     const auto menu = [this, bestProgressString, playerName, bestProgressRatio] {
         ShowMainMenuActions(bestProgressString, playerName, bestProgressRatio);

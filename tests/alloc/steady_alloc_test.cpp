@@ -6,8 +6,10 @@
 #include "bench/support/steady_state.h"
 
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdk/sdk.h"
+#include "engine/ui/draw_list.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/fever_mode_timer_module.h"
 #include "game/gui/main_menu_gui_vexlo.h"
@@ -50,6 +52,36 @@ TEST(SteadyPlayAllocations, DefaultSceneFramesAllocateNothing)
     runtime.RunFrames(1800); // buffers reach their size
     bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
+    vexlo::ResetStaticGameState();
+}
+
+// A front end gathers the cameras and the UI's draw list every frame, on top of the frame
+// itself; in the menu, whose texts and fills hold still, that must not allocate either.
+TEST(SteadyPlayAllocations, GatheringTheCamerasAndTheUIAllocatesNothing)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime));
+    std::vector<vx::UIDrawItem> items;
+    std::vector<vx::Camera*> cameras;
+    const auto gather = [&] {
+        vx::UI::CollectDrawList(items);
+        vx::Camera::AllCameras(cameras);
+    };
+    for (int i = 0; i < 600; ++i) {
+        runtime.Frame(1.0 / 60.0);
+        gather();
+    }
+    ASSERT_FALSE(items.empty());
+    bench_support::DoublePools();
+    long long gathering = 0;
+    for (int i = 0; i < 300; ++i) {
+        runtime.Frame(1.0 / 60.0);
+        const long long before = bench_support::allocations;
+        gather();
+        gathering += bench_support::allocations - before;
+    }
+    EXPECT_EQ(gathering, 0);
     vexlo::ResetStaticGameState();
 }
 

@@ -2,8 +2,11 @@
 // changed: whatever changes between frames (a move at either end of the list, a colour, a
 // renderer leaving or joining, the list outgrowing its buffers, a regroup, a binding to a pose
 // buffer and a write there) must show in the very next frame, with nothing left where a sphere
-// was. Drawn in this process through SDL's offscreen driver (CTest sets SDL_VIDEODRIVER).
+// was. Drawn in this process through SDL's offscreen driver (CTest sets SDL_VIDEODRIVER), once
+// on the test's thread and once as the game draws: gathered here, submitted by the render
+// thread from alternating packets, and read back at the sync point the screenshot uses.
 
+#include "app/desktop/render_thread.h"
 #include "app/desktop/window.h"
 #include "app/render/gl_api.h"
 #include "app/render/renderer.h"
@@ -28,7 +31,7 @@ using namespace vexlo;
 
 constexpr int kSize = 256;
 
-class RenderCache : public testing::Test
+class RenderCache : public testing::TestWithParam<bool>
 {
 protected:
     void SetUp() override
@@ -39,6 +42,10 @@ protected:
         settings.vsync = false;
         std::string error;
         if (!window.Open(settings, error) || !renderer.Init(window.isEs(), error)) GTEST_SKIP() << error;
+        drawer = std::make_unique<desktop::RenderThread>(window, renderer);
+        if (GetParam()) {
+            ASSERT_TRUE(drawer->Start(error)) << error;
+        }
         vx::Screen::SetSize(kSize, kSize);
         vx::GameObject& cam = runtime.world().CreateObject("Main Camera");
         camera = &cam.AddComponent<vx::Camera>();
@@ -62,10 +69,24 @@ protected:
     void Draw()
     {
         runtime.Frame(1.0 / 60);
-        renderer.Draw(kSize, kSize);
+        Hand();
+        ReadBack();
+    }
+    // Gathers the scene as it stands and hands the frame to the drawing thread.
+    void Hand()
+    {
+        render::FramePacket& packet = drawer->Begin();
+        renderer.Gather(kSize, kSize, packet);
+        drawer->Hand(desktop::Present::Keep);
+    }
+    // Reads back the last frame handed over, once it is drawn.
+    void ReadBack()
+    {
         pixels.resize(size_t(kSize) * kSize * 4);
-        render::glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        render::glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        drawer->Run([this] {
+            render::glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            render::glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        });
     }
 
     // True when the pixel where `world` projects is mostly red (a lit red sphere), false when
@@ -80,13 +101,14 @@ protected:
 
     desktop::Window window;
     render::Renderer renderer;
+    std::unique_ptr<desktop::RenderThread> drawer; // goes before the renderer and the window
     vx::Runtime runtime;
     vx::Camera* camera = nullptr;
     vx::MaterialPtr red = vx::Material::Create("Red", vx::Color(0.9f, 0.1f, 0.1f));
     std::vector<unsigned char> pixels;
 };
 
-TEST_F(RenderCache, EveryChangeShowsInTheNextFrame)
+TEST_P(RenderCache, EveryChangeShowsInTheNextFrame)
 {
     std::vector<vx::MeshRenderer*> row;
     for (int i = 0; i < 5; ++i)
@@ -157,5 +179,31 @@ TEST_F(RenderCache, EveryChangeShowsInTheNextFrame)
     EXPECT_FALSE(RedAt(from)) << "bound sphere left behind";
     expectRow("after a write to the pose buffer");
 }
+
+// A handed-over frame is drawn as it was gathered, whatever the scene does meanwhile: the game
+// runs its next frame while the render thread draws the last one.
+TEST_P(RenderCache, AFrameShowsTheSceneAsItWasGathered)
+{
+    vx::MeshRenderer& still = Sphere({-6, 0, 0});
+    vx::MeshRenderer& moved = Sphere({6, 0, 0});
+    const vx::Vector3 stillAt = still.transform().position(), movedFrom = moved.transform().position();
+    runtime.Frame(1.0 / 60);
+    Hand();
+    moved.transform().SetPosition(movedFrom + vx::Vector3(0, 0, 8));
+    vx::Destroy(still.gameObject());
+    runtime.Frame(1.0 / 60);
+    ReadBack();
+    EXPECT_TRUE(RedAt(stillAt)) << "a sphere destroyed after the gather";
+    EXPECT_TRUE(RedAt(movedFrom)) << "a sphere moved after the gather";
+    Draw();
+    EXPECT_FALSE(RedAt(stillAt));
+    EXPECT_FALSE(RedAt(movedFrom));
+    EXPECT_TRUE(RedAt(movedFrom + vx::Vector3(0, 0, 8)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, RenderCache, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OnTheRenderThread" : "OnTheCallingThread";
+                         });
 
 } // namespace
