@@ -113,6 +113,15 @@ public:
     int events = 0;
 };
 
+// The game's heads listen for enters only (and exits): their stays are skipped unheard.
+class EnterExitCounter : public vx::Behaviour
+{
+public:
+    void OnTriggerEnter(vx::Collider&, vx::Collider&) override { ++events; }
+    void OnTriggerExit(vx::Collider&, vx::Collider&) override { ++events; }
+    int events = 0;
+};
+
 struct VexloScene
 {
     Workload load;
@@ -123,7 +132,8 @@ struct VexloScene
     std::vector<std::unique_ptr<vx::PoseBuffer>> bodyPoses; // one per snake
 #endif
 
-    VexloScene(int snakes, int parts, bool scaledArena = false) : load(snakes, parts, scaledArena)
+    VexloScene(int snakes, int parts, bool scaledArena = false, bool headsHearStays = true)
+        : load(snakes, parts, scaledArena)
     {
         vx::World& w = runtime.world();
         vx::Physics::SetAutoSyncTransforms(true); // as the game's start-up does
@@ -136,7 +146,10 @@ struct VexloScene
             auto& eat = head.AddComponent<vx::SphereCollider>();
             eat.SetRadius(th * 1.5f);
             eat.SetIsTrigger(true);
-            head.AddComponent<Counter>();
+            if (headsHearStays)
+                head.AddComponent<Counter>();
+            else
+                head.AddComponent<EnterExitCounter>();
             for (float z : {th * 0.8f, -th * 0.8f}) {
                 vx::GameObject& probe = w.CreateObject("headPart", &head.transform());
                 probe.SetLayer(HeadLayer);
@@ -198,9 +211,10 @@ struct VexloScene
     }
 };
 
-void RunVexloStep(benchmark::State& state, int snakes, int parts, bool scaledArena)
+void RunVexloStep(benchmark::State& state, int snakes, int parts, bool scaledArena,
+                  bool headsHearStays = true)
 {
-    VexloScene scene(snakes, parts, scaledArena);
+    VexloScene scene(snakes, parts, scaledArena, headsHearStays);
     size_t pairs = 0, rebinned = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -211,7 +225,10 @@ void RunVexloStep(benchmark::State& state, int snakes, int parts, bool scaledAre
         pairs += st.touchingPairs;
         rebinned += st.rebinned;
     }
-    state.counters["colliders"] = double(vx::Physics::world().stats().proxies);
+    const auto st = vx::Physics::world().stats();
+    state.counters["colliders"] = double(st.proxies);
+    state.counters["buckets"] = double(st.gridBuckets);
+    state.counters["bucketsInUse"] = double(st.gridBucketsInUse);
     state.counters["pairs"] = benchmark::Counter(double(pairs), benchmark::Counter::kAvgIterations);
     state.counters["rebinned"] = benchmark::Counter(double(rebinned), benchmark::Counter::kAvgIterations);
 }
@@ -221,6 +238,13 @@ void PhysicsStep_WorkloadA_Vexlo(benchmark::State& state)
     RunVexloStep(state, 100, 200, false);
 }
 BENCHMARK(PhysicsStep_WorkloadA_Vexlo)->Unit(benchmark::kMicrosecond);
+
+// The same step with heads that, like the game's, do not listen for stays.
+void PhysicsStep_WorkloadA_Vexlo_HeadsHearNoStays(benchmark::State& state)
+{
+    RunVexloStep(state, 100, 200, false, false);
+}
+BENCHMARK(PhysicsStep_WorkloadA_Vexlo_HeadsHearNoStays)->Unit(benchmark::kMicrosecond);
 
 void PhysicsStep_WorkloadB(benchmark::State& state)
 {

@@ -31,6 +31,35 @@ template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only,
 
 } // namespace
 
+// A step's keys are unique (a pair is found once), so any correct sort gives the same order.
+// Many pairs: a least-significant-digit radix sort over the key bytes that differ between
+// them (serials seldom use more than two bytes of each half), far cheaper than comparing.
+void ContactTracker::SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch)
+{
+    const size_t n = list.size();
+    if (n < 128) {
+        std::sort(list.begin(), list.end(), [](const KeyIndex& x, const KeyIndex& y) { return x.key < y.key; });
+        return;
+    }
+    uint64_t varying = 0;
+    const uint64_t first = list[0].key;
+    for (const KeyIndex& e : list) varying |= e.key ^ first;
+    scratch.resize(n);
+    KeyIndex* from = list.data();
+    KeyIndex* to = scratch.data();
+    for (unsigned shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFFu) == 0) continue;
+        uint32_t start[257] = {};
+        for (size_t k = 0; k < n; ++k) ++start[((from[k].key >> shift) & 0xFFu) + 1];
+        for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
+        for (size_t k = 0; k < n; ++k) to[start[(from[k].key >> shift) & 0xFFu]++] = from[k];
+        KeyIndex* t = from;
+        from = to;
+        to = t;
+    }
+    if (from != list.data()) list.swap(scratch);
+}
+
 ContactPoint Collision::GetContact(int index) const
 {
     assert(index >= 0 && index < contactCount && "contact index out of range");
@@ -53,10 +82,9 @@ void ContactTracker::Clear()
     current.clear();
     sorted.clear();
     order.clear();
+    orderScratch.clear();
     previous.clear();
     events.clear();
-    enters.clear();
-    stays.clear();
 }
 
 void ContactTracker::Finish(const PhysicsWorld& world)
@@ -64,50 +92,63 @@ void ContactTracker::Finish(const PhysicsWorld& world)
     // Sorted through a list of (key, index): a third of the bytes a pair has to move.
     order.resize(current.size());
     for (size_t k = 0; k < current.size(); ++k) order[k] = {current[k].key, uint32_t(k)};
-    std::sort(order.begin(), order.end(), [](const KeyIndex& x, const KeyIndex& y) { return x.key < y.key; });
+    SortByKey(order, orderScratch);
     sorted.resize(current.size());
     for (size_t k = 0; k < order.size(); ++k) sorted[k] = current[order[k].index];
     current.swap(sorted);
-    events.clear();
-    enters.clear();
-    stays.clear();
-    auto exit = [&](const ContactPair& p) {
+    // Two passes over the merge of last step's pairs with this step's: the first counts the
+    // exits and enters, so the second writes every event once, straight into its place
+    // (exits, then enters, then stays).
+    size_t exits = 0, entered = 0, stayed = 0;
+    const auto merge = [&](auto&& onExit, auto&& onEnter, auto&& onStay) {
         // A proxy that left the world ends its contacts silently.
-        if (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()))
-            events.push_back({p, ContactEventKind::Exit});
-    };
-    size_t i = 0, j = 0;
-    while (i < previous.size() || j < current.size()) {
-        if (j == current.size() || (i < previous.size() && previous[i].key < current[j].key)) {
-            exit(previous[i++]);
-        } else if (i == previous.size() || current[j].key < previous[i].key) {
-            enters.push_back({current[j++], ContactEventKind::Enter});
-        } else {
-            // Same key: the trigger flag may have flipped, which ends one kind and starts the other.
-            if (previous[i].trigger != current[j].trigger) {
-                exit(previous[i]);
-                enters.push_back({current[j], ContactEventKind::Enter});
+        const auto exit = [&](const ContactPair& p) {
+            if (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB())) onExit(p);
+        };
+        size_t i = 0, j = 0;
+        while (i < previous.size() || j < current.size()) {
+            if (j == current.size() || (i < previous.size() && previous[i].key < current[j].key)) {
+                exit(previous[i++]);
+            } else if (i == previous.size() || current[j].key < previous[i].key) {
+                onEnter(current[j++]);
             } else {
-                stays.push_back({current[j], ContactEventKind::Stay});
+                // Same key: the trigger flag may have flipped, which ends one kind and starts the other.
+                if (previous[i].trigger != current[j].trigger) {
+                    exit(previous[i]);
+                    onEnter(current[j]);
+                } else {
+                    onStay(current[j]);
+                }
+                ++i;
+                ++j;
             }
-            ++i;
-            ++j;
         }
-    }
-    events.insert(events.end(), enters.begin(), enters.end());
-    events.insert(events.end(), stays.begin(), stays.end());
+    };
+    merge([&](const ContactPair&) { ++exits; }, [&](const ContactPair&) { ++entered; },
+          [&](const ContactPair&) { ++stayed; });
+    events.resize(exits + entered + stayed);
+    ContactEvent* exitAt = events.data();
+    ContactEvent* enterAt = exitAt + exits;
+    ContactEvent* stayAt = enterAt + entered;
+    merge([&](const ContactPair& p) { *exitAt++ = {p, ContactEventKind::Exit}; },
+          [&](const ContactPair& p) { *enterAt++ = {p, ContactEventKind::Enter}; },
+          [&](const ContactPair& p) { *stayAt++ = {p, ContactEventKind::Stay}; });
     previous.swap(current);
 }
 
 void ContactTracker::Dispatch(const PhysicsWorld& world) const
 {
     // Every event reads both colliders (are they destroyed?): objects apart on the heap,
-    // fetched a few events ahead.
-    constexpr size_t Ahead = 8;
+    // fetched some events ahead, after the world's entries that name them, further ahead.
+    constexpr size_t EntryAhead = 24, ColliderAhead = 12;
     const size_t count = events.size();
     for (size_t k = 0; k < count; ++k) {
-        if (k + Ahead < count) {
-            const ContactPair& ahead = events[k + Ahead].pair;
+        if (k + EntryAhead < count) {
+            world.PrefetchProxy(events[k + EntryAhead].pair.a);
+            world.PrefetchProxy(events[k + EntryAhead].pair.b);
+        }
+        if (k + ColliderAhead < count) {
+            const ContactPair& ahead = events[k + ColliderAhead].pair;
             __builtin_prefetch(world.ColliderOf(ahead.a));
             __builtin_prefetch(world.ColliderOf(ahead.b));
         }
@@ -117,10 +158,16 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
         if (e.kind == ContactEventKind::Stay &&
             !((world.StayListeners(p.a) | world.StayListeners(p.b)) & stayHook))
             continue;
-        // Checked before every call: a callback may have ended either collider.
+        // Checked before every call: a callback may have ended either collider. Only a callback
+        // can, so the answer is kept until the next one has run.
+        bool checked = false, living = false;
         auto alive = [&] {
-            return world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()) &&
-                   !world.ColliderOf(p.a)->IsDestroyed() && !world.ColliderOf(p.b)->IsDestroyed();
+            if (!checked) {
+                living = world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()) &&
+                         !world.ColliderOf(p.a)->IsDestroyed() && !world.ColliderOf(p.b)->IsDestroyed();
+                checked = true;
+            }
+            return living;
         };
         for (int side = 0; side < 2 && alive(); ++side) {
             const uint32_t self = side == 0 ? p.a : p.b;
@@ -137,6 +184,7 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                 e.kind != ContactEventKind::Stay ? 0 : (p.trigger ? PhaseTriggerStay : PhaseCollisionStay);
             if (p.trigger) {
                 auto hook = [&](Component& c) {
+                    checked = false;
                     switch (e.kind) {
                     case ContactEventKind::Enter:
                         c.OnTriggerEnter(me, them);
@@ -149,8 +197,9 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                         break;
                     }
                 };
-                Notify(own, only, alive, hook);
-                if (bodyObject) Notify(*bodyObject, only, alive, hook);
+                if (!only || (world.OwnStayListeners(self) & only)) Notify(own, only, alive, hook);
+                if (bodyObject && (!only || (world.BodyStayListeners(self) & only)))
+                    Notify(*bodyObject, only, alive, hook);
             } else {
                 Collision collision;
                 collision.thisCollider = &me;
@@ -161,6 +210,7 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                 collision.contact = {p.geometry.point, p.geometry.normal * sign, p.geometry.separation, &me,
                                      &them};
                 auto hook = [&](Component& c) {
+                    checked = false;
                     switch (e.kind) {
                     case ContactEventKind::Enter:
                         c.OnCollisionEnter(collision);
@@ -173,8 +223,9 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
                         break;
                     }
                 };
-                Notify(own, only, alive, hook);
-                if (bodyObject) Notify(*bodyObject, only, alive, hook);
+                if (!only || (world.OwnStayListeners(self) & only)) Notify(own, only, alive, hook);
+                if (bodyObject && (!only || (world.BodyStayListeners(self) & only)))
+                    Notify(*bodyObject, only, alive, hook);
             }
         }
     }

@@ -125,8 +125,9 @@ private:
         uint64_t key;
         uint32_t index;
     };
-    std::vector<KeyIndex> order;
-    std::vector<ContactEvent> events, enters, stays;
+    std::vector<KeyIndex> order, orderScratch;
+    static void SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch);
+    std::vector<ContactEvent> events;
 };
 
 } // namespace vx

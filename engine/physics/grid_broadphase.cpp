@@ -40,11 +40,27 @@ CellRange GridBroadphase::BinRange(const Aabb& box)
     return RangeOf(box);
 }
 
-CellRange GridBroadphase::SearchRange(const Aabb& box)
+CellRange GridBroadphase::SearchRange(const Aabb& box) const
 {
     if (!Binnable(box)) return {};
-    const Vector3 reach{LooseReach, 0.0f, LooseReach};
-    return RangeOf({box.min - reach, box.max + reach});
+    const Vector3 widen{reach, 0.0f, reach};
+    return RangeOf({box.min - widen, box.max + widen});
+}
+
+void GridBroadphase::NoteExtentOf(const Aabb& box)
+{
+    const float hx = (box.max.x - box.min.x) * 0.5f, hz = (box.max.z - box.min.z) * 0.5f;
+    const float h = hx > hz ? hx : hz;
+    // Only loose boxes count (a NaN box is binned nowhere and fails the test).
+    if (h <= LooseHalfExtent) NoteLooseHalfExtent(h);
+}
+
+void GridBroadphase::WidenSearch(float halfExtent)
+{
+    looseExtent = halfExtent < LooseHalfExtent ? halfExtent : LooseHalfExtent;
+    // The slack covers rounding in a centre far from the origin, as LooseReach's own does.
+    const float widened = looseExtent + (LooseReach - LooseHalfExtent);
+    reach = widened < LooseReach ? widened : LooseReach;
 }
 
 void GridBroadphase::Insert(uint32_t id, const Aabb& box)
@@ -55,6 +71,7 @@ void GridBroadphase::Insert(uint32_t id, const Aabb& box)
         large.resize(id + 1, -1);
     }
     assert(!present[id] && "proxy already in the grid");
+    NoteExtentOf(box);
     InsertCells(id, BinRange(box));
 }
 

@@ -11,7 +11,8 @@
 // through. The grid is loose for small proxies: one whose box reaches at most LooseReach from
 // its centre in x and z (a snake part, an orb) is binned only in the cell of its centre, so it
 // has one entry and re-bins only when its centre changes cell; readers widen every box they
-// search by LooseReach (and a ray walk looks one cell to each side) to find it anyway. Bigger
+// search by the largest loose half extent the grid has held, plus a rounding slack, but never
+// more than LooseReach (and a ray walk looks one cell to each side), to find it anyway. Bigger
 // proxies are binned in every cell their box covers. Each proxy remembers its cell range;
 // moving a proxy re-bins it only when that range changed, and then only in the cells it left
 // or entered (the hole left by an id is filled with the chain's last id). A proxy that would
@@ -60,7 +61,16 @@ public:
     /// The cells a proxy with `box` is binned in: its centre's cell when loose, else RangeOf.
     static CellRange BinRange(const Aabb& box);
     /// The cells a reader walks to meet every proxy whose box may overlap `box`.
-    static CellRange SearchRange(const Aabb& box);
+    CellRange SearchRange(const Aabb& box) const;
+    /// A loose proxy's box may now reach `halfExtent` from its centre in x or z: readers widen
+    /// their searches that far from now on. Insert and Move(id, box) note it themselves; a
+    /// caller of Move(id, range) notes a loose proxy's extent before the next search.
+    void NoteLooseHalfExtent(float halfExtent)
+    {
+        if (halfExtent > looseExtent) WidenSearch(halfExtent);
+    }
+    /// The same for a proxy of this box, when it is loose.
+    void NoteExtentOf(const Aabb& box);
     /// Inline: the sync bins every moved proxy with it.
     static int32_t CellOf(float coordinate)
     {
@@ -77,7 +87,11 @@ public:
     /// Adds proxy `id` (dense, reused ids) covering `box`.
     void Insert(uint32_t id, const Aabb& box);
     /// Re-bins `id` for its new box; true when its binned cells changed.
-    bool Move(uint32_t id, const Aabb& box) { return Move(id, BinRange(box)); }
+    bool Move(uint32_t id, const Aabb& box)
+    {
+        NoteExtentOf(box);
+        return Move(id, BinRange(box));
+    }
     /// The same with range = BinRange(box), or for a sphere of radius <= LooseHalfExtent the
     /// cell of its exact centre (SphereBin), which the sync knows without a box.
     bool Move(uint32_t id, const CellRange& range);
@@ -93,16 +107,26 @@ public:
     {
         return large[id] >= 0 || !(ranges[id] == range);
     }
+    // The prefetch helpers are always inlined: GCC takes a function made only of prefetches for
+    // one without effects and drops calls to it when it is not inlined early.
     /// Starts fetching the buckets Move(id, range) will touch first; a hint only.
-    void PrefetchMove(uint32_t id, const CellRange& range) const
+    [[gnu::always_inline]] void PrefetchMove(uint32_t id, const CellRange& range) const
     {
         if (large[id] >= 0) return;
         if (!ranges[id].empty()) __builtin_prefetch(&blocks[Bucket(ranges[id].x0, ranges[id].z0)], 1);
         if (!range.empty()) __builtin_prefetch(&blocks[Bucket(range.x1, range.z1)], 1);
     }
+    /// After PrefetchMove(id, range) had time to arrive: starts fetching the second block of
+    /// each of those buckets, which a crowded cell's Move walks too; a hint only.
+    [[gnu::always_inline]] void PrefetchMoveChains(uint32_t id, const CellRange& range) const
+    {
+        if (large[id] >= 0) return;
+        if (!ranges[id].empty()) PrefetchNext(Bucket(ranges[id].x0, ranges[id].z0));
+        if (!range.empty()) PrefetchNext(Bucket(range.x1, range.z1));
+    }
     /// Starts fetching what PrefetchMove(id, ...) and Move(id, ...) read of the proxy's own
     /// entry, without reading anything now; a hint only.
-    void PrefetchEntry(uint32_t id) const
+    [[gnu::always_inline]] void PrefetchEntry(uint32_t id) const
     {
         if (id >= ranges.size()) return;
         __builtin_prefetch(&ranges[id], 1);
@@ -110,7 +134,7 @@ public:
     }
     /// Starts fetching the buckets of a search over `range` (no more than a few dozen cells);
     /// a hint only.
-    void PrefetchCells(const CellRange& range) const
+    [[gnu::always_inline]] void PrefetchCells(const CellRange& range) const
     {
         if (range.empty() || range.cellCount() > 36) return;
         for (int32_t z = range.z0; z <= range.z1; ++z)
@@ -158,6 +182,9 @@ public:
     /// Bucket entries in use (a proxy counts once per cell); for tests and benchmarks.
     size_t entryCount() const { return entries; }
     size_t largeCount() const { return largeList.size(); }
+    /// Buckets in the table and the share of them in use; for tests and benchmarks.
+    size_t buckets() const { return bucketCount; }
+    size_t bucketsInUse() const { return usedBuckets; }
 
 private:
     static constexpr uint32_t BlockIds = 14;
@@ -174,6 +201,11 @@ private:
         h ^= h >> 15;
         return h & mask;
     }
+    [[gnu::always_inline]] void PrefetchNext(uint32_t bucket) const
+    {
+        const int32_t next = blocks[bucket].next;
+        if (next >= 0) __builtin_prefetch(&blocks[size_t(next)], 1);
+    }
     template <class Fn> bool ForEachInBucket(uint32_t bucket, Fn&& fn) const
     {
         for (int32_t b = int32_t(bucket); b >= 0;) {
@@ -185,6 +217,7 @@ private:
         return true;
     }
     void InsertCells(uint32_t id, const CellRange& r);
+    void WidenSearch(float halfExtent);
     void AddToBucket(uint32_t bucket, uint32_t id);
     void RemoveFromBucket(uint32_t bucket, uint32_t id);
     void AddCells(uint32_t id, const CellRange& r, const CellRange* skip);
@@ -202,6 +235,10 @@ private:
     std::vector<uint8_t> present;
     CellRange everOccupied;
     size_t entries = 0;
+    // The largest half extent of a loose proxy so far (grow-only: shrinking would need a walk
+    // over every proxy, and a too-wide search is only slower), and the widening it asks for.
+    float looseExtent = 0.0f;
+    float reach = 0.0f;
     uint32_t usedBuckets = 0; // buckets holding at least one id
 };
 

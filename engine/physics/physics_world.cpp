@@ -17,6 +17,7 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime(rt)
     // Query scratch sized for a crowded search up front, so play does not grow it.
     candidates.reserve(1024);
     nearIds.reserve(1024);
+    nextNearIds.reserve(1024);
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -60,9 +61,10 @@ void PhysicsWorld::OnHooksChanged(GameObject& object)
 
 void PhysicsWorld::RefreshListeners(uint32_t p)
 {
-    uint8_t hooks = objects[p] ? objects[p]->ComponentHooks() : 0;
-    if (const Rigidbody* b = bodyOf[p]) hooks |= b->gameObject().ComponentHooks();
-    records[p].stayListeners = hooks & (PhaseTriggerStay | PhaseCollisionStay);
+    const uint8_t own = objects[p] ? objects[p]->ComponentHooks() & StayHooks : 0;
+    const Rigidbody* b = bodyOf[p];
+    const uint8_t body = b ? b->gameObject().ComponentHooks() & StayHooks : 0;
+    records[p].stayListeners = uint8_t(own | (body >> BodyListenerShift));
 }
 
 // --- enrolment ---------------------------------------------------------------------------------
@@ -424,13 +426,20 @@ void PhysicsWorld::SyncPoseBuffers()
         const Vector3* scales = b->scales();
         uint32_t* seen = f.seenVersion.data();
         const int32_t* first = f.firstProxy.data();
+        ProxyRecord* record = records.data();
+        ProxyDetail* detail = details.data();
+        const int32_t* next = nextSameTransform.data();
+        float largest = 0.0f; // the largest radius moved within its cell, noted once
         for (size_t e = 0; e < n; ++e) {
             if (versions[e] == seen[e]) continue;
             seen[e] = versions[e];
-            for (int32_t p = first[e]; p >= 0; p = nextSameTransform[size_t(p)])
-                if (!MoveSphereWithinCell(uint32_t(p), positions[e], scales[e]))
-                    UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
+            for (int32_t p = first[e]; p >= 0; p = next[size_t(p)]) {
+                if (MoveSphereWithinCell(record[p], detail[p], positions[e], scales[e], largest)) continue;
+                UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
+                // UpdateProxy may grow the lists it re-bins into, never these arrays.
+            }
         }
+        grid.NoteLooseHalfExtent(largest);
     }
     world.ClearChangedPoseBuffers();
 }
@@ -472,34 +481,42 @@ int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
 // places ahead are fetched while this one is moved.
 void PhysicsWorld::Rebin()
 {
-    // Two stages: the grid's record of a proxy far ahead (an address only), then the buckets of
-    // one nearer, which that record names.
-    constexpr size_t Ahead = 8, RecordAhead = 24;
+    // Three stages: the grid's record of a proxy far ahead (an address only), then the buckets
+    // of one nearer, which that record names, then the second blocks those buckets name.
+    constexpr size_t ChainAhead = 4, Ahead = 10, RecordAhead = 24;
     const size_t count = pendingRebins.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + RecordAhead < count) grid.PrefetchEntry(pendingRebins[i + RecordAhead].proxy);
         if (i + Ahead < count) grid.PrefetchMove(pendingRebins[i + Ahead].proxy, pendingRebins[i + Ahead].range);
+        if (i + ChainAhead < count)
+            grid.PrefetchMoveChains(pendingRebins[i + ChainAhead].proxy, pendingRebins[i + ChainAhead].range);
         if (grid.Move(pendingRebins[i].proxy, pendingRebins[i].range)) ++rebinned;
     }
     pendingRebins.clear();
 }
 
 // The body part's case, inline in the sync: a small sphere centred on its transform that stays
-// in the cell it is binned in. Writes the record and returns true, or leaves everything to
+// in the cell it is binned in. Writes the record and returns true (the caller notes `largest`,
+// the largest radius it saw, with the grid before the next search), or leaves everything to
 // UpdateProxy (same results) and returns false.
-inline bool PhysicsWorld::MoveSphereWithinCell(uint32_t p, const Vector3& position, const Vector3& scale)
+inline bool PhysicsWorld::MoveSphereWithinCell(ProxyRecord& r, ProxyDetail& d, const Vector3& position,
+                                               const Vector3& scale, float& largest)
 {
-    ProxyRecord& r = records[p];
     if (r.shapeBits != (ShapeSphere | ShapeCentreBinned)) return false;
-    ProxyDetail& d = details[p];
     const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
     const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
     const float radius = d.localRadius * m;
     if (!(radius <= GridBroadphase::LooseHalfExtent)) return false;
-    if (GridBroadphase::CellOf(position.x) != d.cellX || GridBroadphase::CellOf(position.z) != d.cellZ) return false;
+    largest = radius > largest ? radius : largest;
+    // In the cell it is binned in exactly when CellOf would give that cell: the scaled
+    // coordinate lies in [cell, cell + 1) (a NaN fails; at the grid's clamp, where cell + 1
+    // rounds to cell, it fails too and UpdateProxy decides).
+    const float fx = position.x * GridBroadphase::InvCellSize, fz = position.z * GridBroadphase::InvCellSize;
+    if (!(fx >= d.cellX && fx < d.cellX + 1.0f && fz >= d.cellZ && fz < d.cellZ + 1.0f)) return false;
+    // x and z are finite now; a finite centre and a radius this small give a finite box.
+    if (!std::isfinite(position.y)) return false;
     const Vector3 reach{radius, radius, radius};
     const Aabb b{position - reach, position + reach};
-    if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) return false;
     d.center = position;
     d.radius = radius;
     r.bounds = b;
@@ -526,10 +543,12 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         const Vector3 reach{radius, radius, radius};
         b = {center - reach, center + reach};
         smallSphere = radius <= GridBroadphase::LooseHalfExtent;
+        if (smallSphere) grid.NoteLooseHalfExtent(radius);
     } else {
         WorldShape& s = shapes[p];
         colliders[p]->BuildShape(position, rotation, scale, s);
         b = BoundsOf(s);
+        grid.NoteExtentOf(b);
     }
     if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) {
         smallSphere = false;
@@ -549,13 +568,13 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         const int32_t x = GridBroadphase::CellOf(d.center.x), z = GridBroadphase::CellOf(d.center.z);
         const CellRange range{x, z, x, z};
         if (bits & ShapeCentreBinned) {
-            if (d.cellX == x && d.cellZ == z) return;
+            if (d.cellX == float(x) && d.cellZ == float(z)) return;
             pendingRebins.push_back({p, range}); // the grid holds it in the cached cell
         } else if (grid.NeedsMove(p, range)) {
             pendingRebins.push_back({p, range});
         }
-        d.cellX = x;
-        d.cellZ = z;
+        d.cellX = float(x);
+        d.cellZ = float(z);
         r.shapeBits = uint8_t(bits | ShapeCentreBinned);
         return;
     }
@@ -590,20 +609,20 @@ void PhysicsWorld::FindPairs()
         int members = 0;
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
             const Aabb& box = record[p].bounds;
-            const CellRange own = GridBroadphase::SearchRange(box);
+            const CellRange own = grid.SearchRange(box);
             if (own.empty()) continue;
             ownCells += own.cellCount();
             unionBox = members > 0 ? Aabb{Vector3::Min(unionBox.min, box.min), Vector3::Max(unionBox.max, box.max)} : box;
             ++members;
         }
         if (members == 0) continue;
-        const CellRange joint = GridBroadphase::SearchRange(unionBox);
+        const CellRange joint = grid.SearchRange(unionBox);
         if (members <= MaxJointSearch && joint.cellCount() <= ownCells) {
             searches.push_back({joint, b->firstProxy, true});
             continue;
         }
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
-            const CellRange own = GridBroadphase::SearchRange(record[p].bounds);
+            const CellRange own = grid.SearchRange(record[p].bounds);
             if (!own.empty()) searches.push_back({own, p, false});
         }
     }
@@ -637,19 +656,28 @@ void PhysicsWorld::FindPairs()
         tracker.Add(pair);
     };
 
+    // A pipeline of three searches: the buckets of search n + 2 are fetched, the candidates of
+    // search n + 1 gathered from its buckets (fetched one search ago) and their records
+    // fetched, while search n tests the candidates it gathered one search ago.
     const size_t count = searches.size();
-    if (count > 0) grid.PrefetchCells(searches[0].range);
-    for (size_t n = 0; n < count; ++n) {
-        const Search& search = searches[n];
-        if (n + 1 < count) grid.PrefetchCells(searches[n + 1].range);
-        const uint32_t first = uint32_t(search.proxy);
-        const Rigidbody* body = bodyOf[first];
-        nearIds.clear();
-        grid.ForEach(search.range, [&](uint32_t j) {
-            nearIds.push_back(j);
+    const auto gather = [&](size_t n, std::vector<uint32_t>& ids) {
+        ids.clear();
+        grid.ForEach(searches[n].range, [&](uint32_t j) {
+            ids.push_back(j);
             return true;
         });
-        for (uint32_t j : nearIds) __builtin_prefetch(&record[j]);
+        for (uint32_t j : ids) __builtin_prefetch(&record[j]);
+    };
+    if (count > 0) gather(0, nearIds);
+    if (count > 1) grid.PrefetchCells(searches[1].range);
+    for (size_t n = 0; n < count; ++n) {
+        const Search& search = searches[n];
+        if (n + 2 < count) grid.PrefetchCells(searches[n + 2].range);
+        if (n + 1 < count) gather(n + 1, nextNearIds);
+        nearIds.swap(nextNearIds); // this search's candidates into nextNearIds
+        const std::vector<uint32_t>& nearHere = nextNearIds;
+        const uint32_t first = uint32_t(search.proxy);
+        const Rigidbody* body = bodyOf[first];
         NextEpoch();
         const uint32_t searchEpoch = epoch;
         uint32_t member[MaxJointSearch];
@@ -663,12 +691,34 @@ void PhysicsWorld::FindPairs()
             record[first].epoch = searchEpoch;
             member[members++] = first;
         }
-        for (uint32_t j : nearIds) {
+        if (members == 0) continue;
+        // Most candidates miss the members' boxes (the search covers whole cells around them):
+        // one branch-free test against the box around all members turns those away without
+        // writing to their records; the rest are tested against each member, also branch-free,
+        // and looked at further only when one passed. A repeat (a proxy met in several cells)
+        // is dropped by the epoch only once it passed, as only then does meeting it again matter.
+        Aabb memberBox[MaxJointSearch];
+        Aabb around = record[member[0]].bounds;
+        for (int k = 0; k < members; ++k) {
+            memberBox[k] = record[member[k]].bounds;
+            around = {Vector3::Min(around.min, memberBox[k].min), Vector3::Max(around.max, memberBox[k].max)};
+        }
+        for (uint32_t j : nearHere) {
             ProxyRecord& rj = record[j];
-            if (rj.epoch == searchEpoch) continue;
+            const Aabb bj = rj.bounds;
+            const bool near = (around.min.x <= bj.max.x) & (bj.min.x <= around.max.x) & (around.min.y <= bj.max.y) &
+                              (bj.min.y <= around.max.y) & (around.min.z <= bj.max.z) & (bj.min.z <= around.max.z);
+            if (!near || rj.epoch == searchEpoch) continue;
             rj.epoch = searchEpoch;
-            for (int k = 0; k < members; ++k)
-                if (record[member[k]].bounds.Overlaps(rj.bounds)) test(member[k], j, body);
+            unsigned hits = 0;
+            for (int k = 0; k < members; ++k) {
+                const Aabb& a = memberBox[k];
+                const bool overlap = (a.min.x <= bj.max.x) & (bj.min.x <= a.max.x) & (a.min.y <= bj.max.y) &
+                                     (bj.min.y <= a.max.y) & (a.min.z <= bj.max.z) & (bj.min.z <= a.max.z);
+                hits |= unsigned(overlap) << k;
+            }
+            for (int k = 0; hits != 0; ++k, hits >>= 1)
+                if (hits & 1u) test(member[k], j, body);
         }
     }
 }
@@ -680,6 +730,8 @@ PhysicsWorld::Stats PhysicsWorld::stats() const
     s.bodies = bodies.size();
     s.gridEntries = grid.entryCount();
     s.largeProxies = grid.largeCount();
+    s.gridBuckets = grid.buckets();
+    s.gridBucketsInUse = grid.bucketsInUse();
     s.touchingPairs = tracker.Touching().size();
     s.rebinned = rebinned;
     return s;

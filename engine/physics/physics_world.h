@@ -71,11 +71,29 @@ public:
         return proxy < details.size() && details[proxy].serial == serial && serial != 0;
     }
     Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
+    /// Starts fetching what the contact dispatch reads of a proxy; a hint only.
+    [[gnu::always_inline]] void PrefetchProxy(uint32_t proxy) const
+    {
+        __builtin_prefetch(&colliders[proxy]);
+        __builtin_prefetch(&details[proxy]);
+        __builtin_prefetch(&records[proxy]);
+    }
     Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
     /// The stay hooks (PhaseTriggerStay, PhaseCollisionStay) that the proxy's object or its
     /// body's object has listeners for: a stay nobody listens to is skipped without touching
     /// either object.
-    uint8_t StayListeners(uint32_t proxy) const { return records[proxy].stayListeners; }
+    uint8_t StayListeners(uint32_t proxy) const
+    {
+        const uint8_t v = records[proxy].stayListeners;
+        return uint8_t((v | (v << BodyListenerShift)) & StayHooks);
+    }
+    /// The same for the proxy's own object only, and for its body's object only: a side whose
+    /// object does not listen is passed over without reading the object.
+    uint8_t OwnStayListeners(uint32_t proxy) const { return records[proxy].stayListeners & StayHooks; }
+    uint8_t BodyStayListeners(uint32_t proxy) const
+    {
+        return uint8_t((records[proxy].stayListeners << BodyListenerShift) & StayHooks);
+    }
     const Aabb& ProxyBounds(uint32_t proxy) const { return records[proxy].bounds; }
     const ContactTracker& contacts() const { return tracker; }
 
@@ -85,6 +103,8 @@ public:
         size_t bodies = 0;
         size_t gridEntries = 0;   // bucket entries (a loose proxy counts once, others per cell)
         size_t largeProxies = 0;  // proxies in the large list
+        size_t gridBuckets = 0;   // buckets in the grid's table
+        size_t gridBucketsInUse = 0; // buckets of it holding at least one id
         size_t touchingPairs = 0; // pairs touching as of the last step
         size_t rebinned = 0;      // proxies re-binned by the last sync or step
     };
@@ -103,13 +123,23 @@ public:
 
 private:
     enum : uint8_t { FlagTrigger = 1, FlagHasBody = 2, FlagDynamic = 4 };
+    // A record's stayListeners holds the own object's stay hooks in their places and the body
+    // object's shifted down into bits no stay hook uses.
+    static constexpr uint8_t StayHooks = PhaseTriggerStay | PhaseCollisionStay;
+    static constexpr int BodyListenerShift = 3;
+    static_assert(((StayHooks >> BodyListenerShift) & StayHooks) == 0 &&
+                      ((StayHooks >> BodyListenerShift) << BodyListenerShift) == StayHooks,
+                  "the body's stay bits fit below the own object's");
 
     Rigidbody* ResolveBody(const Collider& collider, const Rigidbody* exclude) const;
     void SetProxyBody(uint32_t proxy, Rigidbody* body);
     void UpdateFlags(uint32_t proxy);
     void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale);
-    bool MoveSphereWithinCell(uint32_t proxy, const Vector3& position, const Vector3& scale);
+    struct ProxyRecord;
+    struct ProxyDetail;
+    bool MoveSphereWithinCell(ProxyRecord& record, ProxyDetail& detail, const Vector3& position,
+                              const Vector3& scale, float& largest);
     void SyncPoseBuffers();
     /// The chain head of a bound transform's proxies changed: the buffer's record follows.
     void FollowHeadChanged(const Transform& t);
@@ -161,8 +191,10 @@ private:
         float localRadius = 0.0f; // a sphere collider's own radius, before scale
         uint32_t serial = 0;      // enrolment order; 0 for a free id
         // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
-        // the new centre's cell with it without reading the grid.
-        int32_t cellX = 0, cellZ = 0;
+        // the new centre's cell with it without reading the grid. Kept as floats (cell indices
+        // are exact in a float), so that the sync tests a centre against the cell's span
+        // instead of rounding it to a cell first.
+        float cellX = 0.0f, cellZ = 0.0f;
     };
     static_assert(sizeof(ProxyDetail) == 32, "two proxies per cache line");
     /// The proxy's world shape: from its detail for a sphere (built into `scratch`), else shapes[p].
@@ -237,6 +269,7 @@ private:
     };
     std::vector<Candidate> candidates;
     std::vector<uint32_t> nearIds; // one pair search's candidates, gathered from the grid
+    std::vector<uint32_t> nextNearIds; // the next search's, gathered while one is tested
     struct Search
     {
         CellRange range;

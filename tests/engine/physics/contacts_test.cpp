@@ -1,5 +1,7 @@
 // The delivery table of contacts.h, step by step, with components that record their callbacks.
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include "physics_fixture.h"
 
 namespace {
@@ -88,6 +90,29 @@ TEST_F(Contacts, CollidersOfOneBodyNeverPairAndTheBodysObjectHearsTooOnce)
     Step();
     EXPECT_EQ(Take(), (Log{"mouth.TriggerEnter(orb)", "head.TriggerEnter(orb)", "orb.TriggerEnter(mouth)"}));
     EXPECT_EQ(mouth.GetComponent<vx::Collider>()->attachedRigidbody(), head.GetComponent<vx::Rigidbody>());
+}
+
+// Stays nobody listens to are skipped unread; a listener attached later, on the collider's own
+// object or on its body's, hears the next stay.
+TEST_F(Contacts, AStayListenerAttachedLaterHearsTheNextStay)
+{
+    for (const bool onBodyObject : {false, true}) {
+        vx::GameObject& head = Object("head", {0, 0, 0});
+        AddBody(head, Body::Kinematic);
+        vx::GameObject& mouth = Object("mouth", {0.3f, 0, 0}, &head.transform());
+        Sphere(mouth, 0.5f, true);
+        vx::GameObject& orb = Object("orb", {1.1f, 0, 0});
+        Sphere(orb, 0.5f, true);
+        Step();
+        Step();
+        EXPECT_EQ(Take(), Log{}) << onBodyObject;
+
+        (onBodyObject ? head : mouth).AddComponent<ContactLog>(journal, "late");
+        Step();
+        EXPECT_EQ(Take(), Log{"late.TriggerStay(orb)"}) << onBodyObject;
+        world.DestroyImmediate(head);
+        world.DestroyImmediate(orb);
+    }
 }
 
 TEST_F(Contacts, EveryColliderOfABodyFindsItsOwnPartnersWhetherTheBodyIsCompactOrSpreadOut)
@@ -219,6 +244,32 @@ TEST_F(Contacts, ExitsComeBeforeEntersBeforeStaysInOneStep)
     Step();
     EXPECT_EQ(Take(), (Log{"zoneA.TriggerExit(head)", "head.TriggerExit(zoneA)", "zoneB.TriggerEnter(head)",
                            "head.TriggerEnter(zoneB)", "wide.TriggerStay(head)", "head.TriggerStay(wide)"}));
+}
+
+// Hundreds of pairs in one step, with serials in more than one byte on both sides of the
+// pair's key: still delivered by the lower serial first, then the higher.
+TEST_F(Contacts, ManyPairsInOneStepComeInSerialOrder)
+{
+    constexpr int Orbs = 300;
+    Log expected;
+    std::vector<vx::GameObject*> orbs;
+    const auto orb = [&](int i) {
+        const std::string name = "orb" + std::to_string(i);
+        const float angle = float(i) * 0.7f, distance = float(i % 17) * 0.5f;
+        vx::GameObject& g = Object(name, {distance * std::cos(angle), 0, distance * std::sin(angle)});
+        Sphere(g, 0.5f, true);
+        expected.push_back("head.TriggerEnter(" + name + ")");
+    };
+    for (int i = 0; i < Orbs; ++i) orb(i); // serials below the head's
+    vx::GameObject& head = Ball("head", {0, 0, 0}, 9.0f, false, Body::Kinematic);
+    for (int i = Orbs; i < 2 * Orbs; ++i) orb(i); // serials above it
+    Step();
+    EXPECT_EQ(Take(), expected);
+
+    head.transform().SetPosition({100, 0, 0});
+    Step();
+    for (std::string& line : expected) line.replace(12, 5, "Exit");
+    EXPECT_EQ(Take(), expected);
 }
 
 TEST_F(Contacts, ACallbackMayDeactivateOrDestroyTheOtherObject)

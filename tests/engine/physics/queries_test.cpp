@@ -416,6 +416,74 @@ TEST_F(Queries, ReadersMeetLooseCollidersFromTheNextCell)
     }
 }
 
+// Readers widen their searches only as far as the largest loose collider reaches: one that grows
+// (its radius, its scale, a pose buffer's scale, a box's size) must still be met from the next
+// cell, by queries and by a trigger, while only small colliders were there before.
+TEST_F(Queries, ReadersMeetLooseCollidersThatGrewFromTheNextCell)
+{
+    enum class Growth { Radius, Scale, PoseBufferScale, BoxSize };
+    struct Case
+    {
+        const char* name;
+        Growth growth;
+    };
+    const Case cases[] = {{"radius", Growth::Radius},
+                          {"transform scale", Growth::Scale},
+                          {"pose buffer scale", Growth::PoseBufferScale},
+                          {"box size", Growth::BoxSize}};
+    for (const Case& c : cases) {
+        vx::Runtime fresh; // a grid that has held only small colliders
+        vx::World& w = fresh.world();
+        Physics::SetAutoSyncTransforms(true);
+        vx::GameObject& tiny = w.CreateObject("tiny");
+        tiny.transform().SetPosition({-40, 0, 0});
+        tiny.AddComponent<vx::SphereCollider>().SetRadius(0.1f);
+        vx::GameObject& part = w.CreateObject("part");
+        part.transform().SetPosition({3.9f, 0, 2});
+        vx::PoseBuffer poses;
+        vx::SphereCollider* sphere = nullptr;
+        vx::BoxCollider* box = nullptr;
+        if (c.growth == Growth::BoxSize) {
+            box = &part.AddComponent<vx::BoxCollider>();
+            box->SetSize({0.2f, 0.2f, 0.2f});
+        } else {
+            sphere = &part.AddComponent<vx::SphereCollider>();
+            sphere->SetRadius(0.1f);
+        }
+        if (c.growth == Growth::PoseBufferScale) poses.Bind(part.transform());
+        Physics::Simulate(0.02f);
+
+        const float reach = 1.8f; // just under the loose limit for a cell of 4
+        switch (c.growth) {
+        case Growth::Radius:
+            sphere->SetRadius(reach);
+            break;
+        case Growth::Scale:
+        case Growth::PoseBufferScale:
+            part.transform().SetLocalScale(Vector3(18, 18, 18));
+            break;
+        case Growth::BoxSize:
+            box->SetSize(Vector3(2, 2, 2) * reach);
+            break;
+        }
+        const float rim = 3.9f + reach - 0.05f; // inside the grown collider, in the next cell
+        vx::Collider* found[4];
+        EXPECT_EQ(Physics::OverlapSphereNonAlloc({rim, 0, 2}, 0.01f, found, 4), 1) << c.name;
+        EXPECT_TRUE(Physics::CheckCapsule({rim, 0, 2}, {rim, 0, 9}, 0.01f)) << c.name;
+
+        std::vector<std::string> log;
+        vx::GameObject& head = w.CreateObject("head");
+        head.transform().SetPosition({rim + 0.2f, 0, 2});
+        auto& eat = head.AddComponent<vx::SphereCollider>();
+        eat.SetRadius(0.3f);
+        eat.SetIsTrigger(true);
+        head.AddComponent<vx::Rigidbody>().SetIsKinematic(true);
+        head.AddComponent<ContactLog>(log, "head");
+        Physics::Simulate(0.02f);
+        EXPECT_EQ(log, std::vector<std::string>{"head.TriggerEnter(part)"}) << c.name;
+    }
+}
+
 // A cell crowded past one bucket block, emptied out of order, and colliders sharing a transform
 // leaving in turn: the grid and the transform-to-proxy links must lose exactly what left.
 TEST_F(Queries, CrowdedCellsAndSharedTransformsLoseExactlyWhatLeft)
