@@ -128,11 +128,10 @@ void PhysicsWorld::AddCollider(Collider& c)
 
     CacheLocalShape(p);
     c.BuildShape(t.position(), t.rotation(), t.lossyScale(), shapes[p]);
-    if (records[p].shapeBits & ShapeSphere)
-        records[p].SetSphere(shapes[p].center, shapes[p].radius);
-    else
-        records[p].SetBox(BoundsOf(shapes[p]));
-    grid.Insert(p, records[p].Box());
+    records[p].bounds = BoundsOf(shapes[p]);
+    details[p].center = shapes[p].center;
+    details[p].radius = shapes[p].radius;
+    grid.Insert(p, records[p].bounds);
     SetProxyBody(p, ResolveBody(c, nullptr));
 }
 
@@ -163,8 +162,8 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     transforms[p] = nullptr;
     nextSameTransform[p] = -1;
     prevSameTransform[p] = -1;
+    records[p].bounds = {};
     records[p].shapeBits = 0;
-    records[p].SetBox({});
     freeProxies.push_back(p);
     --liveProxies;
     c.proxy = -1;
@@ -504,7 +503,7 @@ void PhysicsWorld::Rebin()
 inline bool PhysicsWorld::MoveSphereWithinCell(ProxyRecord& r, ProxyDetail& d, const Vector3& position,
                                                const Vector3& scale, float& largest)
 {
-    if (r.shapeBits != (ShapeSphere | ShapeCentreBinned | ShapeCentred)) return false;
+    if (r.shapeBits != (ShapeSphere | ShapeCentreBinned)) return false;
     const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
     const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
     const float radius = d.localRadius * m;
@@ -517,7 +516,11 @@ inline bool PhysicsWorld::MoveSphereWithinCell(ProxyRecord& r, ProxyDetail& d, c
     if (!(fx >= d.cellX && fx < d.cellX + 1.0f && fz >= d.cellZ && fz < d.cellZ + 1.0f)) return false;
     // x and z are finite now; a finite centre and a radius this small give a finite box.
     if (!std::isfinite(position.y)) return false;
-    r.SetSphere(position, radius);
+    const Vector3 reach{radius, radius, radius};
+    const Aabb b{position - reach, position + reach};
+    d.center = position;
+    d.radius = radius;
+    r.bounds = b;
     return true;
 }
 
@@ -526,8 +529,7 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
 {
     ProxyRecord& r = records[p];
     ProxyDetail& d = details[p];
-    Aabb b;
-    Vector3 center;
+    Aabb& b = r.bounds;
     const uint8_t bits = r.shapeBits;
     bool smallSphere = false;
     if (bits & ShapeSphere) {
@@ -535,11 +537,12 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
         const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
         const float radius = d.localRadius * m;
-        center =
+        const Vector3 center =
             bits & ShapeLocalOffset ? position + rotation * Vector3::Scale(localCenters[p], scale) : position;
+        d.center = center;
+        d.radius = radius;
         const Vector3 reach{radius, radius, radius};
         b = {center - reach, center + reach};
-        r.SetSphere(center, radius);
         smallSphere = radius <= GridBroadphase::LooseHalfExtent;
         if (smallSphere) grid.NoteLooseHalfExtent(radius);
     } else {
@@ -547,7 +550,6 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         colliders[p]->BuildShape(position, rotation, scale, s);
         b = BoundsOf(s);
         grid.NoteExtentOf(b);
-        r.SetBox(b);
     }
     if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) {
         smallSphere = false;
@@ -563,12 +565,11 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         // met there, and a NaN shape passes every overlap test).
         constexpr float Far = std::numeric_limits<float>::max();
         b = {{Far, Far, Far}, {-Far, -Far, -Far}};
-        r.SetBox(b);
     }
     if (smallSphere) {
         // A small sphere's box is centred on its exact centre: bin it by that, with no box math,
         // and without reading the grid while it stays in the cell it is known to be binned in.
-        const int32_t x = GridBroadphase::CellOf(center.x), z = GridBroadphase::CellOf(center.z);
+        const int32_t x = GridBroadphase::CellOf(d.center.x), z = GridBroadphase::CellOf(d.center.z);
         const CellRange range{x, z, x, z};
         if (bits & ShapeCentreBinned) {
             if (d.cellX == float(x) && d.cellZ == float(z)) return;
@@ -578,10 +579,10 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         }
         d.cellX = float(x);
         d.cellZ = float(z);
-        r.shapeBits = uint8_t(r.shapeBits | ShapeCentreBinned);
+        r.shapeBits = uint8_t(bits | ShapeCentreBinned);
         return;
     }
-    r.shapeBits = uint8_t(r.shapeBits & ~ShapeCentreBinned);
+    r.shapeBits = uint8_t(bits & ~ShapeCentreBinned);
     const CellRange range = GridBroadphase::BinRange(b);
     if (grid.NeedsMove(p, range)) pendingRebins.push_back({p, range});
 }
@@ -611,7 +612,7 @@ void PhysicsWorld::FindPairs()
         Aabb unionBox{};
         int members = 0;
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
-            const Aabb box = record[p].Box();
+            const Aabb& box = record[p].bounds;
             const CellRange own = grid.SearchRange(box);
             if (own.empty()) continue;
             ownCells += own.cellCount();
@@ -625,7 +626,7 @@ void PhysicsWorld::FindPairs()
             continue;
         }
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
-            const CellRange own = grid.SearchRange(record[p].Box());
+            const CellRange own = grid.SearchRange(record[p].bounds);
             if (!own.empty()) searches.push_back({own, p, false});
         }
     }
@@ -648,10 +649,10 @@ void PhysicsWorld::FindPairs()
         pair.key = iFirst ? (uint64_t(si) << 32) | sj : (uint64_t(sj) << 32) | si;
         pair.trigger = trigger;
         ContactGeometry* geometry = trigger ? nullptr : &pair.geometry;
-        if (ri.shapeBits & rj.shapeBits & ShapeCentred) {
-            const ProxyRecord& ra = record[pair.a];
-            const ProxyRecord& rb = record[pair.b];
-            if (!SpheresOverlap(ra.Center(), ra.Radius(), rb.Center(), rb.Radius(), geometry)) return;
+        if (ri.shapeBits & rj.shapeBits & ShapeSphere) {
+            const ProxyDetail& da = details[pair.a];
+            const ProxyDetail& db = details[pair.b];
+            if (!SpheresOverlap(da.center, da.radius, db.center, db.radius, geometry)) return;
         } else {
             WorldShape sa, sb;
             if (!ShapesOverlap(ShapeOf(pair.a, sa), ShapeOf(pair.b, sb), geometry)) return;
@@ -688,7 +689,7 @@ void PhysicsWorld::FindPairs()
         if (search.wholeBody) {
             for (int32_t p = search.proxy; p >= 0; p = nextInBody[size_t(p)]) {
                 record[p].epoch = searchEpoch;
-                if (GridBroadphase::Binnable(record[p].Box())) member[members++] = uint32_t(p);
+                if (GridBroadphase::Binnable(record[p].bounds)) member[members++] = uint32_t(p);
             }
         } else {
             record[first].epoch = searchEpoch;
@@ -701,14 +702,14 @@ void PhysicsWorld::FindPairs()
         // and looked at further only when one passed. A repeat (a proxy met in several cells)
         // is dropped by the epoch only once it passed, as only then does meeting it again matter.
         Aabb memberBox[MaxJointSearch];
-        Aabb around = record[member[0]].Box();
+        Aabb around = record[member[0]].bounds;
         for (int k = 0; k < members; ++k) {
-            memberBox[k] = record[member[k]].Box();
+            memberBox[k] = record[member[k]].bounds;
             around = {Vector3::Min(around.min, memberBox[k].min), Vector3::Max(around.max, memberBox[k].max)};
         }
         for (uint32_t j : nearHere) {
             ProxyRecord& rj = record[j];
-            const Aabb bj = rj.Box();
+            const Aabb bj = rj.bounds;
             const bool near = (around.min.x <= bj.max.x) & (bj.min.x <= around.max.x) & (around.min.y <= bj.max.y) &
                               (bj.min.y <= around.max.y) & (around.min.z <= bj.max.z) & (bj.min.z <= around.max.z);
             if (!near || rj.epoch == searchEpoch) continue;

@@ -94,7 +94,7 @@ public:
     {
         return uint8_t((records[proxy].stayListeners << BodyListenerShift) & StayHooks);
     }
-    Aabb ProxyBounds(uint32_t proxy) const { return records[proxy].Box(); }
+    const Aabb& ProxyBounds(uint32_t proxy) const { return records[proxy].bounds; }
     const ContactTracker& contacts() const { return tracker; }
 
     struct Stats
@@ -166,59 +166,28 @@ private:
     // Per proxy (parallel arrays, indexed by proxy id; free ids have serial 0).
     // What pair finding and the queries read of every candidate they meet, in one record so
     // that a candidate costs half a cache line (a crowded arena's records fit a core's L2 cache).
-    // A sphere's record holds its world centre and radius, and its box is made from them on the
-    // fly (the same arithmetic that made it before): the sync of a body part writes this one
-    // record and only reads the detail beside it.
+    // A sphere's world shape lives in its ProxyDetail (shapes[] is not kept for it), so the sync
+    // writes two short sequential records per moved sphere and a sphere pair is tested from them.
     enum : uint8_t {
-        ShapeSphere = 1,      // a sphere collider (its local shape: localRadius, localCenters)
+        ShapeSphere = 1,      // the detail's center and radius are the world shape
         ShapeLocalOffset = 2, // the sphere's local centre is not zero: see localCenters
-        ShapeCentreBinned = 4, // binned in the detail's cell (cellX, cellZ), the cell of its centre
-        ShapeCentred = 8      // the record holds centre and radius, not a box
+        ShapeCentreBinned = 4 // binned in the detail's cell (cellX, cellZ), the cell of its centre
     };
     struct alignas(32) ProxyRecord
     {
-        // Centred: the centre, the radius and two unused floats; else the box's min and max.
-        float v[6] = {};
+        Aabb bounds;
         uint32_t epoch = 0; // the last search that met this proxy
         uint8_t flags = 0;
         uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
         uint8_t stayListeners = 0;
         uint8_t shapeBits = 0;
-
-        Vector3 Center() const { return {v[0], v[1], v[2]}; }
-        float Radius() const { return v[3]; }
-        Aabb Box() const
-        {
-            if (shapeBits & ShapeCentred) {
-                const Vector3 c{v[0], v[1], v[2]};
-                const Vector3 reach{v[3], v[3], v[3]};
-                return {c - reach, c + reach};
-            }
-            return {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}};
-        }
-        void SetSphere(const Vector3& c, float r)
-        {
-            v[0] = c.x;
-            v[1] = c.y;
-            v[2] = c.z;
-            v[3] = r;
-            shapeBits = uint8_t(shapeBits | ShapeCentred);
-        }
-        void SetBox(const Aabb& b)
-        {
-            v[0] = b.min.x;
-            v[1] = b.min.y;
-            v[2] = b.min.z;
-            v[3] = b.max.x;
-            v[4] = b.max.y;
-            v[5] = b.max.z;
-            shapeBits = uint8_t(shapeBits & ~ShapeCentred);
-        }
     };
     static_assert(sizeof(ProxyRecord) == 32, "two proxies per cache line");
-    // What the sync reads of a sphere beside its record, and the serial.
-    struct alignas(16) ProxyDetail
+    // What a candidate that passed the box test needs next, and the sync's sphere state.
+    struct alignas(32) ProxyDetail
     {
+        Vector3 center;
+        float radius = 0.0f;
         float localRadius = 0.0f; // a sphere collider's own radius, before scale
         uint32_t serial = 0;      // enrolment order; 0 for a free id
         // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
@@ -227,17 +196,12 @@ private:
         // instead of rounding it to a cell first.
         float cellX = 0.0f, cellZ = 0.0f;
     };
-    static_assert(sizeof(ProxyDetail) == 16, "four proxies per cache line");
-    /// The proxy's world shape: from its record for a sphere (built into `scratch`), else
-    /// shapes[p]. A sphere whose pose is not finite holds a placeholder box: its shape is a
-    /// sphere at NaN that meets nothing.
+    static_assert(sizeof(ProxyDetail) == 32, "two proxies per cache line");
+    /// The proxy's world shape: from its detail for a sphere (built into `scratch`), else shapes[p].
     const WorldShape& ShapeOf(uint32_t p, WorldShape& scratch) const
     {
-        const ProxyRecord& r = records[p];
-        if (!(r.shapeBits & ShapeSphere)) return shapes[p];
-        constexpr float NaN = __builtin_nanf("");
-        scratch = r.shapeBits & ShapeCentred ? WorldShape::Sphere(r.Center(), r.Radius())
-                                             : WorldShape::Sphere({NaN, NaN, NaN}, 0.0f);
+        if (!(records[p].shapeBits & ShapeSphere)) return shapes[p];
+        scratch = WorldShape::Sphere(details[p].center, details[p].radius);
         return scratch;
     }
     void RefreshListeners(uint32_t proxy);

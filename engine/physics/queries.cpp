@@ -55,7 +55,7 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     grid.ForEachNear(box, [&](uint32_t j) {
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
-        if (!box.Overlaps(records[j].Box()) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
         if (ShapesOverlap(shape, ShapeOf(j, scratch))) candidates.push_back({0.0f, instanceIds[j], j, {}});
         return true;
@@ -79,7 +79,7 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     grid.ForEachNear(box, [&](uint32_t j) {
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
-        if (!box.Overlaps(records[j].Box()) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
         found = ShapesOverlap(shape, ShapeOf(j, scratch));
         return !found;
@@ -167,7 +167,7 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
         float entry, t;
         Vector3 n;
         if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers) ||
-            !RayHitsAabb(records[j].Box(), origin, inv, limit, entry))
+            !RayHitsAabb(records[j].bounds, origin, inv, limit, entry))
             return true;
         if (!RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) return true;
         const uint64_t id = instanceIds[j];
@@ -205,7 +205,7 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
-        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(records[j].Box(), origin, inv, limit, entry)) return true;
+        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(records[j].bounds, origin, inv, limit, entry)) return true;
         if (RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
         return true;
     });
