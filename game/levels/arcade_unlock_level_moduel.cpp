@@ -92,11 +92,25 @@ void ArcadeUnlockLevelModuel::FreezeSnakes(bool freeze)
 {
     for (SnakeRefsCore* snake : managersRefs->snakesList) {
         if (!snake || !snake->snakeController) continue;
-        if (freeze)
+        if (freeze) {
             snake->snakeController->PauseSnakeMovementOnly();
-        else
-            snake->snakeController->UnPauseSnakeMovementOnly();
+            continue;
+        }
+        // A snake still waiting for its respawn stays paused; its respawn starts it again.
+        SnakeDestroyerModule* destroyer = snake->SnakeDestroyerModule;
+        if (destroyer && destroyer->isDestroyed) {
+            if (snake->snakeModule) snake->snakeModule->SetEnabled(true);
+            continue;
+        }
+        snake->snakeController->UnPauseSnakeMovementOnly();
     }
+}
+
+void ArcadeUnlockLevelModuel::HoldRespawnedSnake(SnakeRefsCore& snake)
+{
+    if (!IsRunning()) return;
+    if (snake.snakeController) snake.snakeController->PauseSnakeMovementOnly();
+    if (snake.SnakeDestroyerModule) snake.SnakeDestroyerModule->losingEnabled = false;
 }
 
 void ArcadeUnlockLevelModuel::SetLosing(bool on)

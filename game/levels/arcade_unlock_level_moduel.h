@@ -17,6 +17,7 @@ class Transform;
 namespace vexlo {
 
 class ManagersRefs;
+class SnakeRefsCore;
 
 /// The steps of the sequence, in order, for the state dump and tests.
 enum class UnlockStep : int {
@@ -66,6 +67,9 @@ public:
     UnlockStep Step() const { return step; }
     /// Sequences run to the end since the scene was built.
     int CompletedCount() const { return completed; }
+    /// A snake coming back to life while the sequence runs joins the frozen ones: it stands
+    /// still and cannot lose until the last step frees everyone. Nothing when idle.
+    void HoldRespawnedSnake(SnakeRefsCore& snake);
     /// Where row `row`'s orb of point `pointPosition` goes.
     vx::Vector3 EnergyPosition(const vx::Vector3& pointPosition, int row) const;
 

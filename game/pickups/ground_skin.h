@@ -56,6 +56,8 @@ public:
     GroundSkin* lastSelectedSkin = nullptr;
     /// The rotation; the levels mode walks it level by level.
     std::vector<GroundSkin*> list;
+    /// Set by the levels mode: each level names its ground, so no random pick may replace it.
+    bool disableRandomSkinSystem = false;
 
     /// Makes `skin` the active ground and raises GroundSkinChanged.
     void SelectSkin(GroundSkin* skin)

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/core/managers_refs.h"
+#include "game/gui/banner_bar_follower.h"
 #include "game/gui/credits_gui_manager_vexlo.h"
 #include "game/gui/gui_hud_manager.h"
 #include "game/gui/longer_start_manager.h"
@@ -326,8 +327,15 @@ void BuildBannerBar(vx::World& world, const GameSceneValues& v)
                           "bar")
                           .gameObject();
     bar.GetComponent<vx::RectTransform>()->pivot = Vector2(0.5f, 0);
+    // What the simulated SDK shows on the bar: the banner itself, the bar's full height.
+    vx::Image& banner = Box(bar.transform(), "SimulatedBanner", kCenter, {v.bannerWidth, v.bannerBarHeight},
+                            Vector2::zero(), v.bannerColor, "panel");
+    PlacedLabel(banner.transform(), "SimulatedBannerLabel", v.bannerText, 48, vx::TextAnchor::MiddleCenter,
+                v.bannerTextColor, kCenter, {v.bannerWidth - 40, v.bannerBarHeight}, Vector2::zero());
     auto& b = canvas.AddComponent<OMGUI_Vexlo_BannerAdBlackBar>();
     b.canvasGO = &canvas;
+    // The bar is only there while a banner is: the follower lives outside the canvas it hides.
+    world.CreateObject("BannerBarFollower").AddComponent<BannerBarFollower>().bar = &b;
 }
 
 // An extra camera for the very first frame only; its solver switches it off at the first update.

@@ -287,8 +287,9 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
     assembly.movementType = localPlayer ? MovementTypeEnum::virtualJoystick : MovementTypeEnum::AI;
     // The arena lives behind the main menu; the player joins at the play press.
     assembly.controllerAwakeDisabled = localPlayer;
-    assembly.arena.snakesLayerMask =
-        GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead);
+    // The levels mode puts the player's head colliders on their own layer; a respawn must see them.
+    assembly.arena.snakesLayerMask = GameLayers::Mask(GameLayers::Snake) | GameLayers::Mask(GameLayers::SnakeHead) |
+                                     GameLayers::Mask(GameLayers::ArcadePlayer);
     assembly.arena.otherSnakesLayerMask = GameLayers::Mask(GameLayers::Snake);
     assembly.arena.wallLayerMask = GameLayers::Mask(GameLayers::Wall);
     assembly.arena.energyLayerMask = GameLayers::Mask(GameLayers::Energy);

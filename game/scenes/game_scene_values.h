@@ -129,6 +129,11 @@ struct GameSceneValues {
     /// The black bar behind the banner advert at the bottom of the screen.
     float bannerBarHeight = 150;
     vx::Color bannerBarColor{0, 0, 0, 1};
+    /// The simulated banner advert on the bar: the bar's height, a standard banner's 6.4 : 1.
+    float bannerWidth = 960;
+    vx::Color bannerColor{0.86f, 0.88f, 0.92f, 1};
+    vx::Color bannerTextColor{0.16f, 0.18f, 0.24f, 1};
+    const char* bannerText = "Banner advert (simulated)";
     vx::Color heartColor{0.92f, 0.22f, 0.3f, 1};
     const char* gameTitle = "VEXLO";
     // Menu showcase, far from the arena: the snake on its anchors, its floor and the camera's

@@ -22,6 +22,7 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/levels_arena_builder.h"
 #include "game/scenes/ui_building.h"
+#include "game/variants/ab_tests.h"
 #include "game/variants/variant_switches.h"
 
 #include <algorithm>
@@ -43,15 +44,20 @@ OneMethodGUILevelProgressBar& BuildLevelProgressBar(vx::World& world, const Game
     ShowGUIFor& show = AddShowGUIFor(*canvas, &panel, nullptr, nullptr);
     show.autoDisableGameObject = false;
     bar.showGUIFor = &show;
-    const float y = -60 - 2.5f * v.progressBarHeight - 40;
+    // The top row of the HUD, where the player's bar is in the endless game: the levels set-up
+    // moves the player's bar and the scoreboard down to make room for it.
+    const float y = -60;
     bar.slider = &ProgressSlider(panel, "ArcadeLevelProgressBar", kTop,
                               {v.progressBarWidth, v.progressBarHeight}, {0, y}, v);
     bar.progressBarImageBackground = bar.slider->gameObject().GetComponent<vx::Image>();
     bar.percentageLabel = &Label(bar.slider->transform(), "Percentage", "0.00 %", v.hudFontSize - 8,
                                  vx::TextAnchor::MiddleCenter, v.hudTextColor);
-    bar.currentLevelLabel =
-        &PlacedLabel(panel, "ArcadeLevelName", "", v.hudFontSize - 8, vx::TextAnchor::MiddleCenter,
-                     v.hudTextColor, kTop, {v.progressBarWidth, 50}, {0, y + v.progressBarHeight + 10});
+    // The level's name to the left of its bar, clear of the score under it.
+    const float nameWidth = 220;
+    bar.currentLevelLabel = &PlacedLabel(panel, "ArcadeLevelName", "", v.hudFontSize - 8,
+                                         vx::TextAnchor::MiddleRight, v.hudTextColor, kTop,
+                                         {nameWidth, v.progressBarHeight},
+                                         {-0.5f * (v.progressBarWidth + nameWidth) - 16, y});
     return bar;
 }
 
@@ -162,6 +168,8 @@ public:
         ArcadeNextLevelTrigger::showAdOnLevelEnd = VariantSwitches::arcadeLevelEndAdEnabled;
         ArcadeStartLongerActions::startLongerEnabled = VariantSwitches::arcadeStartLongerEnabled;
         LevelsBuilder::SwitchOnLevelsMode(vx::CurrentWorld(), *refs, values);
+        // The player's head is made at its snake's start, which may come after the cohort test's.
+        ABTest_ArcadeLevels::PutPlayerHeadOnArcadeLayer(*refs);
         // A pacing cohort's targets replace the catalogue's, level by level (its last value for
         // the levels past its end); the repeating level's saved copy takes its target too.
         const std::vector<int>& targets = VariantSwitches::arcadeTargetPoints;

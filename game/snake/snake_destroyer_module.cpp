@@ -1,6 +1,7 @@
 #include "game/snake/snake_destroyer_module.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/arcade_performance_intensive_actions.h"
+#include "game/levels/arcade_unlock_level_moduel.h"
 #include "game/levels/three_min_levels_manager.h"
 
 #include "game/core/playfield_bounds.h"
@@ -176,6 +177,9 @@ void SnakeDestroyerModule::RespawnAI()
     }
     MoveSnakeToNewPosition();
     if (controller) controller->UnPauseSnake();
+    // Back during a level unlock: frozen and safe like everyone else until it ends.
+    if (ManagersRefs* refs = snakeRefsCore->managersRefs)
+        if (refs->arcadeUnlockLevelModuel) refs->arcadeUnlockLevelModuel->HoldRespawnedSnake(*snakeRefsCore);
 }
 
 void SnakeDestroyerModule::OfferSecondChance(const std::string& killCountString, float progressRatio,

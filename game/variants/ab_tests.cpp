@@ -14,7 +14,15 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ai/name_from_list_generator_zarnik.h"
+#include "engine/physics/layers.h"
 #include "game/ai/snake_ai_module.h"
+#include "game/core/layers_vexlo.h"
+#include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/levels/arcade_ground_manager.h"
+#include "game/pickups/ground_skin.h"
+#include "game/score/in_game_score_board.h"
+#include "game/snake/snake_head_colliders.h"
+#include "game/snake/snake_head_module.h"
 #include "game/core/managers_refs.h"
 #include "game/core/strings_vexlo.h"
 #include "game/gui/gui_hud_manager.h"
@@ -267,14 +275,98 @@ void ABTest_NoRVSkins::DisableRVSkins()
 
 // ---- arcade levels ----
 
+namespace {
+
+void MoveDown(vx::RectTransform* rect, float dy)
+{
+    if (!rect) return;
+    const vx::Vector2 p = rect->anchoredPosition();
+    rect->SetAnchoredPosition({p.x, p.y - dy});
+}
+
+void MoveDown(vx::Component* element, float dy)
+{
+    if (element) MoveDown(element->gameObject().GetComponent<vx::RectTransform>(), dy);
+}
+
+void SetActive(vx::Component* element, bool on)
+{
+    if (element) element->gameObject().SetActive(on);
+}
+
+// The level bar takes the top of the HUD: the player's bar with everything beside and under
+// it, and the scoreboard's rows, go down below it.
+void MakeRoomForLevelBar(ManagersRefs& refs, float dy)
+{
+    if (OneMethodGUILevelProgressBar* bar = refs.playerProgressBar) {
+        MoveDown(bar->sliderCanvas, dy);
+        MoveDown(bar->skulParentRectTransform, dy);
+        MoveDown(bar->killCountLabelRectTransform, dy);
+        // Our bar's best and level labels sit on the panel, not in the bar: they go with it.
+        MoveDown(bar->bestLabel, dy);
+        MoveDown(bar->currentLevelLabel, dy);
+        MoveDown(bar->nextLevelLabel, dy);
+    }
+    if (OMGUI_Vexlo_InGameScoreBoard* board = refs.omGUI_Vexlo_InGameScoreBoard) {
+        // The rows lie on the board's frame: moving the frame moves every row with its backing.
+        vx::Transform* frame = nullptr;
+        for (Vexlo_InGameScoreBoardModule* row : board->list)
+            if (row && !frame) frame = row->transform().parent();
+        if (frame) {
+            MoveDown(frame->gameObject().GetComponent<vx::RectTransform>(), dy);
+        } else {
+            for (Vexlo_InGameScoreBoardModule* row : board->list) MoveDown(row, dy);
+        }
+    }
+}
+
+} // namespace
+
+void ABTest_ArcadeLevels::PutPlayerHeadOnArcadeLayer(ManagersRefs& refs)
+{
+    if (!refs.localPlayer || !refs.localPlayer->snakeHeadModule) return;
+    SnakeHeadModule& head = *refs.localPlayer->snakeHeadModule;
+    const int layer = vx::LayerMask::NameToLayer(LayersVexlo::ArcadePlayer);
+    if (layer < 0) return;
+    if (head.snakeHeadFrontCollider) head.snakeHeadFrontCollider->gameObject().SetLayer(layer);
+    if (head.snakeHeadBackCollider) head.snakeHeadBackCollider->gameObject().SetLayer(layer);
+}
+
 void ABTest_ArcadeLevels::UseArcadeLevels_Careful_Careful()
 {
     isTestActive = true;
     VariantSwitches::arcadeLevelsEnabled = true;
+    if (applied) return;
+    applied = true;
+    ManagersRefs* refs = managersRefs;
+    GroundSkinsModule* grounds = refs ? refs->groundSkinsModule : nullptr;
+    if (grounds)
+        for (GroundSkin* skin : groundSkinsToRemove)
+            grounds->list.erase(std::remove(grounds->list.begin(), grounds->list.end(), skin), grounds->list.end());
+    // The closed bridge's bounds (and the next arena) come with the levels' pieces, which the
+    // levels builder adds once this start-up is over.
+
+    if (refs) PutPlayerHeadOnArcadeLayer(*refs);
+
+    if (grounds) grounds->disableRandomSkinSystem = true;
     GUIHudManager::includeLevelProgressBar = true;
+
+    // The level's progress replaces the endless game's best progress on the menu and loss screen.
+    if (refs) {
+        if (OMGuiVexloMainMenu* menu = refs->oMGuiVexloMainMenu) SetActive(menu->progressSlider, false);
+        if (OMGUI_Vexlo_LossScreenTapToRestart* loss = refs->omGUIVexloLossScreen) {
+            SetActive(loss->progressSlider, false);
+            SetActive(loss->progressLabel, false);
+            SetActive(loss->arcadeLevelSlider, true);
+        }
+        MakeRoomForLevelBar(*refs, kHudShiftDown);
+    }
+
     // Respawns must find room inside the closed arena of a level.
     SnakeDestroyerModule::defaultPositionsChecksCount = 5000;
-    RemoveTip(managersRefs, "Tip_4");
+    RemoveTip(refs, "Tip_4");
+    // The next arena behind the bridge is built with the levels' pieces (LevelsBuilder).
+    if (refs && refs->arcadeGroundManager) refs->arcadeGroundManager->StartActions();
 }
 
 bool ABTest_ArcadeLevelsPacing::TryEarlyCohortActions()

@@ -16,6 +16,7 @@ class RectTransform;
 
 namespace vexlo {
 
+class GroundSkin;
 class ItemsSpawnManager;
 
 /// "OldGUI" / "V3ArrowsGUI" pick the old or the arrows main menu; every other cohort (and none)
@@ -227,13 +228,27 @@ protected:
     void ApplyVariant() override { DisableRVSkins(); }
 };
 
-/// Arcade levels on: the switch the levels subsystem reads, the wider respawn search and the
-/// tips without the one about the endless arena.
+/// Arcade levels on: the switch the levels subsystem reads, the grounds and the player's head
+/// layer of the levels mode, its HUD and screen layout, the wider respawn search and the tips
+/// without the one about the endless arena. The levels' own pieces (the closed bridge's bounds,
+/// the next arena) are built once the start-up is over (LevelsBuilder).
 class ABTest_ArcadeLevels : public vx::Behaviour {
 public:
     static inline bool isTestActive = false;
+    /// How far the player's bar and the scoreboard move down to make room for the level bar.
+    static constexpr float kHudShiftDown = 60;
     ManagersRefs* managersRefs = nullptr;
+    /// Grounds that do not belong to any level.
+    std::vector<GroundSkin*> groundSkinsToRemove;
+    /// Once per scene: a second call changes nothing more (the HUD moves down only once).
     void UseArcadeLevels_Careful_Careful();
+    /// The player's head front and back colliders onto the "ArcadePlayer" layer, which tells
+    /// them apart from the others' heads. Nothing before the head exists; the levels builder
+    /// calls it again once every snake has started.
+    static void PutPlayerHeadOnArcadeLayer(ManagersRefs& refs);
+
+private:
+    bool applied = false;
 };
 
 /// One instance per arcade cohort: the early part configures the shop and HUD before anything

@@ -9,6 +9,7 @@
 #include "engine/render/render.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/draw_list.h"
+#include "game/scenes/game_scene_values.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +89,10 @@ std::string TempDir(const std::string& name)
 }
 
 // Runs the binary for the shot; a fresh save directory each time, so no run sees another's.
-bool Shoot(const std::string& png)
+bool Shoot(const std::string& png, const std::vector<std::string>& args = kRunArgs)
 {
     std::string cmd = VEXLO_BINARY;
-    for (const auto& a : kRunArgs)
+    for (const auto& a : args)
         cmd += " " + a;
     cmd += " --quiet --save-dir " + TempDir(fs::path(png).stem().string()) + " --screenshot " + png;
     return std::system(cmd.c_str()) == 0;
@@ -338,6 +339,56 @@ TEST_F(RenderScreenshot, TwoRunsGiveTheSameImage)
     std::string second = fs::path(shotPath).replace_filename("second.png").string();
     ASSERT_TRUE(Shoot(second));
     EXPECT_TRUE(ReadBytes(shotPath) == ReadBytes(second)) << shotPath << " and " << second << " differ";
+}
+
+// The strip along the bottom edge, where the banner advert goes, must show something in every
+// state: the simulated banner while one is shown, the scene when none is (a premium player).
+// A row that is black from edge to edge there is a strip nothing draws into.
+struct BottomCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    bool banner;
+};
+
+int BlackRowsAtTheBottom(const Picture& p, int rows)
+{
+    int black = 0;
+    for (int y = 0; y < rows; ++y) {
+        bool lit = false;
+        for (int x = 0; x < p.width && !lit; ++x) {
+            vx::Color c = p.At({float(x), float(y)});
+            lit = c.r + c.g + c.b > 0.06f;
+        }
+        if (!lit) ++black;
+    }
+    return black;
+}
+
+TEST(RenderBottomStrip, ShowsTheBannerOrTheSceneInMenuAndPlay)
+{
+    const std::vector<std::string> menu = {"--seed", "7", "--frames", "60", "--window", "400x600"};
+    const BottomCase cases[] = {
+        {"menu", menu, true},
+        {"play", {"--seed", "7", "--autoplay", "--frames", "120", "--window", "400x600"}, true},
+        {"landscape_menu", {"--seed", "7", "--frames", "60", "--window", "800x450"}, true},
+        {"premium_menu", {"--seed", "7", "--frames", "60", "--window", "400x600", "--premium"}, false},
+    };
+    const vexlo::GameSceneValues values;
+    const std::string dir = TempDir("bottom");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string png = dir + "/" + c.name + ".png";
+        ASSERT_TRUE(Shoot(png, c.args)) << "vexlo --screenshot failed";
+        Picture p;
+        ASSERT_TRUE(p.Load(png)) << "cannot read " << png;
+        EXPECT_EQ(BlackRowsAtTheBottom(p, p.height / 8), 0) << "black rows at the bottom of " << png;
+        // The middle of the bottom edge: a light grey in the banner's tint (its sprite shades it).
+        if (!c.banner) continue;
+        vx::Color mid = p.At({p.width * 0.5f, 4});
+        EXPECT_TRUE(Similarity(mid, values.bannerColor) > 0.99f && mid.r + mid.g + mid.b > 1.2f)
+            << "no banner at the bottom of " << png;
+    }
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "game/core/game_events_zarnik.h"
+#include "engine/sdk/sdk.h"
 #include "game/gui/om_gui_loss_screen_tap_to_restart.h"
+#include "game/gui/om_gui_vexlo_banner_ad_black_bar.h"
 #include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/gui/three_windows_gui_manager.h"
 #include "game/gui/tips_manager_vexlo.h"
@@ -114,6 +116,22 @@ TEST_F(LoopScreens, TheThreeWindowGuiOffersTheSecondChanceOnceUntilTheLevelReset
     EXPECT_TRUE(gui.CanShowSecondChanceScreen());
     gui.ShowHomeScreen();
     EXPECT_TRUE(home.activeSelf());
+}
+
+TEST_F(LoopScreens, TheBannerBarIsThereExactlyWhileTheBannerIs)
+{
+    Open();
+    ASSERT_NE(OMGUI_Vexlo_BannerAdBlackBar::instance, nullptr);
+    const vx::GameObject& bar = *OMGUI_Vexlo_BannerAdBlackBar::instance->canvasGO;
+    ASSERT_TRUE(vx::Sdk::IsBannerShowing()) << "the menu asks for the banner";
+    EXPECT_TRUE(bar.activeSelf());
+    EXPECT_TRUE(TextShown("Banner advert (simulated)"));
+
+    // A no-ads purchase mid-session takes the banner away; the strip goes with it.
+    vx::Sdk::EnablePremium();
+    Step();
+    EXPECT_FALSE(bar.activeSelf());
+    EXPECT_FALSE(TextShown("Banner advert (simulated)"));
 }
 
 } // namespace

@@ -30,7 +30,9 @@
 #include "game/pickups/ground_skin.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/scenes/levels_builder.h"
+#include "game/snake/snake_controller.h"
 #include "game/snake/snake_destroyer_module.h"
+#include "game/snake/snake_module.h"
 
 #include <vector>
 
@@ -136,6 +138,45 @@ TEST_F(UnlockSequence, RunsOnceWithEverySnakeFrozenAndUnableToLoseThenOpensTheBr
     StepSeconds(0.5);
     EXPECT_NE(playerHead().position(), placed) << "moving again";
     EXPECT_EQ(unlock().CompletedCount(), 1) << "the second win ran no second sequence";
+}
+
+TEST_F(UnlockSequence, ASnakeRespawningDuringTheSequenceStandsStillAndCannotLoseUntilItEnds)
+{
+    Play(3);
+    // Both killed by the player just before the win: one comes back mid-sequence (after its
+    // placement), the other only after the sequence is over.
+    SnakeRefsCore& early = *refs().snakesList[1];
+    SnakeRefsCore& late = *refs().snakesList[2];
+    early.SnakeDestroyerModule->respawnAIAfter = 2.3f;
+    late.SnakeDestroyerModule->respawnAIAfter = 8.0f;
+    for (SnakeRefsCore* s : {&early, &late}) s->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(false, &player());
+    ASSERT_TRUE(early.SnakeDestroyerModule->isDestroyed);
+    Win();
+    ASSERT_TRUE(unlock().IsRunning());
+    StepSeconds(2.4);
+    ASSERT_FALSE(early.SnakeDestroyerModule->isDestroyed) << "respawned";
+    ASSERT_TRUE(unlock().IsRunning());
+    EXPECT_FALSE(early.SnakeDestroyerModule->losingEnabled);
+    const int deaths = early.SnakeDestroyerModule->deathCount;
+    early.SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(true, &player());
+    EXPECT_EQ(early.SnakeDestroyerModule->deathCount, deaths);
+    const vx::Vector3 at = early.snakeModule->GetHead()->position();
+    StepSeconds(0.5);
+    EXPECT_EQ(early.snakeModule->GetHead()->position(), at) << "frozen like the others";
+
+    RunSequence();
+    ASSERT_EQ(unlock().Step(), UnlockStep::Done);
+    EXPECT_TRUE(early.SnakeDestroyerModule->losingEnabled);
+    StepSeconds(0.5);
+    EXPECT_NE(early.snakeModule->GetHead()->position(), at) << "moving with the others";
+    // The end of the sequence does not wake a snake still waiting for its respawn.
+    ASSERT_TRUE(late.SnakeDestroyerModule->isDestroyed);
+    EXPECT_FALSE(late.snakeController->enabled());
+    StepSeconds(4);
+    ASSERT_FALSE(late.SnakeDestroyerModule->isDestroyed);
+    const vx::Vector3 back = late.snakeModule->GetHead()->position();
+    StepSeconds(0.5);
+    EXPECT_NE(late.snakeModule->GetHead()->position(), back) << "its respawn starts it";
 }
 
 TEST_F(UnlockSequence, PutsThePlayerBeforeTheBridgeAndSharesTheTwoPointsAmongTheOthersByRosterIndex)
