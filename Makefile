@@ -54,14 +54,17 @@ web: deps
 serve: web
 	scripts/serve-web --address $(ADDRESS) --port $(PORT)
 
+# The libFuzzer targets are built by the sanitizer build (clang, AddressSanitizer + UBSan),
+# next to the tests: one compile of the engine and game serves both.
 fuzz-build: deps
-	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
 
 # Each target runs from its checked-in seeds (tests/fuzz/corpus/<name>); new inputs go to
 # build/fuzz/corpus/<name>, never into the source tree. A crash stops the run and leaves its
 # input in build/fuzz/. Each line ends with the target's runs per second.
-FUZZ_EACH = set -e; found=0; for f in build/fuzz/tests/fuzz/fuzz_*; do \
+FUZZ_EACH = set -e; mkdir -p build/fuzz; found=0; for f in build/asan/tests/fuzz/fuzz_*; do \
+	    case $$f in *_replay) continue;; esac; \
 	    [ -x "$$f" ] || continue; found=1; name=$$(basename $$f); \
 	    mkdir -p build/fuzz/corpus/$$name; \
 	    echo "== $$name ($(1))"; \

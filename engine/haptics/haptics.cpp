@@ -16,7 +16,7 @@ struct HapticsState {
     std::function<void(HapticKind)> hook;
 };
 
-HapticsState& State()
+HapticsState& HapticsGlobals()
 {
     static HapticsState state;
     return state;
@@ -44,7 +44,7 @@ const char* ToString(HapticKind kind)
 
 void Haptics::Play(HapticKind kind)
 {
-    HapticsState& state = State();
+    HapticsState& state = HapticsGlobals();
     int index = IndexOf(kind);
     if (!state.enabled || index < 0 || index >= kindCount) return;
     ++state.counts[static_cast<std::size_t>(index)];
@@ -55,48 +55,48 @@ void Haptics::Play(HapticKind kind)
 
 void Haptics::SetEnabled(bool enabled)
 {
-    State().enabled = enabled;
+    HapticsGlobals().enabled = enabled;
 }
 
 bool Haptics::IsEnabled()
 {
-    return State().enabled;
+    return HapticsGlobals().enabled;
 }
 
 int Haptics::Count(HapticKind kind)
 {
     int index = IndexOf(kind);
     if (index < 0 || index >= kindCount) return 0;
-    return State().counts[static_cast<std::size_t>(index)];
+    return HapticsGlobals().counts[static_cast<std::size_t>(index)];
 }
 
 int Haptics::TotalCount()
 {
     int total = 0;
-    for (int count : State().counts) total += count;
+    for (int count : HapticsGlobals().counts) total += count;
     return total;
 }
 
 std::optional<HapticKind> Haptics::LastKind()
 {
-    return State().last;
+    return HapticsGlobals().last;
 }
 
 std::vector<HapticKind> Haptics::TakeRecent()
 {
     std::vector<HapticKind> recent;
-    recent.swap(State().recent);
+    recent.swap(HapticsGlobals().recent);
     return recent;
 }
 
 void Haptics::SetDeviceHook(std::function<void(HapticKind)> hook)
 {
-    State().hook = std::move(hook);
+    HapticsGlobals().hook = std::move(hook);
 }
 
 void Haptics::Reset()
 {
-    State() = HapticsState();
+    HapticsGlobals() = HapticsState();
 }
 
 } // namespace vx

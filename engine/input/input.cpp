@@ -59,7 +59,7 @@ struct InputState
     std::vector<std::string> unknownAxes; // reported once each
 };
 
-InputState& S()
+InputState& InputGlobals()
 {
     static InputState s;
     return s;
@@ -72,7 +72,7 @@ void EnsureSystem()
 
 Touch* FindTouch(int fingerId)
 {
-    for (Touch& t : S().touches)
+    for (Touch& t : InputGlobals().touches)
         if (t.fingerId == fingerId) return &t;
     return nullptr;
 }
@@ -101,7 +101,7 @@ bool ApplyButton(ButtonState& b, bool down)
 
 void DriveMouseFromTouch(const Touch& t)
 {
-    InputState& s = S();
+    InputState& s = InputGlobals();
     if (!s.simulateMouse) return;
     if (s.primaryFinger < 0 && t.phase == TouchPhase::Began) s.primaryFinger = t.fingerId;
     if (s.primaryFinger != t.fingerId) return;
@@ -116,7 +116,7 @@ void DriveMouseFromTouch(const Touch& t)
 
 bool ApplyTouch(const QueuedEvent& e, double now)
 {
-    InputState& s = S();
+    InputState& s = InputGlobals();
     Touch* t = FindTouch(e.id);
     const bool ending = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
     if (!t) {
@@ -152,7 +152,7 @@ bool ApplyTouch(const QueuedEvent& e, double now)
 // True when the event was applied; false defers it (and the rest of its channel).
 bool Apply(const QueuedEvent& e, double now)
 {
-    InputState& s = S();
+    InputState& s = InputGlobals();
     switch (e.kind) {
     case QueuedEvent::Kind::Touch:
         return ApplyTouch(e, now);
@@ -193,7 +193,7 @@ long Channel(const QueuedEvent& e)
 
 float RawAxis(KeyCode negA, KeyCode negB, KeyCode posA, KeyCode posB)
 {
-    const auto& k = S().keys;
+    const auto& k = InputGlobals().keys;
     const bool neg = k[size_t(negA)].held || k[size_t(negB)].held;
     const bool pos = k[size_t(posA)].held || k[size_t(posB)].held;
     return float(int(pos) - int(neg));
@@ -212,7 +212,7 @@ void StepAxis(AxisState& a, float raw, float dt)
 
 const AxisState* FindAxis(std::string_view name)
 {
-    InputState& s = S();
+    InputState& s = InputGlobals();
     if (name == "Horizontal") return &s.horizontal;
     if (name == "Vertical") return &s.vertical;
     for (const std::string& known : s.unknownAxes)
@@ -232,7 +232,7 @@ void Input::FeedTouch(int fingerId, Vector2 screenPosition, TouchPhase phase)
     e.id = fingerId;
     e.position = screenPosition;
     e.phase = phase;
-    S().queue.push_back(std::move(e));
+    InputGlobals().queue.push_back(std::move(e));
 }
 
 void Input::FeedMouseMove(Vector2 screenPosition)
@@ -241,7 +241,7 @@ void Input::FeedMouseMove(Vector2 screenPosition)
     QueuedEvent e;
     e.kind = QueuedEvent::Kind::MouseMove;
     e.position = screenPosition;
-    S().queue.push_back(std::move(e));
+    InputGlobals().queue.push_back(std::move(e));
 }
 
 void Input::FeedMouseButton(int button, bool down)
@@ -253,7 +253,7 @@ void Input::FeedMouseButton(int button, bool down)
     e.kind = QueuedEvent::Kind::MouseButton;
     e.id = button;
     e.down = down;
-    S().queue.push_back(std::move(e));
+    InputGlobals().queue.push_back(std::move(e));
 }
 
 void Input::FeedKey(KeyCode key, bool down)
@@ -265,7 +265,7 @@ void Input::FeedKey(KeyCode key, bool down)
     e.kind = QueuedEvent::Kind::Key;
     e.id = int(key);
     e.down = down;
-    S().queue.push_back(std::move(e));
+    InputGlobals().queue.push_back(std::move(e));
 }
 
 void Input::FeedText(std::string text)
@@ -274,12 +274,12 @@ void Input::FeedText(std::string text)
     QueuedEvent e;
     e.kind = QueuedEvent::Kind::Text;
     e.text = std::move(text);
-    S().queue.push_back(std::move(e));
+    InputGlobals().queue.push_back(std::move(e));
 }
 
 void Input::ProcessFrame(double now, float dt)
 {
-    InputState& s = S();
+    InputState& s = InputGlobals();
     std::vector<Touch> kept;
     kept.reserve(s.touches.size());
     for (Touch& t : s.touches) {
@@ -320,7 +320,7 @@ void Input::ProcessFrame(double now, float dt)
 
 int Input::touchCount()
 {
-    return int(S().touches.size());
+    return int(InputGlobals().touches.size());
 }
 
 const Touch& Input::GetTouch(int index)
@@ -328,18 +328,18 @@ const Touch& Input::GetTouch(int index)
     static const Touch none;
     assert(index >= 0 && index < touchCount() && "touch index out of range");
     if (index < 0 || index >= touchCount()) return none;
-    return S().touches[size_t(index)];
+    return InputGlobals().touches[size_t(index)];
 }
 
 Vector2 Input::mousePosition()
 {
-    return S().mouse;
+    return InputGlobals().mouse;
 }
 
 static const ButtonState* Button(int b)
 {
     assert(b >= 0 && b < kMouseButtons && "mouse button out of range");
-    return b >= 0 && b < kMouseButtons ? &S().mouseButtons[size_t(b)] : nullptr;
+    return b >= 0 && b < kMouseButtons ? &InputGlobals().mouseButtons[size_t(b)] : nullptr;
 }
 
 bool Input::GetMouseButton(int b)
@@ -358,7 +358,7 @@ bool Input::GetMouseButtonUp(int b)
 static const ButtonState& Key(KeyCode k)
 {
     static const ButtonState none;
-    return k < KeyCode::Count ? S().keys[size_t(k)] : none;
+    return k < KeyCode::Count ? InputGlobals().keys[size_t(k)] : none;
 }
 
 bool Input::GetKey(KeyCode k)
@@ -376,16 +376,16 @@ bool Input::GetKeyUp(KeyCode k)
 
 bool Input::anyKey()
 {
-    for (const ButtonState& b : S().keys)
+    for (const ButtonState& b : InputGlobals().keys)
         if (b.held) return true;
-    for (const ButtonState& b : S().mouseButtons)
+    for (const ButtonState& b : InputGlobals().mouseButtons)
         if (b.held) return true;
     return false;
 }
 
 const std::string& Input::inputString()
 {
-    return S().text;
+    return InputGlobals().text;
 }
 
 float Input::GetAxis(std::string_view name)
@@ -402,32 +402,32 @@ float Input::GetAxisRaw(std::string_view name)
 
 Platform Input::platform()
 {
-    return S().platform;
+    return InputGlobals().platform;
 }
 void Input::SetPlatform(Platform p)
 {
-    S().platform = p;
+    InputGlobals().platform = p;
 }
 bool Input::isTouchPlatform()
 {
-    return IsTouchPlatform(S().platform);
+    return IsTouchPlatform(InputGlobals().platform);
 }
 bool Input::simulateMouseWithTouches()
 {
-    return S().simulateMouse;
+    return InputGlobals().simulateMouse;
 }
 void Input::SetSimulateMouseWithTouches(bool value)
 {
-    S().simulateMouse = value;
+    InputGlobals().simulateMouse = value;
 }
 bool Input::mouseDrivenByTouch()
 {
-    return S().mouseFromTouch;
+    return InputGlobals().mouseFromTouch;
 }
 
 void Input::Reset()
 {
-    S() = InputState{};
+    InputGlobals() = InputState{};
 }
 
 void InputSystem::OnFrameStart()

@@ -12,43 +12,43 @@ struct ScreenState {
     Rect safe{0, 0, 1080, 1920};
     bool fullScreen = false;
 };
-ScreenState& S()
+ScreenState& ScreenGlobals()
 {
     static ScreenState s;
     return s;
 }
 void RefreshSafeArea()
 {
-    ScreenState& s = S();
+    ScreenState& s = ScreenGlobals();
     if (s.customSafeArea) return;
     s.safe = Rect{0, s.notchBottom, float(s.width), float(s.height) - s.notchTop - s.notchBottom};
 }
 } // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
+int Screen::width() { return ScreenGlobals().width; }
+int Screen::height() { return ScreenGlobals().height; }
 void Screen::SetSize(int w, int h)
 {
-    S().width = w > 0 ? w : 1;
-    S().height = h > 0 ? h : 1;
+    ScreenGlobals().width = w > 0 ? w : 1;
+    ScreenGlobals().height = h > 0 ? h : 1;
     RefreshSafeArea();
 }
-float Screen::dpi() { return S().dpi; }
-void Screen::SetDpi(float d) { S().dpi = d; }
-Rect Screen::safeArea() { return S().safe; }
+float Screen::dpi() { return ScreenGlobals().dpi; }
+void Screen::SetDpi(float d) { ScreenGlobals().dpi = d; }
+Rect Screen::safeArea() { return ScreenGlobals().safe; }
 void Screen::SetSafeArea(const Rect& area)
 {
-    S().customSafeArea = true;
-    S().safe = area;
+    ScreenGlobals().customSafeArea = true;
+    ScreenGlobals().safe = area;
 }
 void Screen::SimulateNotch(float topPixels, float bottomPixels)
 {
-    S().customSafeArea = false;
-    S().notchTop = topPixels;
-    S().notchBottom = bottomPixels;
+    ScreenGlobals().customSafeArea = false;
+    ScreenGlobals().notchTop = topPixels;
+    ScreenGlobals().notchBottom = bottomPixels;
     RefreshSafeArea();
 }
-bool Screen::fullScreen() { return S().fullScreen; }
-void Screen::SetFullScreen(bool v) { S().fullScreen = v; }
+bool Screen::fullScreen() { return ScreenGlobals().fullScreen; }
+void Screen::SetFullScreen(bool v) { ScreenGlobals().fullScreen = v; }
 
 } // namespace vx

@@ -25,7 +25,7 @@ struct LocalizationState {
     std::string language = fallbackLanguage;
 };
 
-LocalizationState& State()
+LocalizationState& LocalizationGlobals()
 {
     static LocalizationState state;
     return state;
@@ -71,7 +71,7 @@ std::vector<std::string> TableFiles(const std::string& directory)
 // The language actually used for `wanted`: itself when it has a table, else English.
 std::string Resolve(const std::string& wanted, bool warn)
 {
-    LocalizationState& state = State();
+    LocalizationState& state = LocalizationGlobals();
     if (state.tables.count(wanted) != 0 || wanted == fallbackLanguage) return wanted;
     if (warn) Log::WarningFormat("No translation table for \"{0}\"; using English", wanted);
     return fallbackLanguage;
@@ -79,14 +79,14 @@ std::string Resolve(const std::string& wanted, bool warn)
 
 void EnsureInitialized()
 {
-    if (!State().initialized) Localization::LoadFromDirectory(DataPath("localization"));
+    if (!LocalizationGlobals().initialized) Localization::LoadFromDirectory(DataPath("localization"));
 }
 
 } // namespace
 
 void Localization::LoadFromDirectory(const std::string& directory)
 {
-    LocalizationState& state = State();
+    LocalizationState& state = LocalizationGlobals();
     bool hadLanguage = state.initialized;
     state.initialized = true;
     state.tables.clear();
@@ -109,7 +109,7 @@ void Localization::LoadFromDirectory(const std::string& directory)
 bool Localization::TryGetTranslation(const std::string& term, std::string& out)
 {
     EnsureInitialized();
-    LocalizationState& state = State();
+    LocalizationState& state = LocalizationGlobals();
     for (const std::string& language : {state.language, std::string(fallbackLanguage)}) {
         auto table = state.tables.find(language);
         if (table == state.tables.end()) continue;
@@ -131,20 +131,20 @@ std::string Localization::Translate(const std::string& term)
 void Localization::SetLanguage(const std::string& code)
 {
     EnsureInitialized();
-    State().language = Resolve(LanguageFromLocale(code), true);
+    LocalizationGlobals().language = Resolve(LanguageFromLocale(code), true);
 }
 
 std::string Localization::CurrentLanguage()
 {
     EnsureInitialized();
-    return State().language;
+    return LocalizationGlobals().language;
 }
 
 std::vector<std::string> Localization::AvailableLanguages()
 {
     EnsureInitialized();
     std::vector<std::string> languages;
-    for (const auto& entry : State().tables) languages.push_back(entry.first);
+    for (const auto& entry : LocalizationGlobals().tables) languages.push_back(entry.first);
     return languages;
 }
 
@@ -175,7 +175,7 @@ std::string Localization::SystemLanguage()
 
 void Localization::Reset()
 {
-    State() = LocalizationState();
+    LocalizationGlobals() = LocalizationState();
 }
 
 } // namespace vx

@@ -14,7 +14,7 @@ struct LogState {
     std::function<void()> breakHook;
 };
 
-LogState& State()
+LogState& LogGlobals()
 {
     static LogState state;
     return state;
@@ -78,7 +78,7 @@ std::string log_detail::Compose(std::string_view format, const std::vector<std::
 
 void Log::Write(LogLevel level, std::string text)
 {
-    LogState& state = State();
+    LogState& state = LogGlobals();
     if (state.echo) std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
     LogLine line{level, std::move(text)};
     if (level == LogLevel::Error) state.pendingErrors.push_back(line.text);
@@ -89,15 +89,15 @@ void Log::Write(LogLevel level, std::string text)
 
 void Log::Break()
 {
-    if (State().breakHook) State().breakHook();
+    if (LogGlobals().breakHook) LogGlobals().breakHook();
 }
 
-void Log::SetBreakHook(std::function<void()> hook) { State().breakHook = std::move(hook); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetBreakHook(std::function<void()> hook) { LogGlobals().breakHook = std::move(hook); }
+void Log::SetEcho(bool echo) { LogGlobals().echo = echo; }
 
 int Log::AddSink(Sink sink)
 {
-    LogState& state = State();
+    LogState& state = LogGlobals();
     int id = state.nextSink++;
     state.sinks.emplace_back(id, std::move(sink));
     return id;
@@ -105,7 +105,7 @@ int Log::AddSink(Sink sink)
 
 void Log::RemoveSink(int id)
 {
-    auto& sinks = State().sinks;
+    auto& sinks = LogGlobals().sinks;
     for (auto it = sinks.begin(); it != sinks.end(); ++it) {
         if (it->first == id) {
             sinks.erase(it);
@@ -117,7 +117,7 @@ void Log::RemoveSink(int id)
 std::vector<std::string> Log::TakeErrors()
 {
     std::vector<std::string> out;
-    out.swap(State().pendingErrors);
+    out.swap(LogGlobals().pendingErrors);
     return out;
 }
 

@@ -9,7 +9,7 @@
 namespace vx {
 
 namespace {
-PoolSystem& System()
+PoolSystem& PoolGlobals()
 {
     return Runtime::Current().System<PoolSystem>();
 }
@@ -20,31 +20,31 @@ PoolSystem& System()
 GameObject& Pool::Spawn(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
                         Transform* parent)
 {
-    return System().Spawn(prefab, position, rotation, parent);
+    return PoolGlobals().Spawn(prefab, position, rotation, parent);
 }
 void Pool::Recycle(GameObject& object)
 {
-    System().Recycle(object);
+    PoolGlobals().Recycle(object);
 }
 void Pool::GetPooled(const Prefab& prefab, std::vector<GameObject*>& out)
 {
-    System().GetPooled(prefab, out);
+    PoolGlobals().GetPooled(prefab, out);
 }
 int Pool::CountSpawned(const Prefab& prefab)
 {
-    return System().CountSpawned(prefab);
+    return PoolGlobals().CountSpawned(prefab);
 }
 int Pool::CountIdle(const Prefab& prefab)
 {
-    return System().CountIdle(prefab);
+    return PoolGlobals().CountIdle(prefab);
 }
 void Pool::Prewarm(const Prefab& prefab, int count)
 {
-    System().Prewarm(prefab, count);
+    PoolGlobals().Prewarm(prefab, count);
 }
 bool Pool::IsPooled(const GameObject& object)
 {
-    return System().IsPooled(object);
+    return PoolGlobals().IsPooled(object);
 }
 
 // ---- PoolSystem ------------------------------------------------------------------------------
@@ -125,7 +125,7 @@ void PoolSystem::Recycle(GameObject& object)
 
 void Pool::GetTemplates(std::vector<const Prefab*>& out)
 {
-    System().GetTemplates(out);
+    PoolGlobals().GetTemplates(out);
 }
 
 void PoolSystem::GetTemplates(std::vector<const Prefab*>& out) const

@@ -13,7 +13,7 @@ namespace vx {
 namespace {
 // Frame times are sums of float steps; this absorbs their rounding so a 0.5 s wait at
 // 10 steps of 0.05 s ends on the tenth step.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kRoutineTimeSlack = 1e-6;
 } // namespace
 
 namespace routine_detail {
@@ -61,10 +61,10 @@ bool Routine::Advance(Handle h, double gameTime, double realTime)
         ready = true;
         break;
     case RoutineWait::GameSeconds:
-        ready = gameTime + kTimeSlack >= p.resumeAt;
+        ready = gameTime + kRoutineTimeSlack >= p.resumeAt;
         break;
     case RoutineWait::RealSeconds:
-        ready = realTime + kTimeSlack >= p.resumeAt;
+        ready = realTime + kRoutineTimeSlack >= p.resumeAt;
         break;
     case RoutineWait::Until:
         ready = !p.condition || !*p.condition || (*p.condition)();

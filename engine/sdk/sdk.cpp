@@ -33,7 +33,7 @@ struct SdkState
     double lastInterstitialShownAt = -1;      // real time of this run; -1 before the first
 };
 
-SdkState& S()
+SdkState& SdkStateGlobals()
 {
     static SdkState state;
     return state;
@@ -42,7 +42,7 @@ SdkState& S()
 // A query callers poll: recorded the first time and whenever its answer changes.
 template <class T> T Query(const char* call, T answer)
 {
-    auto& answers = S().lastAnswers;
+    auto& answers = SdkStateGlobals().lastAnswers;
     auto last = answers.find(std::string_view(call));
     if (last == answers.end()) last = answers.emplace(call, json()).first;
     if (last->second != json(answer)) {
@@ -62,12 +62,12 @@ const char* PacingHoldsBack(const InterstitialPacing& pacing)
 {
     if (!pacing.enabled) return nullptr;
     if (Sdk::InstallGamesStarted() <= pacing.freeGames) return "pacing: first games of the install";
-    const double last = S().lastInterstitialShownAt;
+    const double last = SdkStateGlobals().lastInterstitialShownAt;
     if (last >= 0 && Now() - last < pacing.minSecondsBetween) return "pacing: too soon after the previous one";
     return nullptr;
 }
 
-SdkSystem* System()
+SdkSystem* SdkGlobals()
 {
     assert(Runtime::HasCurrent() && "the SDK's callbacks need a running runtime");
     return Runtime::HasCurrent() ? &SdkSystem::Current() : nullptr;
@@ -94,21 +94,21 @@ void SkipInterstitial(SdkSystem& sys, std::function<void()> cb, const char* reas
 void Sdk::Configure(const SdkConfig& config)
 {
     assert(config.adSeconds >= 0 && "advert length must not be negative");
-    S().config = config;
-    S().config.adSeconds = config.adSeconds < 0 ? 0 : config.adSeconds;
-    S().premium = config.premium;
-    if (S().premium) S().banner = false;
-    S().lastAnswers.clear();
+    SdkStateGlobals().config = config;
+    SdkStateGlobals().config.adSeconds = config.adSeconds < 0 ? 0 : config.adSeconds;
+    SdkStateGlobals().premium = config.premium;
+    if (SdkStateGlobals().premium) SdkStateGlobals().banner = false;
+    SdkStateGlobals().lastAnswers.clear();
 }
 
 const SdkConfig& Sdk::config()
 {
-    return S().config;
+    return SdkStateGlobals().config;
 }
 
 void Sdk::Reset()
 {
-    S() = SdkState{};
+    SdkStateGlobals() = SdkState{};
 }
 
 // Adverts ---------------------------------------------------------------------------------
@@ -116,14 +116,14 @@ void Sdk::Reset()
 bool Sdk::IsRewardedVideoAvailable()
 {
     const bool up = Runtime::HasCurrent() && SdkSystem::Current().AdvertUp();
-    return Query("IsRewardedVideoAvailable", S().config.rewardedAvailable && !up);
+    return Query("IsRewardedVideoAvailable", SdkStateGlobals().config.rewardedAvailable && !up);
 }
 
 void Sdk::ShowRewardedVideo(std::function<void(bool)> onFinished)
 {
-    const SdkConfig& c = S().config;
+    const SdkConfig& c = SdkStateGlobals().config;
     Record("ShowRewardedVideo");
-    SdkSystem* sys = System();
+    SdkSystem* sys = SdkGlobals();
     if (!sys) return;
     if (sys->AdvertUp()) {
         RefuseRewarded(*sys, std::move(onFinished), "another advert is showing");
@@ -141,20 +141,20 @@ void Sdk::ShowRewardedVideo(std::function<void(bool)> onFinished)
 
 void Sdk::ShowInterstitial(std::function<void()> onClosed, bool ignoreConditions)
 {
-    const SdkConfig& c = S().config;
+    const SdkConfig& c = SdkStateGlobals().config;
     Record("ShowInterstitial", {{"ignoreConditions", ignoreConditions}});
-    SdkSystem* sys = System();
+    SdkSystem* sys = SdkGlobals();
     if (!sys) return;
     if (sys->AdvertUp()) {
         SkipInterstitial(*sys, std::move(onClosed), "another advert is showing");
-    } else if (S().premium) {
+    } else if (SdkStateGlobals().premium) {
         SkipInterstitial(*sys, std::move(onClosed), "premium");
     } else if (!c.interstitialShown) {
         SkipInterstitial(*sys, std::move(onClosed), "no fill");
     } else if (const char* held = ignoreConditions ? nullptr : PacingHoldsBack(c.interstitialPacing)) {
         SkipInterstitial(*sys, std::move(onClosed), held);
     } else {
-        S().lastInterstitialShownAt = Now();
+        SdkStateGlobals().lastInterstitialShownAt = Now();
         sys->Begin(AdKind::Interstitial, c.instantAds, true, c.adSeconds, c.adSeconds, nullptr,
                    std::move(onClosed));
     }
@@ -162,19 +162,19 @@ void Sdk::ShowInterstitial(std::function<void()> onClosed, bool ignoreConditions
 
 void Sdk::ShowBanner()
 {
-    S().banner = !S().premium;
-    Record("ShowBanner", {{"shown", S().banner}});
+    SdkStateGlobals().banner = !SdkStateGlobals().premium;
+    Record("ShowBanner", {{"shown", SdkStateGlobals().banner}});
 }
 
 void Sdk::HideBanner()
 {
-    S().banner = false;
+    SdkStateGlobals().banner = false;
     Record("HideBanner");
 }
 
 bool Sdk::IsBannerShowing()
 {
-    return S().banner;
+    return SdkStateGlobals().banner;
 }
 
 bool Sdk::IsAdvertShowing()
@@ -202,24 +202,24 @@ void Sdk::CloseAdvert()
 
 bool Sdk::IsPremium()
 {
-    return Query("IsPremium", S().premium);
+    return Query("IsPremium", SdkStateGlobals().premium);
 }
 
 void Sdk::EnablePremium()
 {
-    S().premium = true;
-    S().banner = false;
+    SdkStateGlobals().premium = true;
+    SdkStateGlobals().banner = false;
     Record("EnablePremium");
 }
 
 std::string Sdk::GetPlayerCohort()
 {
-    return Query("GetPlayerCohort", S().config.cohort);
+    return Query("GetPlayerCohort", SdkStateGlobals().config.cohort);
 }
 
 void Sdk::ShowCohortDebugMenu()
 {
-    Record("ShowCohortDebugMenu", {{"cohort", S().config.cohort}});
+    Record("ShowCohortDebugMenu", {{"cohort", SdkStateGlobals().config.cohort}});
 }
 
 // Analytics -------------------------------------------------------------------------------
@@ -263,12 +263,12 @@ void Sdk::ShowPrivacySettings()
 
 PrivacySettings Sdk::GetPrivacySettings()
 {
-    return S().privacy;
+    return SdkStateGlobals().privacy;
 }
 
 void Sdk::SetPrivacySettings(const PrivacySettings& settings)
 {
-    S().privacy = settings;
+    SdkStateGlobals().privacy = settings;
     Record("SetPrivacySettings", {{"analyticsConsent", settings.analyticsConsent},
                                   {"personalisedAdsConsent", settings.personalisedAdsConsent},
                                   {"ageRestricted", settings.ageRestricted}});
@@ -277,26 +277,26 @@ void Sdk::SetPrivacySettings(const PrivacySettings& settings)
 void Sdk::RegisterPurchaseDelegate(PurchaseDelegate delegate)
 {
     Record("RegisterPurchaseDelegate");
-    S().delegate = std::move(delegate);
-    S().hasDelegate = true;
-    if (SdkSystem* sys = System())
+    SdkStateGlobals().delegate = std::move(delegate);
+    SdkStateGlobals().hasDelegate = true;
+    if (SdkSystem* sys = SdkGlobals())
         sys->Defer([] {
             Sdk::Record("PurchaseModuleInitialized");
-            if (S().hasDelegate && S().delegate.onInitializeSuccess) S().delegate.onInitializeSuccess();
+            if (SdkStateGlobals().hasDelegate && SdkStateGlobals().delegate.onInitializeSuccess) SdkStateGlobals().delegate.onInitializeSuccess();
         });
 }
 
 bool Sdk::HasPurchaseDelegate()
 {
-    return S().hasDelegate;
+    return SdkStateGlobals().hasDelegate;
 }
 
 void Sdk::RestorePurchases(std::function<void(bool)> onDone)
 {
     Record("RestorePurchases");
-    SdkSystem* sys = System();
+    SdkSystem* sys = SdkGlobals();
     if (!sys) return;
-    if (!S().hasDelegate) {
+    if (!SdkStateGlobals().hasDelegate) {
         Log::Error("Sdk: RestorePurchases called before a purchase delegate was registered");
         sys->Defer([cb = std::move(onDone)] {
             Sdk::Record("RestorePurchasesResult", {{"restored", false}, {"reason", "no purchase delegate"}});
@@ -305,41 +305,41 @@ void Sdk::RestorePurchases(std::function<void(bool)> onDone)
         return;
     }
     sys->Defer([cb = std::move(onDone)] {
-        const bool owned = S().premium;
+        const bool owned = SdkStateGlobals().premium;
         Sdk::Record("RestorePurchasesResult", {{"restored", true}, {"noAds", owned}});
-        if (owned && S().delegate.onPurchaseComplete) S().delegate.onPurchaseComplete(S().noAdsProductId);
+        if (owned && SdkStateGlobals().delegate.onPurchaseComplete) SdkStateGlobals().delegate.onPurchaseComplete(SdkStateGlobals().noAdsProductId);
         if (cb) cb(true);
     });
 }
 
 void Sdk::SetNoAdsProductId(const std::string& androidProductId)
 {
-    S().noAdsProductId = androidProductId;
+    SdkStateGlobals().noAdsProductId = androidProductId;
     Record("SetNoAdsProductId", {{"productId", androidProductId}});
 }
 
 const std::string& Sdk::NoAdsProductId()
 {
-    return S().noAdsProductId;
+    return SdkStateGlobals().noAdsProductId;
 }
 
 // Cross-promotion -------------------------------------------------------------------------
 
 void Sdk::ShowCrossPromo()
 {
-    S().crossPromo = true;
+    SdkStateGlobals().crossPromo = true;
     Record("ShowCrossPromo");
 }
 
 void Sdk::HideCrossPromo()
 {
-    S().crossPromo = false;
+    SdkStateGlobals().crossPromo = false;
     Record("HideCrossPromo");
 }
 
 bool Sdk::IsCrossPromoShowing()
 {
-    return S().crossPromo;
+    return SdkStateGlobals().crossPromo;
 }
 
 // The analytics log -----------------------------------------------------------------------
@@ -347,25 +347,25 @@ bool Sdk::IsCrossPromoShowing()
 std::vector<json> Sdk::TakeCalls()
 {
     std::vector<json> out;
-    out.swap(S().calls);
+    out.swap(SdkStateGlobals().calls);
     return out;
 }
 
 const std::vector<json>& Sdk::Calls()
 {
-    return S().calls;
+    return SdkStateGlobals().calls;
 }
 
 void Sdk::SetLogFile(const std::string& path)
 {
-    S().file.reset();
+    SdkStateGlobals().file.reset();
     if (path.empty()) return;
     auto file = std::make_unique<std::ofstream>(path, std::ios::app);
     if (!*file) {
         Log::ErrorFormat("Sdk: cannot open the analytics log {0}; calls are kept in memory only", path);
         return;
     }
-    S().file = std::move(file);
+    SdkStateGlobals().file = std::move(file);
 }
 
 void Sdk::Record(const std::string& call, const json& fields)
@@ -375,11 +375,11 @@ void Sdk::Record(const std::string& call, const json& fields)
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it)
             entry[it.key()] = it.value();
-    if (S().file) {
-        *S().file << entry.dump() << '\n';
-        S().file->flush();
+    if (SdkStateGlobals().file) {
+        *SdkStateGlobals().file << entry.dump() << '\n';
+        SdkStateGlobals().file->flush();
     }
-    S().calls.push_back(std::move(entry));
+    SdkStateGlobals().calls.push_back(std::move(entry));
 }
 
 } // namespace vx

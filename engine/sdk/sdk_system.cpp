@@ -10,7 +10,7 @@ namespace vx {
 namespace {
 // Frame times are sums of floating steps: an advert of 3 s ends on the frame that reaches
 // 3 s give or take this much.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kSdkTimeSlack = 1e-6;
 } // namespace
 
 SdkSystem::SdkSystem(Runtime& rt) : runtime(rt) {}
@@ -86,10 +86,10 @@ void SdkSystem::StepAdvert()
     if (advert.kind == AdKind::None || advert.instant) return;
     const double elapsed = Now() - advert.start;
     if (advert.closeRequested) {
-        Defer(Finish(elapsed + kTimeSlack < double(advert.seconds)));
+        Defer(Finish(elapsed + kSdkTimeSlack < double(advert.seconds)));
         return;
     }
-    if (elapsed + kTimeSlack >= double(advert.closeAfter)) {
+    if (elapsed + kSdkTimeSlack >= double(advert.closeAfter)) {
         Defer(Finish(advert.closeAfter < advert.seconds || !advert.watched));
         return;
     }

@@ -21,7 +21,7 @@ struct RemoteState {
     std::set<std::string> warned;
 };
 
-RemoteState& State()
+RemoteState& RemoteSettingsGlobals()
 {
     static RemoteState state;
     return state;
@@ -30,7 +30,7 @@ RemoteState& State()
 // A bad remote file is only reported: it is not ours, so it is neither moved nor rewritten.
 void EnsureLoaded()
 {
-    RemoteState& state = State();
+    RemoteState& state = RemoteSettingsGlobals();
     if (state.loaded) return;
     state.loaded = true;
     state.values = nlohmann::json::object();
@@ -63,7 +63,7 @@ void EnsureLoaded()
 
 bool RemoteSettings::GetBool(const std::string& key, bool fallback)
 {
-    RemoteState& state = State();
+    RemoteState& state = RemoteSettingsGlobals();
     auto forced = state.overrides.find(key);
     if (forced != state.overrides.end()) return forced->second;
     EnsureLoaded();
@@ -79,30 +79,30 @@ bool RemoteSettings::GetBool(const std::string& key, bool fallback)
 
 void RemoteSettings::Override(const std::string& key, bool value)
 {
-    State().overrides[key] = value;
+    RemoteSettingsGlobals().overrides[key] = value;
 }
 
 void RemoteSettings::ClearOverrides()
 {
-    State().overrides.clear();
+    RemoteSettingsGlobals().overrides.clear();
 }
 
 void RemoteSettings::SetPath(const std::string& path)
 {
-    State().path = path;
-    State().loaded = false;
-    State().warned.clear();
+    RemoteSettingsGlobals().path = path;
+    RemoteSettingsGlobals().loaded = false;
+    RemoteSettingsGlobals().warned.clear();
 }
 
 std::string RemoteSettings::Path()
 {
-    if (!State().path.empty()) return State().path;
+    if (!RemoteSettingsGlobals().path.empty()) return RemoteSettingsGlobals().path;
     return storage_detail::JoinPath(Storage::Directory(), "remote_settings.json");
 }
 
 void storage_detail::ResetRemoteSettings()
 {
-    RemoteState& state = State();
+    RemoteState& state = RemoteSettingsGlobals();
     state.loaded = false;
     state.values = nlohmann::json::object();
     state.overrides.clear();

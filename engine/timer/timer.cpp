@@ -7,9 +7,9 @@ namespace vx {
 
 namespace {
 // Elapsed time is a sum of float frame steps; this absorbs their rounding.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kTimerTimeSlack = 1e-6;
 
-TimerSystem& System()
+TimerSystem& TimerGlobals()
 {
     return Runtime::Current().System<TimerSystem>();
 }
@@ -21,48 +21,48 @@ TimerHandle Timer::Register(float duration, std::function<void()> onComplete,
                             std::function<void(float)> onUpdate, bool isLooped, bool useRealTime,
                             Component* owner)
 {
-    return System().Register(duration, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime,
+    return TimerGlobals().Register(duration, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime,
                              owner);
 }
 void Timer::Cancel(TimerHandle handle)
 {
-    System().Cancel(handle);
+    TimerGlobals().Cancel(handle);
 }
 void Timer::Pause(TimerHandle handle)
 {
-    System().SetPaused(handle, true);
+    TimerGlobals().SetPaused(handle, true);
 }
 void Timer::Resume(TimerHandle handle)
 {
-    System().SetPaused(handle, false);
+    TimerGlobals().SetPaused(handle, false);
 }
 bool Timer::IsPaused(TimerHandle handle)
 {
-    return System().IsPaused(handle);
+    return TimerGlobals().IsPaused(handle);
 }
 bool Timer::IsDone(TimerHandle handle)
 {
-    return System().IsDone(handle);
+    return TimerGlobals().IsDone(handle);
 }
 float Timer::GetTimeRemaining(TimerHandle handle)
 {
-    return System().TimeRemaining(handle);
+    return TimerGlobals().TimeRemaining(handle);
 }
 float Timer::GetTimeElapsed(TimerHandle handle)
 {
-    return System().TimeElapsed(handle);
+    return TimerGlobals().TimeElapsed(handle);
 }
 void Timer::CancelAll()
 {
-    System().CancelAll();
+    TimerGlobals().CancelAll();
 }
 void Timer::PauseAll()
 {
-    System().SetAllPaused(true);
+    TimerGlobals().SetAllPaused(true);
 }
 void Timer::ResumeAll()
 {
-    System().SetAllPaused(false);
+    TimerGlobals().SetAllPaused(false);
 }
 
 // ---- TimerSystem -----------------------------------------------------------------------------
@@ -148,10 +148,10 @@ void TimerSystem::OnAfterLateUpdate()
             r.onUpdate(float(std::min(r.elapsed, double(r.duration))));
             if (!timers.Contains(id) || r.paused) return;
         }
-        if (r.elapsed + kTimeSlack < double(r.duration)) return;
+        if (r.elapsed + kTimerTimeSlack < double(r.duration)) return;
         if (r.looped) {
             r.elapsed = r.duration > 0 ? std::fmod(r.elapsed - double(r.duration), double(r.duration)) : 0.0;
-            if (r.elapsed < kTimeSlack) r.elapsed = 0;
+            if (r.elapsed < kTimerTimeSlack) r.elapsed = 0;
         } else {
             // Done before the callback runs: it may register a replacement or query this one.
             if (r.owner) --ownedCount;

@@ -12,7 +12,7 @@ namespace {
 using Kind = TweenSystem::Kind;
 using Record = TweenSystem::Record;
 
-TweenSystem& System()
+TweenSystem& TweenGlobals()
 {
     return Runtime::Current().System<TweenSystem>();
 }
@@ -39,7 +39,7 @@ TweenHandle VectorTween(Kind kind, Transform& t, const Vector3& to, float durati
     r.to[1] = to.y;
     r.to[2] = to.z;
     r.axis = int8_t(axis);
-    return System().Create(std::move(r));
+    return TweenGlobals().Create(std::move(r));
 }
 
 TweenHandle AxisTween(Kind kind, Transform& t, int axis, float to, float duration)
@@ -56,7 +56,7 @@ TweenHandle RotationTween(Kind kind, Transform& t, const Quaternion& to, float d
     r.to[1] = to.y;
     r.to[2] = to.z;
     r.to[3] = to.w;
-    return System().Create(std::move(r));
+    return TweenGlobals().Create(std::move(r));
 }
 
 TweenHandle OffsetTween(Kind kind, Transform& t, const Vector3& amount, float duration, int vibrato,
@@ -69,7 +69,7 @@ TweenHandle OffsetTween(Kind kind, Transform& t, const Vector3& amount, float du
     r.elasticity = elasticity;
     r.randomness = randomness;
     r.fadeOut = fadeOut;
-    TweenSystem& s = System();
+    TweenSystem& s = TweenGlobals();
     r.seed = s.NextSeed();
     return s.Create(std::move(r));
 }
@@ -77,7 +77,7 @@ TweenHandle OffsetTween(Kind kind, Transform& t, const Vector3& amount, float du
 template <class F> TweenHandle With(TweenHandle h, F&& f)
 {
     if (!Runtime::HasCurrent()) return h;
-    if (Record* r = System().Find(h)) f(*r);
+    if (Record* r = TweenGlobals().Find(h)) f(*r);
     return h;
 }
 } // namespace
@@ -129,17 +129,17 @@ TweenHandle TweenHandle::OnKill(std::function<void()> callback) const
 
 void TweenHandle::Kill(bool complete) const
 {
-    if (Runtime::HasCurrent()) System().Kill(*this, complete);
+    if (Runtime::HasCurrent()) TweenGlobals().Kill(*this, complete);
 }
 
 void TweenHandle::Complete() const
 {
-    if (Runtime::HasCurrent()) System().Complete(*this);
+    if (Runtime::HasCurrent()) TweenGlobals().Complete(*this);
 }
 
 void TweenHandle::Rewind() const
 {
-    if (Runtime::HasCurrent()) System().Rewind(*this);
+    if (Runtime::HasCurrent()) TweenGlobals().Rewind(*this);
 }
 
 void TweenHandle::Pause() const
@@ -154,20 +154,20 @@ void TweenHandle::Play() const
 
 bool TweenHandle::IsActive() const
 {
-    return Runtime::HasCurrent() && System().Find(*this) != nullptr;
+    return Runtime::HasCurrent() && TweenGlobals().Find(*this) != nullptr;
 }
 
 bool TweenHandle::IsPlaying() const
 {
     if (!Runtime::HasCurrent()) return false;
-    const Record* r = System().Find(*this);
+    const Record* r = TweenGlobals().Find(*this);
     return r && !r->paused;
 }
 
 float TweenHandle::Duration() const
 {
     if (!Runtime::HasCurrent()) return 0;
-    const Record* r = System().Find(*this);
+    const Record* r = TweenGlobals().Find(*this);
     return r ? r->duration : 0.0f;
 }
 
@@ -175,43 +175,43 @@ float TweenHandle::Duration() const
 
 Sequence Sequence::Append(TweenHandle tween) const
 {
-    System().AddToSequence(*this, tween, {}, -1, false);
+    TweenGlobals().AddToSequence(*this, tween, {}, -1, false);
     return *this;
 }
 
 Sequence Sequence::Join(TweenHandle tween) const
 {
-    System().AddToSequence(*this, tween, {}, 0, true);
+    TweenGlobals().AddToSequence(*this, tween, {}, 0, true);
     return *this;
 }
 
 Sequence Sequence::Insert(float atSeconds, TweenHandle tween) const
 {
-    System().AddToSequence(*this, tween, {}, std::max(0.0f, atSeconds), false);
+    TweenGlobals().AddToSequence(*this, tween, {}, std::max(0.0f, atSeconds), false);
     return *this;
 }
 
 Sequence Sequence::AppendCallback(std::function<void()> callback) const
 {
-    System().AddToSequence(*this, {}, std::move(callback), -1, false);
+    TweenGlobals().AddToSequence(*this, {}, std::move(callback), -1, false);
     return *this;
 }
 
 Sequence Sequence::InsertCallback(float atSeconds, std::function<void()> callback) const
 {
-    System().AddToSequence(*this, {}, std::move(callback), std::max(0.0f, atSeconds), false);
+    TweenGlobals().AddToSequence(*this, {}, std::move(callback), std::max(0.0f, atSeconds), false);
     return *this;
 }
 
 Sequence Sequence::AppendInterval(float seconds) const
 {
-    System().AppendInterval(*this, double(seconds), false);
+    TweenGlobals().AppendInterval(*this, double(seconds), false);
     return *this;
 }
 
 Sequence Sequence::PrependInterval(float seconds) const
 {
-    System().AppendInterval(*this, double(seconds), true);
+    TweenGlobals().AppendInterval(*this, double(seconds), true);
     return *this;
 }
 
@@ -284,7 +284,7 @@ TweenHandle Tweens::FloatTo(float from, float to, float duration, std::function<
     r.from[0] = from;
     r.to[0] = to;
     r.setFloat = std::move(setter);
-    return System().Create(std::move(r));
+    return TweenGlobals().Create(std::move(r));
 }
 
 TweenHandle Tweens::VectorTo(const Vector3& from, const Vector3& to, float duration,
@@ -300,7 +300,7 @@ TweenHandle Tweens::VectorTo(const Vector3& from, const Vector3& to, float durat
     r.to[1] = to.y;
     r.to[2] = to.z;
     r.setVector = std::move(setter);
-    return System().Create(std::move(r));
+    return TweenGlobals().Create(std::move(r));
 }
 
 TweenHandle Tweens::ColorTo(const Color& from, const Color& to, float duration,
@@ -314,7 +314,7 @@ TweenHandle Tweens::ColorTo(const Color& from, const Color& to, float duration,
     std::copy(f, f + 4, r.from);
     std::copy(e, e + 4, r.to);
     r.setColor = std::move(setter);
-    return System().Create(std::move(r));
+    return TweenGlobals().Create(std::move(r));
 }
 
 TweenHandle Tweens::PunchPosition(Transform& t, const Vector3& punch, float d, int vibrato, float elasticity)
@@ -350,33 +350,33 @@ Sequence Tweens::NewSequence()
     Record r;
     r.kind = Kind::Sequence;
     r.ease = Ease::Linear;
-    const TweenHandle h = System().Create(std::move(r));
+    const TweenHandle h = TweenGlobals().Create(std::move(r));
     return Sequence(h.index(), h.generation());
 }
 
 int Tweens::Kill(const void* target, bool complete)
 {
-    return System().KillTarget(target, complete);
+    return TweenGlobals().KillTarget(target, complete);
 }
 int Tweens::Complete(const void* target)
 {
-    return System().CompleteTarget(target);
+    return TweenGlobals().CompleteTarget(target);
 }
 int Tweens::Rewind(const void* target)
 {
-    return System().RewindTarget(target);
+    return TweenGlobals().RewindTarget(target);
 }
 bool Tweens::IsTweening(const void* target, bool onlyPlaying)
 {
-    return System().IsTweening(target, onlyPlaying);
+    return TweenGlobals().IsTweening(target, onlyPlaying);
 }
 int Tweens::KillAll(bool complete)
 {
-    return System().KillAll(complete);
+    return TweenGlobals().KillAll(complete);
 }
 int Tweens::Count()
 {
-    return System().Count();
+    return TweenGlobals().Count();
 }
 
 } // namespace vx

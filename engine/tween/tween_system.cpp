@@ -11,7 +11,7 @@ namespace vx {
 
 namespace {
 // Elapsed time is a sum of float frame steps; this absorbs their rounding.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kTweenTimeSlack = 1e-6;
 
 Vector3 V3(const float* f)
 {
@@ -198,7 +198,7 @@ void TweenSystem::GotoTimeline(Record& seq, double t)
         if (!records.Contains(self)) return; // a callback killed the sequence
         Entry& e = seq.entries[forward ? k : n - 1 - k];
         if (e.tween.generation == 0) {
-            if (forward && prev < e.start && t + kTimeSlack >= e.start && e.callback) e.callback();
+            if (forward && prev < e.start && t + kTweenTimeSlack >= e.start && e.callback) e.callback();
             continue;
         }
         Record* c = records.Find(e.tween);
@@ -415,7 +415,7 @@ void TweenSystem::OnAfterLateUpdate()
         r.elapsed += r.realTime ? unscaled : scaled;
         const bool finite = r.loops >= 0;
         const double total = double(r.delay) + (finite ? double(r.duration) * r.loops : 0.0);
-        const bool finished = finite && r.elapsed + kTimeSlack >= total;
+        const bool finished = finite && r.elapsed + kTweenTimeSlack >= total;
         if (finished) r.elapsed = total;
         if (r.elapsed < double(r.delay)) return;
         Goto(r, r.elapsed);

@@ -18,7 +18,7 @@ namespace vexlo {
 
 namespace {
 
-SnakeRefsCore* LocalPlayer(const ManagersRefs* refs)
+SnakeRefsCore* FeverTimerLocalPlayer(const ManagersRefs* refs)
 {
     if (!refs) refs = ManagersRefs::instance;
     return refs ? refs->localPlayer : nullptr;
@@ -34,13 +34,13 @@ FeverModeTimerModule* FeverTimer(const ManagersRefs* refs)
 
 FeverTimerGUIModule* FeverModeTimerModule::PlayerGauge() const
 {
-    const SnakeRefsCore* player = LocalPlayer(managersRefs);
+    const SnakeRefsCore* player = FeverTimerLocalPlayer(managersRefs);
     return player && player->snakeHeadModule ? player->snakeHeadModule->feverTimerGUIModule : nullptr;
 }
 
 bool FeverModeTimerModule::PlayerIsDestroyed() const
 {
-    const SnakeRefsCore* player = LocalPlayer(managersRefs);
+    const SnakeRefsCore* player = FeverTimerLocalPlayer(managersRefs);
     return !player || !player->SnakeDestroyerModule || player->SnakeDestroyerModule->isDestroyed;
 }
 
@@ -100,7 +100,7 @@ void FeverModeTimerModule::CancelFeverMode()
     if (managersRefs && managersRefs->feverModeModule) managersRefs->feverModeModule->CancelFeverMode();
     // Replaces the effect module's short shield and slow fade: the player gets a moment to
     // steer clear of whatever the fever let it plough through.
-    SnakeRefsCore* player = LocalPlayer(managersRefs);
+    SnakeRefsCore* player = FeverTimerLocalPlayer(managersRefs);
     if (player && player->SnakeDestroyerModule)
         player->SnakeDestroyerModule->MakeInvinsibleFor(kAfterFeverInvincibility);
     if (managersRefs && managersRefs->invincibilityVFXModule)
@@ -115,7 +115,7 @@ void FeverModeTimerModule::CancelFeverOnPlayerLoss()
     secondsAccumulator = 0;
     isFeverModeActive = false;
     if (managersRefs && managersRefs->feverModeModule) managersRefs->feverModeModule->CancelFeverMode();
-    if (SnakeRefsCore* player = LocalPlayer(managersRefs))
+    if (SnakeRefsCore* player = FeverTimerLocalPlayer(managersRefs))
         if (player->SnakeDestroyerModule) player->SnakeDestroyerModule->CancelInvinsible();
     if (FeverTimerGUIModule* gauge = PlayerGauge()) gauge->SetTimerColor(normalColor);
     UpdateTimerGUI();
@@ -128,7 +128,7 @@ void FeverModeTimerModule::TryRegisterPlayerInvincibleLost()
     CancelFeverMode();
     if (CameraFollowZarnik* follow = CameraFollowZarnik::instance)
         follow->ShakeCamera(shakeScaler, shakeDuration);
-    SnakeRefsCore* player = LocalPlayer(managersRefs);
+    SnakeRefsCore* player = FeverTimerLocalPlayer(managersRefs);
     if (player && player->snakeFlashBodyModule) player->snakeFlashBodyModule->FlashExtraHitCancelled();
     if (ScoreUpManagerVexlo* scoreUps = managersRefs ? managersRefs->scoreUpManagerVexlo : nullptr) {
         scoreUps->HideActiveScoreUps();

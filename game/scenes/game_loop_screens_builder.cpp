@@ -68,7 +68,7 @@ vx::Image& Blocker(vx::Transform& parent, const vx::Color& color)
 }
 
 // The caption MakeButton puts on a button.
-vx::Text* Caption(vx::Button& button)
+vx::Text* ButtonCaption(vx::Button& button)
 {
     return button.gameObject().transform().GetChild(0).gameObject().GetComponent<vx::Text>();
 }
@@ -174,9 +174,9 @@ void BuildSecondChance(vx::World& world, const GameSceneValues& v)
                                       v.hudTextColor, kCenter, {300, 300}, {0, 60});
     s.watchAdButton = &MakeButton(window.transform(), "WatchAdButton", "Revive (video)", kBottom, {620, 130},
                                   {0, 250}, v);
-    s.watchAdLabel = Caption(*s.watchAdButton);
+    s.watchAdLabel = ButtonCaption(*s.watchAdButton);
     s.skipButton = &MakeButton(window.transform(), "SkipButton", "No thanks", kBottom, {420, 100}, {0, 90}, v);
-    s.skipLabel = Caption(*s.skipButton);
+    s.skipLabel = ButtonCaption(*s.skipButton);
     s.showGUIFor = &AddShowGUIFor(*canvas, &window.transform(), &countdown, &Pulse(window.gameObject()));
 }
 
@@ -246,7 +246,7 @@ void BuildSpeedButton(vx::World& world, ManagersRefs& refs, const GameSceneValue
     b.canvas = canvas->GetComponent<vx::Canvas>();
     b.buttonImage = button.gameObject().GetComponent<vx::Image>();
     b.button = &button;
-    b.buttonLabel = Caption(button);
+    b.buttonLabel = ButtonCaption(button);
     // The same 120-second rule as the longer start (the menu works it out when it is shown).
     b.startLongerEnoughTimePassed = [] {
         return MainMenuGUIVexlo::instance && MainMenuGUIVexlo::instance->startLongerEnoughTimePassed;
@@ -267,14 +267,14 @@ void BuildSettings(vx::World& world, const GameSceneValues& v)
     auto& s = canvas->AddComponent<OMGUI_Vexlo_LumaroSettingsPanel>();
     s.showGUIFor = &AddShowGUIFor(*canvas, &window.transform(), nullptr, &Pulse(window.gameObject()));
     s.vibrationButton = &MakeButton(window.transform(), "VibrationButton", "", kCenter, {560, 120}, {0, 330}, v);
-    s.vibrationLabel = Caption(*s.vibrationButton);
+    s.vibrationLabel = ButtonCaption(*s.vibrationButton);
     vx::Button& privacy = MakeButton(window.transform(), "PrivacyButton", "Privacy", kCenter, {560, 120}, {0, 190}, v);
     // The modes only some cohorts play: a player may switch each on or off for the next launch.
     static const char* const modeButtons[3] = {"LevelsModeButton", "ItemsModeButton", "FeverModeButton"};
     for (int i = 0; i < 3; ++i) {
         vx::Button& mode = MakeButton(window.transform(), modeButtons[i], "", kCenter, {560, 120},
                                       {0, 40.0f - 140.0f * float(i)}, v);
-        s.modeLabels[i] = Caption(mode);
+        s.modeLabels[i] = ButtonCaption(mode);
         mode.onClick.Add([&s, i] { s.ToggleMode(i); });
     }
     s.nextLaunchLabel = &PlacedLabel(window.transform(), "NextLaunchNote", OMGUI_Vexlo_LumaroSettingsPanel::kNextLaunchText,

@@ -7,7 +7,7 @@
 namespace vexlo {
 
 namespace {
-CrownModuleZarnik* CrownOf(SnakeRefsCore* snake)
+CrownModuleZarnik* SilverCrownOf(SnakeRefsCore* snake)
 {
     return snake && snake->snakeHeadModule ? snake->snakeHeadModule->crownModuleZarnik : nullptr;
 }
@@ -26,8 +26,8 @@ void SilverCrownManager::TryShowSilverCrown(SnakeRefsCore* newOwner)
 {
     if (newOwner == owner && isShown) return;
     if (isShown)
-        if (CrownModuleZarnik* previous = CrownOf(owner)) previous->HideSilverCrown();
-    if (CrownModuleZarnik* crown = CrownOf(newOwner)) crown->ShowSilverCrown();
+        if (CrownModuleZarnik* previous = SilverCrownOf(owner)) previous->HideSilverCrown();
+    if (CrownModuleZarnik* crown = SilverCrownOf(newOwner)) crown->ShowSilverCrown();
     owner = newOwner;
     isShown = true;
 }
@@ -35,7 +35,7 @@ void SilverCrownManager::TryShowSilverCrown(SnakeRefsCore* newOwner)
 void SilverCrownManager::TryHideSilverCrown()
 {
     if (isShown && owner)
-        if (CrownModuleZarnik* crown = CrownOf(owner)) crown->HideSilverCrown();
+        if (CrownModuleZarnik* crown = SilverCrownOf(owner)) crown->HideSilverCrown();
     isShown = false;
 }
 

@@ -11,7 +11,7 @@
 namespace vexlo {
 namespace {
 
-SnakeRefsCore* LocalPlayer(const ManagersRefs* refs)
+SnakeRefsCore* SpeedOfferLocalPlayer(const ManagersRefs* refs)
 {
     if (!refs) refs = ManagersRefs::instance;
     return refs ? refs->localPlayer : nullptr;
@@ -19,7 +19,7 @@ SnakeRefsCore* LocalPlayer(const ManagersRefs* refs)
 
 void MakePlayerInvincibleFor(const ManagersRefs* refs, float seconds)
 {
-    if (SnakeRefsCore* player = LocalPlayer(refs))
+    if (SnakeRefsCore* player = SpeedOfferLocalPlayer(refs))
         if (player->SnakeDestroyerModule) player->SnakeDestroyerModule->MakeInvinsibleFor(seconds);
 }
 
@@ -37,7 +37,7 @@ void RVInGame_SpeedModule::TryRVCompletedActions()
         vx::Log::Error("Must not be called while it is activated, will return");
         return;
     }
-    SnakeRefsCore* player = LocalPlayer(managersRefs);
+    SnakeRefsCore* player = SpeedOfferLocalPlayer(managersRefs);
     if (player && player->snakeModule) player->snakeModule->extraRVSpeed = speedBoost;
     if (!IsFeverModeActive(managersRefs)) MakePlayerInvincibleFor(managersRefs, 2);
     vx::Timer::Cancel(timer);
@@ -71,7 +71,7 @@ void RVInGame_SpeedModule::TryCancelSpeedBoost()
     if (!isActivated) return;
     vx::Timer::Cancel(timer);
     timer = {};
-    SnakeRefsCore* player = LocalPlayer(managersRefs);
+    SnakeRefsCore* player = SpeedOfferLocalPlayer(managersRefs);
     if (player && player->snakeModule) player->snakeModule->extraRVSpeed = 0;
     TryZoomInCamera();
     // The pulse effect's owner is released here (SnakeEatingVFX.currentOwner = none) once the
@@ -81,7 +81,7 @@ void RVInGame_SpeedModule::TryCancelSpeedBoost()
 
 void RVInGame_SpeedModule::TryZoomInCamera()
 {
-    SnakeRefsCore* player = LocalPlayer(managersRefs);
+    SnakeRefsCore* player = SpeedOfferLocalPlayer(managersRefs);
     // A dead player's camera is left where the death put it.
     if (!player || (player->SnakeDestroyerModule && player->SnakeDestroyerModule->isDestroyed)) return;
     if (CameraFollowZarnik* follow = CameraFollowZarnik::instance)

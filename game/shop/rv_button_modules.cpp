@@ -9,7 +9,7 @@
 namespace vexlo {
 namespace {
 
-bool VideoAvailable()
+bool RewardedVideoReady()
 {
     return OmbrelManagerVexlo::instance && OmbrelManagerVexlo::instance->IsRewardedAdAvailable();
 }
@@ -20,7 +20,7 @@ void RVButtonAnalyticsModule::Update()
 {
     if (loggedEvent) return;
     ++framesPassed;
-    if (framesPassed < framesThreshold || !VideoAvailable()) return;
+    if (framesPassed < framesThreshold || !RewardedVideoReady()) return;
     OmbrelManagerVexlo::TrackCustomEvent(buttonShownEventID);
     loggedEvent = true;
 }
@@ -48,7 +48,7 @@ void RVButtonLoadingIconModule::OnDisable()
 
 void RVButtonLoadingIconModule::Update()
 {
-    TryEnableRVButton(VideoAvailable());
+    TryEnableRVButton(RewardedVideoReady());
 }
 
 void RVButtonLoadingIconModule::TryEnableRVButton(bool isInteractable)

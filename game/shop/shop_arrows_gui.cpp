@@ -17,7 +17,7 @@ ShopItems* Catalogue(const ShopArrowsGUIRefs* refs)
     return refs && refs->shopItemsContainer ? refs->shopItemsContainer->shopItems : nullptr;
 }
 
-void SetShown(vx::GameObject* g, bool shown)
+void SetArrowShown(vx::GameObject* g, bool shown)
 {
     if (g && g->activeSelf() != shown) g->SetActive(shown);
 }
@@ -71,8 +71,8 @@ void ShopArrowsGUIManager::UpdateGUI()
     if (!shop || shop->shopItemsList.empty()) return;
     const int i = shop->GetTemporaryOrSelectedItemIndex();
     ShopSingleItem& item = shop->shopItemsList[size_t(i)];
-    SetShown(leftArrow, i != 0);
-    SetShown(rightArrow, i != int(shop->shopItemsList.size()) - 1);
+    SetArrowShown(leftArrow, i != 0);
+    SetArrowShown(rightArrow, i != int(shop->shopItemsList.size()) - 1);
     if (nameLabel) nameLabel->text = item.displayName;
 
     const std::string dotID = shop->shopButtonNotificationID;
@@ -120,14 +120,14 @@ void ShopArrowsAchievementModule::ShowAchievement(ShopSingleItem* item)
     }
     if (achievementDescriptionGO) {
         PunchScaleKeepVolumeLock(achievementDescriptionGO->transform());
-        SetShown(achievementDescriptionGO, true);
+        SetArrowShown(achievementDescriptionGO, true);
     }
     OnShowedAchievementGUI.Raise();
 }
 
 void ShopArrowsAchievementModule::HideAchievement()
 {
-    SetShown(achievementDescriptionGO, false);
+    SetArrowShown(achievementDescriptionGO, false);
     OnHidedAchievementGUI.Raise();
 }
 

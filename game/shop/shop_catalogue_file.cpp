@@ -16,10 +16,10 @@ namespace {
 using nlohmann::json;
 
 /// One field check; on failure `error` is set and the reader reports false from then on.
-class FieldReader
+class ShopFieldReader
 {
 public:
-    FieldReader(const std::string& sourceName, std::string& error) : sourceName(sourceName), error(error) {}
+    ShopFieldReader(const std::string& sourceName, std::string& error) : sourceName(sourceName), error(error) {}
 
     bool Fail(const std::string& field, const std::string& expected)
     {
@@ -88,7 +88,7 @@ bool LoadShopCatalogueFromText(const std::string& text, const std::string& sourc
             sourceName + ": not valid JSON (expected an object with \"achievements\" and \"items\" arrays)";
         return false;
     }
-    FieldReader read(sourceName, error);
+    ShopFieldReader read(sourceName, error);
     if (!root.is_object())
         return read.Fail("", "expected an object with \"achievements\" and \"items\" arrays");
     if (!root.contains("achievements") || !root["achievements"].is_array())

@@ -26,7 +26,7 @@ std::string PlainSkins(int n, const char* extra = "")
 {
     std::string s = "{\"skins\": [";
     for (int i = 0; i < n; ++i) {
-        char color[8];
+        char color[16];  // room for any int, so the compiler sees no truncation
         std::snprintf(color, sizeof color, "#%02X4060", 10 * i + 5);
         s += std::string(i ? "," : "") + "{\"id\": \"s" + std::to_string(i) + "\", \"color\": \"" + color +
              "\"" + extra + "}";
