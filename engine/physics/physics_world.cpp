@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace vx {
 
@@ -560,7 +561,10 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
                 "Physics: collider on \"{0}\" has a non-finite pose; it is ignored until it moves",
                 objects[p]->name());
         }
-        b = {};
+        // An inverted box: binned nowhere, so no reader meets it (a box at the origin would be
+        // met there, and a NaN shape passes every overlap test).
+        constexpr float Far = std::numeric_limits<float>::max();
+        b = {{Far, Far, Far}, {-Far, -Far, -Far}};
     }
     if (smallSphere) {
         // A small sphere's box is centred on its exact centre: bin it by that, with no box math,

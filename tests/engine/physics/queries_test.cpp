@@ -228,6 +228,33 @@ TEST_F(Queries, MovedTransformsAreSeenAtOnceOnlyWithAutomaticSync)
     EXPECT_TRUE(world.MovedTransforms().empty());
 }
 
+// A collider whose pose turns non-finite is set aside at the origin, where it must still meet
+// nothing (neither a query nor a body there), and comes back once its pose is finite again.
+TEST_F(Queries, ASphereWithANonFinitePoseMeetsNothingUntilItMovesBack)
+{
+    Physics::SetAutoSyncTransforms(true);
+    vx::GameObject& part = Object("part", {0, 0, 0});
+    Sphere(part, 0.5f);
+    Ball("probe", {0, 0, 0}, 1.0f, true, Body::Kinematic);
+    Step();
+    EXPECT_EQ(Take(), (Log{"probe.TriggerEnter(part)"}));
+
+    const float nan = std::nanf("");
+    for (const Vector3 bad : {Vector3(nan, 0, 0), Vector3(0, nan, 0), Vector3(0, 0, INFINITY)}) {
+        part.transform().SetPosition(bad);
+        Step();
+        EXPECT_EQ(Take(), (Log{"probe.TriggerExit(part)"}));
+        EXPECT_EQ(OverlapSphere({0, 0, 0}, 2.0f, 16, Physics::AllLayers, QueryTriggerInteraction::Ignore).size(), 0u);
+        vx::RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10.0f, Physics::AllLayers,
+                                      QueryTriggerInteraction::Ignore));
+        part.transform().SetPosition({0.2f, 0, 0});
+        Step();
+        EXPECT_EQ(Take(), (Log{"probe.TriggerEnter(part)"}));
+        EXPECT_EQ(OverlapSphere({0, 0, 0}, 2.0f, 16, Physics::AllLayers, QueryTriggerInteraction::Ignore).size(), 1u);
+    }
+}
+
 // Colliders on transforms bound to a pose buffer follow the buffer's arrays: what its owner
 // writes there is what queries see, at once with automatic sync and after a sync without, also
 // across removals and reorders of elements and colliders enrolled while bound.
