@@ -43,6 +43,21 @@ void OLScoreGUI::OnEnable()
         resetListener = GameEventsZarnik::ResetLevelState.Add([this] {
             if (valueLabel) valueLabel->text.assign("0");
         });
+    // Points scored while the HUD was hidden never reached us: show them at once, without a
+    // count-up the player would take for a new gain.
+    if (OLScoreManager::instance && OLScoreManager::instance->Score() != lastScore)
+        SnapToScore(OLScoreManager::instance->Score());
+}
+
+void OLScoreGUI::SnapToScore(int64_t score)
+{
+    lastScore = score;
+    if (score > kTweenLimit) tweenScore = false;
+    if (tweenScore && tweenFloatZarnik) {
+        tweenFloatZarnik->tweener.Kill();
+        tweenFloatZarnik->current = float(score);
+    }
+    if (valueLabel) WriteScoreText(*valueLabel, double(score), useKMBTString);
 }
 
 void OLScoreGUI::OnDisable()
@@ -54,6 +69,7 @@ void OLScoreGUI::OnDisable()
 
 void OLScoreGUI::OnUpdateScore(int64_t score)
 {
+    lastScore = score;
     if (score > kTweenLimit) tweenScore = false;
     if (tweenScore && tweenFloatZarnik) {
         tweenFloatZarnik->TweenFloat(float(score), tweenDuration);
@@ -77,6 +93,9 @@ void OLHighScoreGUI::Start()
 void OLHighScoreGUI::OnEnable()
 {
     if (!listener) listener = OLScoreEvents::OnNewHighScore.Add([this](int64_t h) { OnNewHighScore(h); });
+    // A best beaten while the HUD was hidden never reached us.
+    if (OLScoreManager::instance && OLScoreManager::instance->Highscore() != lastHighScore)
+        OnNewHighScore(OLScoreManager::instance->Highscore());
 }
 
 void OLHighScoreGUI::OnDisable()
@@ -87,6 +106,7 @@ void OLHighScoreGUI::OnDisable()
 
 void OLHighScoreGUI::OnNewHighScore(int64_t highScore)
 {
+    lastHighScore = highScore;
     if (valueLabel) WriteScoreText(*valueLabel, double(highScore), useKMBTString);
 }
 

@@ -2,6 +2,7 @@
 // The score kit's labels. OLScoreGUI shows the score, counting up to each new value through a
 // TweenFloatZarnik (short K/M form by default); past 2,000,000,000 it stops tweening for good,
 // since a float can no longer count such values exactly. OLHighScoreGUI shows the high score.
+// Both catch up on enable with what the keeper announced while they were hidden.
 // OLStreakGUI fills an image with the time the streak has left.
 
 #include "engine/event/event.h"
@@ -33,10 +34,14 @@ public:
     void OnDisable() override;
     /// While tweening: shows the tween's value truncated to an integer.
     void Update() override;
+    /// Shows `score`; while tweening, counts up to it.
     void OnUpdateScore(int64_t score);
 
 private:
-    void Show(double value);
+    /// Shows `score` at once, ending any count-up.
+    void SnapToScore(int64_t score);
+    /// The last score announced to us: on enable, a different keeper score was missed.
+    int64_t lastScore = 0;
     vx::ListenerId scoreListener = 0;
     vx::ListenerId resetListener = 0;
 };
@@ -53,6 +58,8 @@ public:
     void OnNewHighScore(int64_t highScore);
 
 private:
+    /// The last high score shown: on enable, a different keeper best was missed.
+    int64_t lastHighScore = 0;
     vx::ListenerId listener = 0;
 };
 

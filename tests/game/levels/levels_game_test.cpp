@@ -24,6 +24,8 @@
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
 #include "game/pickups/io_eatable_object.h"
+#include "game/score/ol_score_gui.h"
+#include "game/score/ol_score_manager.h"
 #include "game/scenes/levels_builder.h"
 #include "game/shop/shop_items.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -95,6 +97,26 @@ protected:
     vx::Collider& BackCollider(SnakeRefsCore& snake)
     {
         return *snake.snakeHeadModule->snakeHeadBackCollider->gameObject().GetComponent<vx::Collider>();
+    }
+    /// Puts a live orb right in front of the player's head and lets it be eaten.
+    void FeedPlayer()
+    {
+        const int64_t points = player().ioPlayerData->GetPoints();
+        std::vector<vx::GameObject*> orbs;
+        vx::CurrentWorld().FindGameObjectsWithTag(IOTags::IOEatableObject, orbs);
+        IOEatableObject* orb = nullptr;
+        for (vx::GameObject* g : orbs)
+            if (g->activeInHierarchy() && (orb = g->GetComponent<IOEatableObject>())) break;
+        ASSERT_NE(orb, nullptr);
+        orb->transform().SetPosition(playerHead().position() + playerHead().forward() * 0.3f);
+        Step(10);
+        ASSERT_GT(player().ioPlayerData->GetPoints(), points) << "the orb was eaten";
+    }
+    template <class Label> static std::string LabelText()
+    {
+        std::vector<Label*> labels;
+        vx::CurrentWorld().FindObjectsOfType<Label>(labels);
+        return labels.empty() || !labels[0]->valueLabel ? "<no label>" : labels[0]->valueLabel->text;
     }
 };
 
@@ -417,6 +439,25 @@ TEST_F(LevelsGame, TheArcadeCohortSwitchesTheModeOnAtStartUpWithItsSwitches)
     PressPlay();
     Step();
     EXPECT_EQ(leveling().selectedLevel, &Level("levelID_1"));
+}
+
+TEST_F(LevelsGame, TheScoreLabelsShowOrbsEatenInTheMenuAndInTheGame)
+{
+    // The levels menu leaves the player's snake roaming under the hidden HUD, so points can be
+    // scored before the labels are shown for the first time.
+    Open();
+    FeedPlayer();
+    const OLScoreManager& keeper = *OLScoreManager::instance;
+    ASSERT_GT(keeper.Score(), 0);
+    PressPlay();
+    Step();
+    EXPECT_EQ(LabelText<OLScoreGUI>(), std::to_string(keeper.Score())) << "shown as soon as the HUD is";
+    EXPECT_EQ(LabelText<OLHighScoreGUI>(), std::to_string(keeper.Highscore()));
+
+    FeedPlayer();
+    StepSeconds(1); // past the count-up
+    EXPECT_EQ(LabelText<OLScoreGUI>(), std::to_string(keeper.Score()));
+    EXPECT_EQ(LabelText<OLHighScoreGUI>(), std::to_string(keeper.Highscore()));
 }
 
 } // namespace
