@@ -13,7 +13,6 @@
 #include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
 #include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
-#include "game/hud_fixture.h"
 #include "game/levels/arcade_bridge_module.h"
 #include "game/levels/arcade_levels_leveling_module.h"
 #include "game/levels/arcade_levels_start_button_actions.h"
@@ -21,6 +20,7 @@
 #include "game/levels/arcade_shop_skin_trigger.h"
 #include "game/levels/arcade_start_longer_actions.h"
 #include "game/levels/bridge_lock_module.h"
+#include "game/levels/levels_scene_fixture.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
 #include "game/pickups/io_eatable_object.h"
@@ -38,33 +38,9 @@
 namespace vexlo::testing {
 namespace {
 
-class LevelsGame : public HudScene
+class LevelsGame : public LevelsScene
 {
 protected:
-    void SetUp() override
-    {
-        HudScene::SetUp();
-        vx::Sdk::Reset();
-        vx::SdkConfig c;
-        c.instantAds = true;
-        c.rewardedAvailable = false;
-        c.interstitialPacing.enabled = false;
-        vx::Sdk::Configure(c);
-    }
-    void TearDown() override
-    {
-        HudScene::TearDown();
-        vx::Sdk::Reset();
-    }
-    /// The scene with the levels mode switched on at start-up, in the menu.
-    void Open(int computers = 0)
-    {
-        LoadWaiting(computers);
-        LevelsBuilder::SwitchOnLevelsMode(vx::CurrentWorld(), refs());
-        Step(2);
-    }
-    ThreeMinLevelsManager& levels() { return *refs().threeMinLevelsManager; }
-    ArcadeLevelsLevelingModule& leveling() { return *refs().arcadeLevelsLevelingModule; }
     ArcadeNextLevelTrigger& trigger() { return *refs().arcadeNextLevelTrigger; }
     LevelData& Level(const char* id) { return *levels().GetLevelByID(id); }
     /// The selection as the save file holds it (what a restart would read).
@@ -122,7 +98,7 @@ protected:
 
 TEST_F(LevelsGame, TheTargetWinsOnceAndTheNextLevelIsSavedAtOnce)
 {
-    Open();
+    OpenLevels();
     PressPlay();
     Step();
     const int target = Level("levelID_1").GetTargetPoints();
@@ -162,7 +138,7 @@ TEST_F(LevelsGame, TheTargetWinsOnceAndTheNextLevelIsSavedAtOnce)
 
 TEST_F(LevelsGame, EatenOrbsOfTheLocalPlayerFillTheLevelAndTheNextStartBeginsAtZero)
 {
-    Open();
+    OpenLevels();
     PressPlay();
     Step();
     const int before = int(leveling().collectedPoints);
@@ -189,7 +165,7 @@ TEST_F(LevelsGame, EatenOrbsOfTheLocalPlayerFillTheLevelAndTheNextStartBeginsAtZ
 
 TEST_F(LevelsGame, TheRepeatingLastLevelCountsItsNumberUpWithTheSameTargetAcrossRestarts)
 {
-    Open();
+    OpenLevels();
     LevelData& proc = Level("AL_Proc");
     levels().SelectLevel(&proc);
     proc.levelNormalDataProceduralSaved.levelOrder = 7;
@@ -212,7 +188,7 @@ TEST_F(LevelsGame, TheRepeatingLastLevelCountsItsNumberUpWithTheSameTargetAcross
 
 TEST_F(LevelsGame, ALastLevelThatDoesNotRepeatIsPlayedAgainWithAnError)
 {
-    Open();
+    OpenLevels();
     levels().levelsList.back().isProcedural = false;
     LevelData& last = levels().levelsList.back();
     levels().SelectLevel(&last);
@@ -226,7 +202,7 @@ TEST_F(LevelsGame, ALastLevelThatDoesNotRepeatIsPlayedAgainWithAnError)
 
 TEST_F(LevelsGame, TheLossScreenAndTheHudShowTheLevelAndItsProgress)
 {
-    Open();
+    OpenLevels();
     levels().SelectLevel(&Level("levelID_2"));
     PressPlay();
     Step();
@@ -256,7 +232,7 @@ TEST_F(LevelsGame, TheLevelCompleteTapGoesToTheMenuWithOrWithoutAnInterstitial)
 {
     for (const bool showAd : {true, false}) {
         SCOPED_TRACE(showAd ? "with an interstitial" : "without");
-        Open();
+        OpenLevels();
         ArcadeNextLevelTrigger::showAdOnLevelEnd = showAd;
         PressPlay();
         Step();
@@ -285,7 +261,7 @@ TEST_F(LevelsGame, TheLevelCompleteTapGoesToTheMenuWithOrWithoutAnInterstitial)
 
 TEST_F(LevelsGame, OnlyThePlayersHeadEndsTheLevelAndOnlyOncePerBridge)
 {
-    Open(1);
+    OpenLevels(1);
     PressPlay();
     Step();
     SnakeRefsCore* ai = nullptr;
@@ -324,7 +300,7 @@ TEST_F(LevelsGame, OnlyThePlayersHeadEndsTheLevelAndOnlyOncePerBridge)
 
 TEST_F(LevelsGame, TheShopsLevelAchievementFollowsTheStartedLevelAndTheBridgeCrossing)
 {
-    Open();
+    OpenLevels();
     const auto levelPoints = [this] {
         return refs()
             .shopItems->GetAchievementTypeByID("Shop_ArcadeLevelAchievement")
@@ -362,7 +338,7 @@ TEST_F(LevelsGame, ALongerStartBeginsTheLevelPartFilled)
         {50, true, 150, false}, {99, true, 297, false}, {100, true, 0, true},
         {130, true, 0, true},   {50, false, 0, false}, // the cohort switched the levels part off
     };
-    Open();
+    OpenLevels();
     Level("levelID_1").levelNormalData.targetPoitns = 300;
     PressPlay();
     Step();
@@ -381,7 +357,7 @@ TEST_F(LevelsGame, ALongerStartBeginsTheLevelPartFilled)
 
 TEST_F(LevelsGame, TheStartClosesTheBridgeRaisesTheWallAndShowsTheBridgeBehindFromLevelTwo)
 {
-    Open();
+    OpenLevels();
     vx::World& world = vx::CurrentWorld();
     const auto piece = [&world](const char* name) { return &world.CreateObject(name); };
     vx::GameObject& bridgeObject = world.CreateObject("Bridge");
@@ -445,7 +421,7 @@ TEST_F(LevelsGame, TheScoreLabelsShowOrbsEatenInTheMenuAndInTheGame)
 {
     // The levels menu leaves the player's snake roaming under the hidden HUD, so points can be
     // scored before the labels are shown for the first time.
-    Open();
+    OpenLevels();
     FeedPlayer();
     const OLScoreManager& keeper = *OLScoreManager::instance;
     ASSERT_GT(keeper.Score(), 0);

@@ -12,7 +12,6 @@
 #include "game/gui/om_gui_vexlo_loss_screen_tap_to_restart.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/gui/show_gui_for.h"
-#include "game/hud_fixture.h"
 #include "game/levels/arcade_bridge_module.h"
 #include "game/levels/arcade_diamond_module.h"
 #include "game/levels/arcade_ground_manager.h"
@@ -25,6 +24,7 @@
 #include "game/levels/arcade_vfx_module.h"
 #include "game/levels/bridge_lock_module.h"
 #include "game/levels/ground_3d_refs.h"
+#include "game/levels/levels_scene_fixture.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "game/levels/three_min_levels_manager.h"
 #include "game/pickups/ground_skin.h"
@@ -39,30 +39,13 @@
 namespace vexlo::testing {
 namespace {
 
-class UnlockSequence : public HudScene
+class UnlockSequence : public LevelsScene
 {
 protected:
-    void SetUp() override
-    {
-        HudScene::SetUp();
-        vx::Sdk::Reset();
-        vx::SdkConfig c;
-        c.instantAds = true;
-        c.rewardedAvailable = false;
-        c.interstitialPacing.enabled = false;
-        vx::Sdk::Configure(c);
-    }
-    void TearDown() override
-    {
-        HudScene::TearDown();
-        vx::Sdk::Reset();
-    }
     /// The levels mode on, a game started.
     void Play(int computers = 0)
     {
-        LoadWaiting(computers);
-        LevelsBuilder::SwitchOnLevelsMode(vx::CurrentWorld(), refs());
-        Step(2);
+        OpenLevels(computers);
         PressPlay();
         Step();
     }
@@ -73,12 +56,10 @@ protected:
         for (int i = 0; i < int(seconds * 60) && unlock().IsRunning(); ++i)
             Step();
     }
-    ArcadeLevelsLevelingModule& leveling() { return *refs().arcadeLevelsLevelingModule; }
     ArcadeUnlockLevelModuel& unlock() { return *refs().arcadeUnlockLevelModuel; }
     ArcadeBridgeModule& bridge() { return *refs().arcadeBridgeModule; }
     ArcadeGroundManager& grounds() { return *refs().arcadeGroundManager; }
     PlayfieldBounds& bounds() { return *refs().playfieldBounds; }
-    ThreeMinLevelsManager& levels() { return *refs().threeMinLevelsManager; }
     /// The bridge's start on the arena's rim and its far end.
     vx::Vector3 Rim() { return bridge().nextBridge->transform().position(); }
     vx::Vector3 BridgeEnd() { return refs().arcadeGroundMover->bridgeGround3DRefs->topCenter->position(); }
