@@ -141,15 +141,10 @@ void Measure(benchmark::State& state, Display& d, int width, int height, const c
     state.SetLabel(d.window.rendererName());
 }
 
-// The default scene: the bot takes the player into the arena and plays for five seconds.
-void BM_DrawDefaultScene(benchmark::State& state)
+// The default scene after the bot has taken the player into the arena and played for five
+// seconds; null, with the benchmark skipped, when there is no display or the game cannot start.
+std::unique_ptr<app::GameSession> PlayDefaultScene(benchmark::State& state, int width, int height)
 {
-    const int width = int(state.range(0)), height = int(state.range(1));
-    Display* d = DisplayFor(width, height);
-    if (!d) {
-        state.SkipWithError("no GL context (offscreen SDL video)");
-        return;
-    }
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string saves = "/tmp/vexlo_bench_render_" + std::to_string(::getpid());
     const char* argv[] = {"vexlo",   "--seed",   "3",          "--autoplay", "--frames",   "300",
@@ -158,15 +153,28 @@ void BM_DrawDefaultScene(benchmark::State& state)
     std::string error;
     if (!app::ParseOptions(int(std::size(argv)), argv, options, error)) {
         state.SkipWithError(error.c_str());
-        return;
+        return nullptr;
     }
-    app::GameSession session(options);
-    if (!session.Start(error)) {
+    auto session = std::make_unique<app::GameSession>(options);
+    if (!session->Start(error)) {
         state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    while (!session->Finished())
+        session->Frame(options.dt);
+    return session;
+}
+
+void BM_DrawDefaultScene(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    Display* d = DisplayFor(width, height);
+    if (!d) {
+        state.SkipWithError("no GL context (offscreen SDL video)");
         return;
     }
-    while (!session.Finished())
-        session.Frame(options.dt);
+    const std::unique_ptr<app::GameSession> session = PlayDefaultScene(state, width, height);
+    if (!session) return;
     Measure(state, *d, width, height, "default", false);
 }
 BENCHMARK(BM_DrawDefaultScene)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
@@ -181,23 +189,8 @@ void BM_DrawDefaultSceneOneSkin(benchmark::State& state)
         state.SkipWithError("no GL context (offscreen SDL video)");
         return;
     }
-    const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    const std::string saves = "/tmp/vexlo_bench_render_" + std::to_string(::getpid());
-    const char* argv[] = {"vexlo",   "--seed",   "3",          "--autoplay", "--frames",   "300",
-                          "--quiet", "--screen", size.c_str(), "--save-dir", saves.c_str()};
-    app::Options options;
-    std::string error;
-    if (!app::ParseOptions(int(std::size(argv)), argv, options, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    app::GameSession session(options);
-    if (!session.Start(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    while (!session.Finished())
-        session.Frame(options.dt);
+    const std::unique_ptr<app::GameSession> session = PlayDefaultScene(state, width, height);
+    if (!session) return;
     ManagersRefs& refs = *ManagersRefs::instance;
     const SnakeSkinSO* classic = refs.snakeSkinsListSO->Find("classic");
     for (SnakeRefsCore* snake : refs.snakesList)
