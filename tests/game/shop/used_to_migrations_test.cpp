@@ -1,7 +1,7 @@
 // Returning-player migrations: the decision taken once per install from the saved high score,
 // kept across restarts through the save file, what each migration changes, and the shop's
 // catch-up of skins an update added below the player's best.
-#include "../game_scene_fixture.h"
+#include "game/hud_fixture.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/storage/save_game.h"
@@ -12,27 +12,13 @@
 #include "game/shop/used_to_migrations.h"
 #include "game/variants/variant_switches.h"
 
-#include <filesystem>
 
 namespace vexlo::testing {
 namespace {
 
-class UsedToMigrations : public GameScene {
+// Saves go to a fresh directory per test, as the HUD scene's do.
+class UsedToMigrations : public HudScene {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexlo-usedto-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        vx::Storage::SetDirectory(dir);
-    }
-    void TearDown() override
-    {
-        GameScene::TearDown();
-        vx::Storage::SetDirectory("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
     /// Writes what is saved, forgets everything in memory and starts the game again.
     void Restart()
     {
@@ -47,7 +33,6 @@ protected:
     {
         return !player().snakeController->useTarnelControls && refs().joystickCanvas->gameObject().activeSelf();
     }
-    std::string dir;
 };
 
 TEST_F(UsedToMigrations, AHighScoreAboveOneOnTheFirstRunMeansUsedToAndTheDecisionNeverChanges)
