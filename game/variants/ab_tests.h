@@ -87,9 +87,11 @@ protected:
     void ApplyVariant() override { RemoveDarkGrounds(); }
 };
 
-/// "RemoveNewGrounds": the newer grounds leave the rotation.
+/// "RemoveNewGrounds": the newer grounds leave the rotation. Dispatched by the ground skins
+/// manager when it starts.
 class NewGroundsABTestManager : public CohortTest {
 public:
+    std::vector<GroundSkin*> groundsToRemove;
     void RemoveNewGrounds();
 
 protected:
@@ -98,8 +100,8 @@ protected:
     void ApplyVariant() override { RemoveNewGrounds(); }
 };
 
-/// "RemoveNewEnergy" (and returning players not used to several orb looks): one orb look on
-/// every ground.
+/// "RemoveNewEnergy" (and returning players not used to several orb looks): one orb look, the
+/// registry's default group, on every ground.
 class ABTest_RemoveNewEnergy_Vexlo : public CohortTest {
 public:
     void RemoveEnergy();
