@@ -189,7 +189,7 @@ bool ReadGround(const Json& entry, const std::string& where, const EnergySkinsCa
         !read.Color("cameraColor", g.cameraColor, true) || !read.Color("color", g.color, true) ||
         !read.OptionalString("texture", g.texture) || !read.Vector("textureTiling", tiling, 2) ||
         !read.Color("bridgeColor", g.bridgeColor, false) ||
-        !read.OptionalString("colorToPreventVisibility", colorClass) || !read.Bool("isNew", g.isNew))
+        !read.OptionalString("colorToPreventVisibility", colorClass) || !read.Bool("isNew", g.isNew) || !read.Bool("inRotation", g.inRotation))
         return false;
     if (!ParseGroundType(type, g.groundType))
         return read.Fail("groundType", "expected Object, ColrShader, textureUnlit or ColrShaderWithTexture");

@@ -43,6 +43,8 @@ public:
     ColorsEnum colorToPreventVisibility = ColorsEnum::None;
     /// Left out of the rotation in the "RemoveNewGrounds" cohort.
     bool isNew = false;
+    /// False for a ground that only a cohort brings into the rotation.
+    bool inRotation = true;
 };
 
 /// The rotation in file order and the index of the default skin in it.

@@ -15,6 +15,8 @@
 #include "game/variants/ab_tests.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vexlo {
 
@@ -48,6 +50,36 @@ GroundSkin* SkinOfEntry(vx::World& world, size_t index)
     vx::GameObject* parent = world.Find(kSkinsParent);
     if (!parent || index >= parent->transform().Children().size()) return nullptr;
     return parent->transform().Children()[index]->gameObject().GetComponent<GroundSkin>();
+}
+
+GroundSkin* SkinNamed(vx::World& world, const std::string& name)
+{
+    const std::vector<GroundSkinDescription>& grounds = GameData::Get().groundSkins.grounds;
+    for (size_t i = 0; i < grounds.size(); ++i)
+        if (grounds[i].name == name) return SkinOfEntry(world, i);
+    return nullptr;
+}
+
+// Designer values of the ground cohorts: which grounds are dark, the light ground each
+// dark-ground cohort brings instead, the sky-map ground, and the coin and diamond orbs.
+void WireGroundCohorts(vx::World& world, ManagersRefs& refs)
+{
+    const char* const dark[] = {"oldBlack", "inkScapeGrey", "stripedGrey", "polyGrey"};
+    const std::pair<ABTest_RemoveDarkGrounds*, const char*> replacements[] = {
+        {refs.abTest_GreenFlat, "greenFlat"}, {refs.abTest_CyanAngled, "cyanAngled"},
+        {refs.abTest_GreenStriped, "greenAngled"}};
+    for (const auto& [test, replacement] : replacements) {
+        if (!test) continue;
+        test->groundsToRemove.clear();
+        for (const char* name : dark)
+            if (GroundSkin* skin = SkinNamed(world, name)) test->groundsToRemove.push_back(skin);
+        test->newDefaultSkin = SkinNamed(world, replacement);
+    }
+    if (refs.abTest_SkyMapBlue) refs.abTest_SkyMapBlue->skymapGroundSkin = SkinNamed(world, "inkScapeGreyLighert1");
+    if (ABTest_CoinsAndDiamonds* coins = refs.abTest_CoinsAndDiamonds) {
+        coins->coinsSkinGroup = GameData::Get().energySkins.FindGroup("coins");
+        coins->diamondSkinGroup = GameData::Get().energySkins.FindGroup("gems");
+    }
 }
 
 } // namespace
@@ -92,11 +124,10 @@ void GroundSkinsBuilder::BuildModule(vx::World& world, ManagersRefs& refs, vx::G
         skin.texture = d.texture;
         skin.textureTiling = d.textureTiling;
         skin.bridgeColor = d.bridgeColor;
-        module.list.push_back(&skin);
+        if (d.inRotation) module.list.push_back(&skin);
         FillNamedSkin(module, skin, d.name);
     }
-    const size_t defaultIndex = size_t(data.groundSkins.defaultIndex);
-    module.lastSelectedSkin = defaultIndex < module.list.size() ? module.list[defaultIndex] : nullptr;
+    module.lastSelectedSkin = SkinOfEntry(world, size_t(data.groundSkins.defaultIndex));
 }
 
 void GroundSkinsBuilder::BuildManager(vx::World& world, ManagersRefs& refs)
@@ -114,6 +145,7 @@ void GroundSkinsBuilder::BuildManager(vx::World& world, ManagersRefs& refs)
             if (catalogue.grounds[i].isNew)
                 if (GroundSkin* skin = SkinOfEntry(world, i)) test->groundsToRemove.push_back(skin);
     }
+    WireGroundCohorts(world, refs);
 }
 
 } // namespace vexlo

@@ -190,7 +190,18 @@ void ABTest_NamesV1::UseNamesV1()
 
 // ---- grounds and orbs (read by the ground skins when they start) ----
 
-void ABTest_RemoveDarkGrounds::RemoveDarkGrounds() { VariantSwitches::darkGroundsCohort = targetCohort; }
+void ABTest_RemoveDarkGrounds::RemoveDarkGrounds()
+{
+    VariantSwitches::darkGroundsCohort = targetCohort;
+    GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
+    if (!grounds) return;
+    for (GroundSkin* skin : groundsToRemove)
+        grounds->list.erase(std::remove(grounds->list.begin(), grounds->list.end(), skin), grounds->list.end());
+    if (!newDefaultSkin) return;
+    if (managersRefs->groundSkinsManager) managersRefs->groundSkinsManager->defaultSkin = newDefaultSkin;
+    if (std::find(grounds->list.begin(), grounds->list.end(), newDefaultSkin) == grounds->list.end())
+        grounds->list.push_back(newDefaultSkin);
+}
 void NewGroundsABTestManager::RemoveNewGrounds()
 {
     VariantSwitches::removeNewGrounds = true;
@@ -208,13 +219,24 @@ void ABTest_RemoveNewEnergy_Vexlo::RemoveEnergy()
             if (skin) skin->energySkinGroupSO = managersRefs->defaultEnergySkinGroup;
 }
 void ABTest_HDGround::UseHDGround() { VariantSwitches::hdGround = true; }
-void ABTest_SkyMapBlue::UseSkyMapBlue() { VariantSwitches::skyMapBlue = true; }
+void ABTest_SkyMapBlue::UseSkyMapBlue()
+{
+    VariantSwitches::skyMapBlue = true;
+    if (skymapGroundSkin) skymapGroundSkin->cameraColor3 = skymapCameraColor;
+}
 void ABTest_GroundPerLoss::UseGroundPerLoss()
 {
     VariantSwitches::groundPerLoss = true;
     if (managersRefs && managersRefs->groundSkinsManager) managersRefs->groundSkinsManager->changeSkinEveryLosses = 1;
 }
-void ABTest_CoinsAndDiamonds::UseCoinsAndDiamonds() { VariantSwitches::coinsAndDiamonds = true; }
+void ABTest_CoinsAndDiamonds::UseCoinsAndDiamonds()
+{
+    VariantSwitches::coinsAndDiamonds = true;
+    GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
+    if (!grounds || !coinsSkinGroup || !diamondSkinGroup || modeBase <= 0) return;
+    for (size_t i = 0; i < grounds->list.size(); ++i)
+        if (grounds->list[i]) grounds->list[i]->energySkinGroupSO = i % size_t(modeBase) == 0 ? diamondSkinGroup : coinsSkinGroup;
+}
 void ABTest_RemoveNewAISkins::UseOldSkinsList() { VariantSwitches::oldAISkins = true; }
 void ABTest_BigArrow::UseBigArrow()
 {

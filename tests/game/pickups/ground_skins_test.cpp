@@ -72,6 +72,13 @@ protected:
         vx::Pool::GetPooled(*templates[sizeIndex], out);
         return out;
     }
+    static size_t InRotation()
+    {
+        size_t n = 0;
+        for (const GroundSkinDescription& d : GameData::Get().groundSkins.grounds)
+            n += d.inRotation ? 1 : 0;
+        return n;
+    }
     static const EnergySkinSO* Entry(const EnergySkinGroupSO& g, int sizeIndex)
     {
         return sizeIndex == 0 ? g.smallEnergy : sizeIndex == 1 ? g.mediumEnergy : g.largeEnergy;
@@ -214,13 +221,13 @@ TEST_F(GroundSkins, TheRemoveNewGroundsCohortKeepsTheNewerGroundsOutOfEveryPick)
     }
     for (GroundSkin* s : PlayGames(12))
         ASSERT_FALSE(isRemoved(s));
-    EXPECT_EQ(grounds().list.size() + removed.size(), GameData::Get().groundSkins.grounds.size());
+    EXPECT_EQ(grounds().list.size() + removed.size(), InRotation());
 }
 
 TEST_F(GroundSkins, InTheDefaultGameEveryShippedGroundIsInTheRotation)
 {
     StartWith("");
-    EXPECT_EQ(grounds().list.size(), GameData::Get().groundSkins.grounds.size());
+    EXPECT_EQ(grounds().list.size(), InRotation());
     EXPECT_FALSE(VariantSwitches::removeNewGrounds);
 }
 
@@ -256,6 +263,34 @@ TEST_F(GroundSkins, ShowingAGroundSetsWaterSkyAndTheGroundsColourAndPattern)
     grounds().ActivateSkin(grounds().greenFlat); // plain colour, with water
     EXPECT_TRUE(grounds().waterParent->activeSelf());
     EXPECT_EQ(m.pattern, 0);
+}
+
+TEST_F(GroundSkins, TheOtherGroundCohortsChangeTheRotationTheSkyAndTheOrbs)
+{
+    StartWith("GreenFlat");
+    EXPECT_EQ(Active(), grounds().greenFlat) << "the dark grounds' replacement is the default";
+    for (GroundSkin* dark : {grounds().oldBlack, grounds().inkScapeGrey, grounds().stripedGrey, grounds().polyGrey})
+        EXPECT_EQ(std::count(grounds().list.begin(), grounds().list.end(), dark), 0) << dark->gameObject().name();
+    TearDown();
+    SetUp();
+
+    StartWith("CyanAngled");
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->gameObject().name(), "cyanAngled") << "a ground outside the rotation joins it";
+    EXPECT_EQ(std::count(grounds().list.begin(), grounds().list.end(), Active()), 1);
+    TearDown();
+    SetUp();
+
+    StartWith("SkyMapBlue");
+    EXPECT_EQ(grounds().inkScapeGreyLighert1->cameraColor3, vx::Color(0, 1, 1, 1));
+    TearDown();
+    SetUp();
+
+    StartWith("CoinsAndDiamonds");
+    const EnergySkinGroupSO* diamonds = GameData::Get().energySkins.FindGroup("gems");
+    const EnergySkinGroupSO* coins = GameData::Get().energySkins.FindGroup("coins");
+    for (size_t i = 0; i < grounds().list.size(); ++i)
+        EXPECT_EQ(grounds().list[i]->energySkinGroupSO, i % 3 == 0 ? diamonds : coins) << "ground " << i + 1;
 }
 
 // The data files: a bad entry stops start-up with the file, the field and what was expected.
@@ -314,18 +349,21 @@ TEST(GroundSkinFiles, ABadEntryIsNamedWithItsFieldAndWhatWasExpected)
     }
 }
 
-TEST(GroundSkinFiles, TheShippedFilesGiveEightDistinctGroundsAtLeast)
+TEST(GroundSkinFiles, TheShippedRotationHasEightDistinctGroundsAtLeast)
 {
     EnergySkinsCatalogue energy;
     GroundSkinsCatalogue grounds;
     std::string error;
     ASSERT_TRUE(LoadEnergySkins(vx::DataPath("energy_skins.json"), energy, error)) << error;
     ASSERT_TRUE(LoadGroundSkins(vx::DataPath("grounds.json"), energy, grounds, error)) << error;
-    ASSERT_GE(grounds.grounds.size(), 8u);
-    for (size_t i = 0; i < grounds.grounds.size(); ++i)
+    std::vector<const GroundSkinDescription*> rotation;
+    for (const GroundSkinDescription& d : grounds.grounds)
+        if (d.inRotation) rotation.push_back(&d);
+    ASSERT_GE(rotation.size(), 8u);
+    for (size_t i = 0; i < rotation.size(); ++i)
         for (size_t j = 0; j < i; ++j) {
-            const GroundSkinDescription& a = grounds.grounds[i];
-            const GroundSkinDescription& b = grounds.grounds[j];
+            const GroundSkinDescription& a = *rotation[i];
+            const GroundSkinDescription& b = *rotation[j];
             EXPECT_FALSE(a.color == b.color && a.texture == b.texture) << a.name << " looks like " << b.name;
             EXPECT_NE(a.energySkinGroup, b.energySkinGroup) << a.name << " has the orbs of " << b.name;
         }
