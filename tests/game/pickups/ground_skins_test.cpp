@@ -265,6 +265,20 @@ TEST_F(GroundSkins, ShowingAGroundSetsWaterSkyAndTheGroundsColourAndPattern)
     EXPECT_EQ(m.pattern, 0);
 }
 
+TEST_F(GroundSkins, TheDebugStepsWalkTheGroupsRoundAndDressTheActiveGround)
+{
+    StartWith("");
+    Step(20);
+    EnergySkinManager& orbs = *refs().energySkinManager;
+    const std::vector<const EnergySkinGroupSO*>& groups = refs().energySkinGroupsList->list;
+    ASSERT_GE(groups.size(), 2u);
+    orbs.Trailer_PreviousSkin(); // from "none selected" back round to the last group
+    EXPECT_EQ(Active()->energySkinGroupSO, groups.back());
+    orbs.Trailer_NextSkin(); // past the end to the first
+    EXPECT_EQ(Active()->energySkinGroupSO, groups.front());
+    EXPECT_EQ(AllOrbs(2).front()->GetComponent<EnergySkinModule>()->selectedSkin, groups.front()->largeEnergy);
+}
+
 TEST_F(GroundSkins, TheOtherGroundCohortsChangeTheRotationTheSkyAndTheOrbs)
 {
     StartWith("GreenFlat");
