@@ -29,8 +29,8 @@ bool LoadPlaying(vx::Runtime& runtime)
 int PooledOrbs(const vexlo::InstantiationManager& spawner)
 {
     int n = 0;
-    for (const vx::Prefab* p : {spawner.snakeEnergyTemplate, spawner.snakeEnergyTemplateMedium,
-                                spawner.snakeEnergyTemplateLarge})
+    for (const vx::Prefab* p :
+         {spawner.snakeEnergyTemplate, spawner.snakeEnergyTemplateMedium, spawner.snakeEnergyTemplateLarge})
         n += vx::Pool::CountSpawned(*p) + vx::Pool::CountIdle(*p);
     return n;
 }

@@ -23,7 +23,8 @@ void CollectGroundSkinsState(nlohmann::ordered_json& state)
     s["rotation"] = grounds->list.size();
     // Orbs in play by look, in the order the looks are first met.
     nlohmann::ordered_json looks = nlohmann::ordered_json::object();
-    const vx::Transform* parent = refs->instantiationManager ? refs->instantiationManager->energyParent : nullptr;
+    const vx::Transform* parent =
+        refs->instantiationManager ? refs->instantiationManager->energyParent : nullptr;
     if (parent)
         for (const vx::Transform* child : parent->Children()) {
             const EnergyModule* orb = child->gameObject().GetComponent<EnergyModule>();

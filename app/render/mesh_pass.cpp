@@ -692,7 +692,8 @@ int MeshPass::Gather(const vx::RenderSystem& system, int layerMask, const Camera
 
     // After the ground, so the depth test skips the water wherever the arena covers it.
     for (const Water& w : waters)
-        append(batch.opaqueRuns, vx::MeshKind::Disc, kWaterPattern, false, *w.world, w.material->color, vx::Color(), 0);
+        append(batch.opaqueRuns, vx::MeshKind::Disc, kWaterPattern, false, *w.world, w.material->color,
+               vx::Color(), 0);
     for (const Item& item : items)
         if (item.seen && item.material->color.a < 0.999f && item.material->color.a > 0.001f)
             append(batch.translucentRuns, item.renderer->mesh, item.material->pattern, item.impostor,

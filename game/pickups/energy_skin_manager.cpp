@@ -18,7 +18,8 @@ namespace {
 EnergySkinModule* SkinModuleOf(vx::GameObject& orb)
 {
     EnergyModule* energy = orb.GetComponent<EnergyModule>();
-    return energy && energy->energySkinModule ? energy->energySkinModule : orb.GetComponent<EnergySkinModule>();
+    return energy && energy->energySkinModule ? energy->energySkinModule
+                                              : orb.GetComponent<EnergySkinModule>();
 }
 
 } // namespace
@@ -70,7 +71,8 @@ void EnergySkinManager::ApplySkinToAllPooledEnergy(const EnergySkinGroupSO* skin
     }
 }
 
-const EnergySkinSO* EnergySkinManager::GetEnergySkinFromGroup(const EnergySkinGroupSO& skinGroup, int energyLevel)
+const EnergySkinSO* EnergySkinManager::GetEnergySkinFromGroup(const EnergySkinGroupSO& skinGroup,
+                                                              int energyLevel)
 {
     if (energyLevel <= 1) return skinGroup.smallEnergy;
     if (energyLevel <= 3) return skinGroup.mediumEnergy;
@@ -92,8 +94,14 @@ void EnergySkinManager::TrailerStep(int delta)
     ApplySkinToActiveAndPooledEnergy(group);
 }
 
-void EnergySkinManager::Trailer_NextSkin() { TrailerStep(+1); }
+void EnergySkinManager::Trailer_NextSkin()
+{
+    TrailerStep(+1);
+}
 
-void EnergySkinManager::Trailer_PreviousSkin() { TrailerStep(-1); }
+void EnergySkinManager::Trailer_PreviousSkin()
+{
+    TrailerStep(-1);
+}
 
 } // namespace vexlo

@@ -21,12 +21,14 @@ void EnergySkinModule::ApplySkin(const EnergySkinSO* skin)
         meshTransform->SetLocalRotation(vx::Quaternion::Euler(skin->meshRotationEuler));
         meshTransform->SetLocalScale(skin->meshLocalScale);
     }
-    if (artParentTransform) artParentTransform->SetLocalRotation(vx::Quaternion::Euler(skin->artParentRotationEuler));
+    if (artParentTransform)
+        artParentTransform->SetLocalRotation(vx::Quaternion::Euler(skin->artParentRotationEuler));
     if (glowPlaneTransform) {
         glowPlaneTransform->SetLocalScale(skin->glowPlaneScale);
         glowPlaneTransform->gameObject().SetActive(skin->glowPlaneActive);
     }
-    if (glowPlaneRenderer && skin->glowPlaneMaterial) glowPlaneRenderer->SetSharedMaterial(skin->glowPlaneMaterial);
+    if (glowPlaneRenderer && skin->glowPlaneMaterial)
+        glowPlaneRenderer->SetSharedMaterial(skin->glowPlaneMaterial);
 }
 
 void EnergySkinModule::ApplySkinIfDifferent(const EnergySkinSO* skin)
@@ -38,7 +40,8 @@ void EnergySkinModule::ApplySkinGroup(const EnergySkinGroupSO* group)
 {
     if (!group) return;
     selectedSkinGroup = group;
-    ApplySkin(EnergySkinManager::GetEnergySkinFromGroup(*group, energyModule ? energyModule->energyLevel : 1));
+    ApplySkin(
+        EnergySkinManager::GetEnergySkinFromGroup(*group, energyModule ? energyModule->energyLevel : 1));
 }
 
 } // namespace vexlo

@@ -16,7 +16,8 @@ void GroundSkin::Start()
 int GroundPatternId(const std::string& texture)
 {
     // The order of the renderer's procedural ground patterns (ids from 1).
-    static const char* const kNames[] = {"checker", "hex", "rings", "stripes", "dots", "grid", "waves", "sectors"};
+    static const char* const kNames[] = {"checker", "hex",  "rings", "stripes",
+                                         "dots",    "grid", "waves", "sectors"};
     for (int i = 0; i < int(sizeof kNames / sizeof kNames[0]); ++i)
         if (texture == kNames[i]) return i + 1;
     return 0;

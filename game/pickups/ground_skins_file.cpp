@@ -79,7 +79,8 @@ public:
     bool Color(const char* name, vx::Color& out, bool required)
     {
         auto it = object.find(name);
-        if (it == object.end()) return required ? Fail(name, "missing (expected a colour such as \"#RRGGBB\")") : true;
+        if (it == object.end())
+            return required ? Fail(name, "missing (expected a colour such as \"#RRGGBB\")") : true;
         bool ok = false;
         if (it->is_string()) out = vx::Color::FromHex(it->get<std::string>(), ok);
         return ok ? true : Fail(name, "expected a colour such as \"#RRGGBB\"");
@@ -92,7 +93,9 @@ public:
         bool ok = it->is_array() && it->size() == n;
         for (size_t i = 0; ok && i < n; ++i)
             ok = (*it)[i].is_number() && (*it)[i].get<double>() >= -1e4 && (*it)[i].get<double>() <= 1e4;
-        if (!ok) return Fail(name, "expected " + std::to_string(n) + " numbers, such as [1, 1" + (n == 3 ? ", 1]" : "]"));
+        if (!ok)
+            return Fail(name, "expected " + std::to_string(n) + " numbers, such as [1, 1" +
+                                  (n == 3 ? ", 1]" : "]"));
         for (size_t i = 0; i < n; ++i)
             out[i] = (*it)[i].get<float>();
         return true;
@@ -139,17 +142,19 @@ bool ReadLook(const Json& entry, const std::string& where, EnergySkinSO& look, s
     std::string mesh = "Sphere";
     vx::Color color, emission = vx::Color::black();
     float glow = 1, glowAlpha = 0.35f;
-    if (!read.Name("name", look.name) || !read.OptionalString("mesh", mesh) || !read.Color("color", color, true) ||
-        !read.Color("emission", emission, false) || !read.Number("glow", glow, 0, 2) ||
-        !read.Vector3("meshLocalPosition", look.meshLocalPosition) ||
+    if (!read.Name("name", look.name) || !read.OptionalString("mesh", mesh) ||
+        !read.Color("color", color, true) || !read.Color("emission", emission, false) ||
+        !read.Number("glow", glow, 0, 2) || !read.Vector3("meshLocalPosition", look.meshLocalPosition) ||
         !read.Vector3("meshRotationEuler", look.meshRotationEuler) ||
         !read.Vector3("meshLocalScale", look.meshLocalScale) ||
         !read.Vector3("artParentRotationEuler", look.artParentRotationEuler) ||
-        !read.Bool("glowPlaneActive", look.glowPlaneActive) || !read.Vector3("glowPlaneScale", look.glowPlaneScale) ||
+        !read.Bool("glowPlaneActive", look.glowPlaneActive) ||
+        !read.Vector3("glowPlaneScale", look.glowPlaneScale) ||
         !read.Number("glowPlaneAlpha", glowAlpha, 0, 1))
         return false;
     if (!ParseMesh(mesh, look.mesh))
-        return read.Fail("mesh", "expected Sphere, Cube, Cylinder, Disc, Quad, Capsule or Cone, not \"" + mesh + "\"");
+        return read.Fail("mesh", "expected Sphere, Cube, Cylinder, Disc, Quad, Capsule or Cone, not \"" +
+                                     mesh + "\"");
     look.material = vx::Material::Create("Energy_" + look.name, color);
     look.material->emissionColor = emission;
     look.material->glow = glow;
@@ -189,7 +194,8 @@ bool ReadGround(const Json& entry, const std::string& where, const EnergySkinsCa
         !read.Color("cameraColor", g.cameraColor, true) || !read.Color("color", g.color, true) ||
         !read.OptionalString("texture", g.texture) || !read.Vector("textureTiling", tiling, 2) ||
         !read.Color("bridgeColor", g.bridgeColor, false) ||
-        !read.OptionalString("colorToPreventVisibility", colorClass) || !read.Bool("isNew", g.isNew) || !read.Bool("inRotation", g.inRotation))
+        !read.OptionalString("colorToPreventVisibility", colorClass) || !read.Bool("isNew", g.isNew) ||
+        !read.Bool("inRotation", g.inRotation))
         return false;
     if (!ParseGroundType(type, g.groundType))
         return read.Fail("groundType", "expected Object, ColrShader, textureUnlit or ColrShaderWithTexture");
@@ -197,10 +203,12 @@ bool ReadGround(const Json& entry, const std::string& where, const EnergySkinsCa
         return read.Fail("groundType", "expected a shared-ground type (the arena has one ground object)");
     g.energySkinGroup = energy.FindGroup(group);
     if (!g.energySkinGroup)
-        return read.Fail("energySkinGroup", "expected the name of a group of energy_skins.json, not \"" + group + "\"");
+        return read.Fail("energySkinGroup",
+                         "expected the name of a group of energy_skins.json, not \"" + group + "\"");
     if (!g.texture.empty() && GroundPatternId(g.texture) == 0)
         return read.Fail("texture",
-                         "expected checker, hex, rings, stripes, dots, grid, waves or sectors, not \"" + g.texture + "\"");
+                         "expected checker, hex, rings, stripes, dots, grid, waves or sectors, not \"" +
+                             g.texture + "\"");
     if (g.groundType != GroundTypesEnum::ColrShader && g.texture.empty())
         return read.Fail("texture", "expected a texture for a textured ground type");
     if (!(tiling[0] > 0 && tiling[1] > 0)) return read.Fail("textureTiling", "expected two numbers above 0");
@@ -235,12 +243,13 @@ const EnergySkinGroupSO* EnergySkinsCatalogue::FindGroup(const std::string& name
     return nullptr;
 }
 
-bool LoadEnergySkinsFromText(const std::string& text, const std::string& sourceName, EnergySkinsCatalogue& out,
-                             std::string& error)
+bool LoadEnergySkinsFromText(const std::string& text, const std::string& sourceName,
+                             EnergySkinsCatalogue& out, std::string& error)
 {
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        error = sourceName + ": not valid JSON (expected an object with \"looks\", \"groups\" and \"defaultGroup\")";
+        error = sourceName +
+                ": not valid JSON (expected an object with \"looks\", \"groups\" and \"defaultGroup\")";
         return false;
     }
     EnergySkinsCatalogue c;
@@ -295,7 +304,8 @@ bool LoadEnergySkinsFromText(const std::string& text, const std::string& sourceN
 }
 
 bool LoadGroundSkinsFromText(const std::string& text, const std::string& sourceName,
-                             const EnergySkinsCatalogue& energy, GroundSkinsCatalogue& out, std::string& error)
+                             const EnergySkinsCatalogue& energy, GroundSkinsCatalogue& out,
+                             std::string& error)
 {
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
@@ -332,7 +342,8 @@ bool LoadGroundSkinsFromText(const std::string& text, const std::string& sourceN
 bool LoadEnergySkins(const std::string& path, EnergySkinsCatalogue& out, std::string& error)
 {
     std::string text;
-    return ReadWholeFile(path, text, "the orb looks", error) && LoadEnergySkinsFromText(text, path, out, error);
+    return ReadWholeFile(path, text, "the orb looks", error) &&
+           LoadEnergySkinsFromText(text, path, out, error);
 }
 
 bool LoadGroundSkins(const std::string& path, const EnergySkinsCatalogue& energy, GroundSkinsCatalogue& out,

@@ -57,12 +57,13 @@ public:
 
 /// Loads energy_skins.json. False, with "<file>: field \"...\": what was expected", when bad.
 bool LoadEnergySkins(const std::string& path, EnergySkinsCatalogue& out, std::string& error);
-bool LoadEnergySkinsFromText(const std::string& text, const std::string& sourceName, EnergySkinsCatalogue& out,
-                             std::string& error);
+bool LoadEnergySkinsFromText(const std::string& text, const std::string& sourceName,
+                             EnergySkinsCatalogue& out, std::string& error);
 /// Loads grounds.json, whose grounds name groups of `energy`. False, with a message, when bad.
 bool LoadGroundSkins(const std::string& path, const EnergySkinsCatalogue& energy, GroundSkinsCatalogue& out,
                      std::string& error);
 bool LoadGroundSkinsFromText(const std::string& text, const std::string& sourceName,
-                             const EnergySkinsCatalogue& energy, GroundSkinsCatalogue& out, std::string& error);
+                             const EnergySkinsCatalogue& energy, GroundSkinsCatalogue& out,
+                             std::string& error);
 
 } // namespace vexlo

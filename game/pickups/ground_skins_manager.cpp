@@ -12,7 +12,8 @@ void GroundSkinsManager::Start()
     if (!managersRefs) managersRefs = ManagersRefs::instance;
     if (managersRefs) {
         if (managersRefs->newGroundsABTestManager) managersRefs->newGroundsABTestManager->TryCohortActions();
-        if (managersRefs->aBTest_RemoveNewEnergy_Vexlo) managersRefs->aBTest_RemoveNewEnergy_Vexlo->TryCohortActions();
+        if (managersRefs->aBTest_RemoveNewEnergy_Vexlo)
+            managersRefs->aBTest_RemoveNewEnergy_Vexlo->TryCohortActions();
     }
     GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
     if (grounds && defaultSkin && !disableDefaultSkinSystem) grounds->ActivateSkin(defaultSkin);

@@ -55,7 +55,8 @@ void GroundSkinsModule::ActivateSkin(GroundSkin* skin)
     lastSelectedSkin = skin;
 
     if (waterParent) waterParent->SetActive(skin->waterEnabled);
-    vx::Camera* camera = managersRefs && managersRefs->mainCamera ? managersRefs->mainCamera : vx::Camera::main();
+    vx::Camera* camera =
+        managersRefs && managersRefs->mainCamera ? managersRefs->mainCamera : vx::Camera::main();
     if (camera) camera->backgroundColor = skin->cameraColor3;
 
     const GroundTypesEnum type = skin->groundType;
@@ -119,9 +120,15 @@ void GroundSkinsModule::StepHandCursor(int delta)
     ActivateSkin(list[size_t(i)]);
 }
 
-void GroundSkinsModule::ActivateNextSkin() { StepHandCursor(+1); }
+void GroundSkinsModule::ActivateNextSkin()
+{
+    StepHandCursor(+1);
+}
 
-void GroundSkinsModule::ActivatePreviousSkin() { StepHandCursor(-1); }
+void GroundSkinsModule::ActivatePreviousSkin()
+{
+    StepHandCursor(-1);
+}
 
 GroundSkin* GroundSkinsModule::GetLevelSkin(int levelOrder) const
 {

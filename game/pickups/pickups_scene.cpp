@@ -29,7 +29,7 @@ vx::Prefab MakeEnergyTemplate(std::string name, const EnergyDesign& design, cons
     vx::MaterialPtr glowMaterial = vx::Material::Create(name + "Glow", tint);
     const int layer = design.energyLayer;
     const float radius = design.colliderRadius;
-    return vx::Prefab{name, [name, material, glowMaterial, layer, radius](vx::World& world) -> vx::GameObject& {
+    return vx::Prefab{name, [=](vx::World& world) -> vx::GameObject& {
                           vx::GameObject& orb = world.CreateObject(name);
                           orb.SetTag(IOTags::IOEatableObject);
                           orb.SetLayer(layer);
@@ -41,11 +41,13 @@ vx::Prefab MakeEnergyTemplate(std::string name, const EnergyDesign& design, cons
                           // mesh and glow plane take the ground's orb look (EnergySkinModule).
                           vx::GameObject& art = world.CreateObject("Art", &orb.transform());
                           vx::GameObject& mesh = world.CreateObject("Mesh", &art.transform());
-                          auto& renderer = mesh.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, material);
+                          auto& renderer =
+                              mesh.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, material);
                           vx::GameObject& glow = world.CreateObject("GlowPlane", &art.transform());
                           glow.transform().SetLocalPosition({0, 0.03f, 0}); // just over the ground
                           glow.transform().SetLocalScale({1.6f, 1, 1.6f});
-                          auto& glowRenderer = glow.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, glowMaterial);
+                          auto& glowRenderer =
+                              glow.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, glowMaterial);
 
                           auto& eatable = orb.AddComponent<IOEatableObject>();
                           eatable.colliderMine = &collider;

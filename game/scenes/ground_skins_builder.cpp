@@ -66,7 +66,8 @@ void WireGroundCohorts(vx::World& world, ManagersRefs& refs)
 {
     const char* const dark[] = {"oldBlack", "inkScapeGrey", "stripedGrey", "polyGrey"};
     const std::pair<ABTest_RemoveDarkGrounds*, const char*> replacements[] = {
-        {refs.abTest_GreenFlat, "greenFlat"}, {refs.abTest_CyanAngled, "cyanAngled"},
+        {refs.abTest_GreenFlat, "greenFlat"},
+        {refs.abTest_CyanAngled, "cyanAngled"},
         {refs.abTest_GreenStriped, "greenAngled"}};
     for (const auto& [test, replacement] : replacements) {
         if (!test) continue;
@@ -75,7 +76,8 @@ void WireGroundCohorts(vx::World& world, ManagersRefs& refs)
             if (GroundSkin* skin = SkinNamed(world, name)) test->groundsToRemove.push_back(skin);
         test->newDefaultSkin = SkinNamed(world, replacement);
     }
-    if (refs.abTest_SkyMapBlue) refs.abTest_SkyMapBlue->skymapGroundSkin = SkinNamed(world, "inkScapeGreyLighert1");
+    if (refs.abTest_SkyMapBlue)
+        refs.abTest_SkyMapBlue->skymapGroundSkin = SkinNamed(world, "inkScapeGreyLighert1");
     if (ABTest_CoinsAndDiamonds* coins = refs.abTest_CoinsAndDiamonds) {
         coins->coinsSkinGroup = GameData::Get().energySkins.FindGroup("coins");
         coins->diamondSkinGroup = GameData::Get().energySkins.FindGroup("gems");
@@ -101,7 +103,8 @@ void GroundSkinsBuilder::BuildModule(vx::World& world, ManagersRefs& refs, vx::G
 
     // Open water all round, just under the ground; the depth test hides it under the arena.
     vx::GameObject& water = world.CreateObject("Water");
-    water.transform().SetPosition({arenaGround.transform().position().x, -0.06f, arenaGround.transform().position().z});
+    water.transform().SetPosition(
+        {arenaGround.transform().position().x, -0.06f, arenaGround.transform().position().z});
     water.transform().SetLocalScale({5000, 1, 5000});
     vx::MaterialPtr waterMaterial = vx::Material::Create("Water", v.waterColor);
     waterMaterial->pattern = vx::kWaterPattern;

@@ -195,8 +195,9 @@ void ABTest_RemoveDarkGrounds::RemoveDarkGrounds()
     VariantSwitches::darkGroundsCohort = targetCohort;
     GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
     if (!grounds) return;
+    std::vector<GroundSkin*>& list = grounds->list;
     for (GroundSkin* skin : groundsToRemove)
-        grounds->list.erase(std::remove(grounds->list.begin(), grounds->list.end(), skin), grounds->list.end());
+        list.erase(std::remove(list.begin(), list.end(), skin), list.end());
     if (!newDefaultSkin) return;
     if (managersRefs->groundSkinsManager) managersRefs->groundSkinsManager->defaultSkin = newDefaultSkin;
     if (std::find(grounds->list.begin(), grounds->list.end(), newDefaultSkin) == grounds->list.end())
@@ -206,9 +207,10 @@ void NewGroundsABTestManager::RemoveNewGrounds()
 {
     VariantSwitches::removeNewGrounds = true;
     GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
-    if (grounds)
-        for (GroundSkin* skin : groundsToRemove)
-            grounds->list.erase(std::remove(grounds->list.begin(), grounds->list.end(), skin), grounds->list.end());
+    if (!grounds) return;
+    std::vector<GroundSkin*>& list = grounds->list;
+    for (GroundSkin* skin : groundsToRemove)
+        list.erase(std::remove(list.begin(), list.end(), skin), list.end());
 }
 void ABTest_RemoveNewEnergy_Vexlo::RemoveEnergy()
 {
@@ -227,7 +229,8 @@ void ABTest_SkyMapBlue::UseSkyMapBlue()
 void ABTest_GroundPerLoss::UseGroundPerLoss()
 {
     VariantSwitches::groundPerLoss = true;
-    if (managersRefs && managersRefs->groundSkinsManager) managersRefs->groundSkinsManager->changeSkinEveryLosses = 1;
+    if (managersRefs && managersRefs->groundSkinsManager)
+        managersRefs->groundSkinsManager->changeSkinEveryLosses = 1;
 }
 void ABTest_CoinsAndDiamonds::UseCoinsAndDiamonds()
 {
@@ -235,7 +238,8 @@ void ABTest_CoinsAndDiamonds::UseCoinsAndDiamonds()
     GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
     if (!grounds || !coinsSkinGroup || !diamondSkinGroup || modeBase <= 0) return;
     for (size_t i = 0; i < grounds->list.size(); ++i)
-        if (grounds->list[i]) grounds->list[i]->energySkinGroupSO = i % size_t(modeBase) == 0 ? diamondSkinGroup : coinsSkinGroup;
+        if (GroundSkin* skin = grounds->list[i])
+            skin->energySkinGroupSO = i % size_t(modeBase) == 0 ? diamondSkinGroup : coinsSkinGroup;
 }
 void ABTest_RemoveNewAISkins::UseOldSkinsList() { VariantSwitches::oldAISkins = true; }
 void ABTest_BigArrow::UseBigArrow()

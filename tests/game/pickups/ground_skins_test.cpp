@@ -8,18 +8,18 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/transform.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/sdk/sdk.h"
 #include "engine/storage/data_path.h"
 #include "engine/storage/save_game.h"
 #include "game/core/instantiation_manager.h"
 #include "game/core/playfield_bounds.h"
-#include "game/pickups/energy_spawn_manager.h"
 #include "game/pickups/energy_module.h"
 #include "game/pickups/energy_skin_manager.h"
 #include "game/pickups/energy_skin_module.h"
+#include "game/pickups/energy_spawn_manager.h"
 #include "game/pickups/ground_skin.h"
 #include "game/pickups/ground_skins_file.h"
 #include "game/pickups/ground_skins_manager.h"
@@ -117,7 +117,6 @@ TEST_F(GroundSkins, AGroundChangeRestylesEveryOrbInPlayAndInThePool)
         }
     EXPECT_GE(checked, 60);
 
-
     // With the system off (the debug panel's orb stepping), ground changes leave orbs alone.
     vx::LogCapture log;
     refs().energySkinManager->isSystemEnabled = false;
@@ -147,10 +146,12 @@ TEST_F(GroundSkins, TheSizeRuleGivesSmallUpToOneMediumForTwoAndThreeLargeFromFou
     group.smallEnergy = &small;
     group.mediumEnergy = &medium;
     group.largeEnergy = &large;
-    const struct {
+    const struct
+    {
         int level;
         const EnergySkinSO* look;
-    } cases[] = {{-1, &small}, {0, &small}, {1, &small}, {2, &medium}, {3, &medium}, {4, &large}, {5, &large}};
+    } cases[] = {{-1, &small}, {0, &small}, {1, &small}, {2, &medium},
+                 {3, &medium}, {4, &large}, {5, &large}};
     for (const auto& c : cases)
         EXPECT_EQ(EnergySkinManager::GetEnergySkinFromGroup(group, c.level), c.look) << "level " << c.level;
 }
@@ -212,7 +213,9 @@ TEST_F(GroundSkins, TheRemoveNewGroundsCohortKeepsTheNewerGroundsOutOfEveryPick)
     StartWith("RemoveNewGrounds");
     const std::vector<GroundSkin*>& removed = refs().newGroundsABTestManager->groundsToRemove;
     ASSERT_FALSE(removed.empty());
-    const auto isRemoved = [&](GroundSkin* s) { return std::find(removed.begin(), removed.end(), s) != removed.end(); };
+    const auto isRemoved = [&](GroundSkin* s) {
+        return std::find(removed.begin(), removed.end(), s) != removed.end();
+    };
     for (GroundSkin* s : grounds().list)
         EXPECT_FALSE(isRemoved(s)) << s->gameObject().name();
     for (int i = 0; i < 60; ++i) {
@@ -276,15 +279,18 @@ TEST_F(GroundSkins, TheDebugStepsWalkTheGroupsRoundAndDressTheActiveGround)
     EXPECT_EQ(Active()->energySkinGroupSO, groups.back());
     orbs.Trailer_NextSkin(); // past the end to the first
     EXPECT_EQ(Active()->energySkinGroupSO, groups.front());
-    EXPECT_EQ(AllOrbs(2).front()->GetComponent<EnergySkinModule>()->selectedSkin, groups.front()->largeEnergy);
+    EXPECT_EQ(AllOrbs(2).front()->GetComponent<EnergySkinModule>()->selectedSkin,
+              groups.front()->largeEnergy);
 }
 
 TEST_F(GroundSkins, TheOtherGroundCohortsChangeTheRotationTheSkyAndTheOrbs)
 {
     StartWith("GreenFlat");
     EXPECT_EQ(Active(), grounds().greenFlat) << "the dark grounds' replacement is the default";
-    for (GroundSkin* dark : {grounds().oldBlack, grounds().inkScapeGrey, grounds().stripedGrey, grounds().polyGrey})
-        EXPECT_EQ(std::count(grounds().list.begin(), grounds().list.end(), dark), 0) << dark->gameObject().name();
+    for (GroundSkin* dark :
+         {grounds().oldBlack, grounds().inkScapeGrey, grounds().stripedGrey, grounds().polyGrey})
+        EXPECT_EQ(std::count(grounds().list.begin(), grounds().list.end(), dark), 0)
+            << dark->gameObject().name();
     TearDown();
     SetUp();
 
@@ -316,7 +322,8 @@ TEST(GroundSkinFiles, ABadEntryIsNamedWithItsFieldAndWhatWasExpected)
     std::string error;
     ASSERT_TRUE(LoadEnergySkinsFromText(looks, "energy_skins.json", energy, error)) << error;
 
-    const struct {
+    const struct
+    {
         const char* text;
         const char* expected;
     } energyCases[] = {
@@ -337,13 +344,15 @@ TEST(GroundSkinFiles, ABadEntryIsNamedWithItsFieldAndWhatWasExpected)
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
 
-    const struct {
+    const struct
+    {
         const char* text;
         const char* expected;
     } groundCases[] = {
         {R"({"grounds": [{"name": "x", "color": "#000000", "cameraColor": "#000000", "energySkinGroup": "nope"}],
              "defaultSkin": "x"})",
-         "grounds.json: field \"grounds[0].energySkinGroup\": expected the name of a group of energy_skins.json, not \"nope\""},
+         "grounds.json: field \"grounds[0].energySkinGroup\": expected the name of a group of "
+         "energy_skins.json, not \"nope\""},
         {R"({"grounds": [{"name": "x", "groundType": "ColrShaderWithTexture", "texture": "plaid", "color": "#000000",
              "cameraColor": "#000000", "energySkinGroup": "g"}], "defaultSkin": "x"})",
          "field \"grounds[0].texture\": expected checker, hex"},
