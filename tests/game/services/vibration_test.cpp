@@ -1,12 +1,15 @@
-// Haptics of the game's key moments: each moment gives its kind in a short seeded scene; the
-// player's vibration switch and a device without haptics silence everything before the device
-// hook; each operation's own switch; the haptic engine held for the manager's lifetime.
+// Haptics of the game's key moments: each moment (a completed level too) gives its kind in a short
+// seeded scene; the player's vibration switch and a device without haptics silence everything
+// before the device hook; each operation's own switch; the haptic engine held for the manager's
+// lifetime.
 #include "game/game_scene_fixture.h"
 
 #include "engine/haptics/haptics.h"
 #include "engine/sdk/sdk.h"
 #include "engine/storage/stored_settings.h"
 #include "game/gui/second_chance_manager.h"
+#include "game/levels/arcade_levels_leveling_module.h"
+#include "game/levels/arcade_next_level_trigger.h"
 #include "game/pickups/energy_module.h"
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/pickups/fever_mode_timer_module.h"
@@ -132,6 +135,16 @@ TEST_F(Vibration, EachGameMomentGivesItsHaptic)
          },
          {HapticKind::Success}},
         {"death", "", [this] { Die(); }, {HapticKind::Failure}},
+        {"level complete", "ArcadeV1",
+         [this] {
+             ArcadeLevelsLevelingModule& leveling = *refs().arcadeLevelsLevelingModule;
+             leveling.CollectEnergy(leveling.GetSelectedLevelTargetPoints());
+             ArcadeNextLevelTrigger& trigger = *refs().arcadeNextLevelTrigger;
+             trigger.ActivateAndReset();
+             device.clear();
+             trigger.LevelCompleteActions();
+         },
+         {HapticKind::Success}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);
