@@ -135,7 +135,8 @@ TEST_F(Vibration, EachGameMomentGivesItsHaptic)
          },
          {HapticKind::Success}},
         {"death", "", [this] { Die(); }, {HapticKind::Failure}},
-        {"level complete", "ArcadeV1",
+        {"level complete",
+         "ArcadeV1",
          [this] {
              ArcadeLevelsLevelingModule& leveling = *refs().arcadeLevelsLevelingModule;
              leveling.CollectEnergy(leveling.GetSelectedLevelTargetPoints());
