@@ -22,6 +22,7 @@ constexpr const char* kTextScaleKey = "Options_TextScale";
 constexpr const char* kReducedMotionKey = "Options_ReducedMotion";
 constexpr const char* kFrameRateKey = "Options_FrameRate";
 constexpr const char* kVsyncKey = "Options_Vsync";
+constexpr const char* kRenderScaleKey = "Options_RenderScale";
 
 bool ValidFrameRate(int rate)
 {
@@ -70,6 +71,8 @@ PlayerOptions Clamped(PlayerOptions o)
                                   PlayerOptions::kSensitivityMax, d.joystickSensitivity);
     o.textScale = clamp(o.textScale, PlayerOptions::kTextScaleMin, PlayerOptions::kTextScaleMax, d.textScale);
     if (!ValidFrameRate(o.frameRate)) o.frameRate = d.frameRate;
+    o.renderScale = clamp(o.renderScale, PlayerOptions::kRenderScaleMin, PlayerOptions::kRenderScaleMax,
+                          d.renderScale);
     return o;
 }
 
@@ -115,6 +118,8 @@ void PlayerOptionsStore::Load()
             Refuse(kFrameRateKey);
     }
     o.vsync = LoadBool(kVsyncKey, d.vsync);
+    o.renderScale = LoadFloat(kRenderScaleKey, d.renderScale, PlayerOptions::kRenderScaleMin,
+                              PlayerOptions::kRenderScaleMax);
     const bool changed = !(o == current);
     current = o;
     if (changed) Changed.Raise();
@@ -134,6 +139,7 @@ void PlayerOptionsStore::Set(const PlayerOptions& options)
     vx::StoredSettings::SetInt(kReducedMotionKey, o.reducedMotion ? 1 : 0);
     vx::StoredSettings::SetInt(kFrameRateKey, o.frameRate);
     vx::StoredSettings::SetInt(kVsyncKey, o.vsync ? 1 : 0);
+    vx::StoredSettings::SetFloat(kRenderScaleKey, o.renderScale);
     vx::StoredSettings::Save();
     if (changed) Changed.Raise();
 }

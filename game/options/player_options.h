@@ -34,11 +34,14 @@ struct PlayerOptions
     int frameRate = 60;
     /// Desktop: swaps wait for the display.
     bool vsync = true;
+    /// Browser: the drawing buffer's size as a fraction of the device's pixel ratio.
+    float renderScale = 1.0f;
 
     static constexpr float kJoystickSizeMin = 0.6f, kJoystickSizeMax = 1.6f;
     static constexpr float kDeadZoneMax = 0.5f;
     static constexpr float kSensitivityMin = 0.5f, kSensitivityMax = 2.0f;
     static constexpr float kTextScaleMin = 1.0f, kTextScaleMax = 1.5f;
+    static constexpr float kRenderScaleMin = 0.5f, kRenderScaleMax = 1.0f;
     /// The frame-rate choices, 0 being the display's own rate.
     static constexpr int kFrameRates[] = {30, 60, 120, 0};
 

@@ -49,6 +49,7 @@ TEST_F(PlayerOptionsTest, ChoicesSurviveARestartAndRaiseChangedOnce)
     o.reducedMotion = true;
     o.frameRate = 0;
     o.vsync = false;
+    o.renderScale = 0.75f;
     PlayerOptionsStore::Set(o);
     PlayerOptionsStore::Set(o); // the same again changes nothing
     EXPECT_EQ(changes, 1);
