@@ -3,6 +3,7 @@
 #include "app/common/dump_events.h"
 #include "app/common/fever_state_probe.h"
 #include "app/common/game_state_probe.h"
+#include "app/common/ground_skins_state_probe.h"
 #include "app/common/hud_state_probe.h"
 #include "app/common/items_state_probe.h"
 #include "app/common/levels_state_probe.h"
@@ -80,6 +81,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     CollectLevelsState(s);
     CollectItemsState(s, detail);
     CollectFeverState(s);
+    CollectGroundSkinsState(s);
     CollectVariantsState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();

@@ -45,6 +45,7 @@
 #include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_kill_module.h"
+#include "game/pickups/ground_skins_manager.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_module.h"
@@ -308,8 +309,8 @@ void SnakeDestroyerModule::LeaveGameForMainMenu()
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
 {
-    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) run here
-    // once ground rotation exists.
+    if (ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr)
+        if (refs->groundSkinsManager) refs->groundSkinsManager->LocalPlayerPlayButtonActions();
     if (snakeRefsCore && snakeRefsCore->snakeSkinModule) snakeRefsCore->snakeSkinModule->ApplySelectedShopSkin(true);
     CameraFollowZarnik* follow = CameraFollowZarnik::instance;
     if (follow && snakeRefsCore && snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead()) {

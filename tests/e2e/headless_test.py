@@ -523,5 +523,23 @@ class Fever(unittest.TestCase):
         self.assertTrue(all("fever" not in st for st in lines(out)))
 
 
+
+class Grounds(unittest.TestCase):
+    def ground(self, save, seed):
+        out, _ = run("--autoplay", "--frames", "400", "--seed", str(seed), "--dump", "-", "--dump-every", "400",
+                     save=save)
+        return lines(out)[-1]["ground"]
+
+    def test_a_returning_players_first_game_of_a_launch_is_on_a_new_ground(self):
+        save = tempfile.mkdtemp(dir=TMP)
+        first = self.ground(save, 7)
+        self.assertEqual(first["active"], "oldBlack", "a fresh install plays on the default ground")
+        self.assertTrue(first["water"])
+        self.assertEqual(set(first["orbLooks"]), {"orb_small", "orb_medium", "orb_large"})
+        again = self.ground(save, 7)
+        self.assertNotEqual(again["active"], "oldBlack", "the next launch's first game")
+        self.assertFalse(set(again["orbLooks"]) & set(first["orbLooks"]), "its orbs wear its own looks")
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])
