@@ -34,6 +34,7 @@
 #include "game/scenes/levels_builder.h"
 #include "game/scenes/menu_snake_builder.h"
 #include "game/scenes/screens_builder.h"
+#include "game/scenes/sound_builder.h"
 #include "game/scenes/snake_templates.h"
 #include "game/services/empty_purchase_delegate.h"
 #include "game/services/ombrel_manager_vexlo.h"
@@ -190,6 +191,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     MenuSnakeBuilder::Build(world, refs, v, t);
 
     VariantsBuilder::Build(world, refs);
+    SoundBuilder::Build(world, v);
 
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.

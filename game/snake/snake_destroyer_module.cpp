@@ -14,6 +14,7 @@
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
 #include "game/score/score_board_manager_vexlo.h"
+#include "game/util/game_sounds.h"
 #include "game/util/string_formatter_zarnik.h"
 
 #include "engine/localization/localization.h"
@@ -104,6 +105,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     // feedback exists. A fever ends with the player's life: a revive's short shield would
     // otherwise stand in for the fever's, and the first crash after it would kill mid-fever.
     if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs)) fever->CancelFeverOnPlayerLoss();
+    PlayGameSound(GameSound::Death);
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
     beforeDestroyedPoints = data ? data->GetPoints() : 0;
