@@ -17,7 +17,8 @@ struct ListExtensionsZarnik
     /// firstLevelOrder, firstLevelOrder + 1, ... walk the list and start again after its last.
     /// An order below firstLevelOrder logs kOrderTooSmallError and counts as firstLevelOrder.
     /// The list must not be empty (asserted; release builds return a default item).
-    template <class T> static const T& GetItemWrapIndex(const std::vector<T>& list, int levelOrder, int firstLevelOrder)
+    template <class T>
+    static const T& GetItemWrapIndex(const std::vector<T>& list, int levelOrder, int firstLevelOrder)
     {
         if (list.empty()) {
             assert(false && "GetItemWrapIndex on an empty list");
@@ -28,7 +29,8 @@ struct ListExtensionsZarnik
             vx::Log::Error(kOrderTooSmallError);
             levelOrder = firstLevelOrder;
         }
-        const long long index = (static_cast<long long>(levelOrder) - firstLevelOrder) % static_cast<long long>(list.size());
+        const long long index =
+            (static_cast<long long>(levelOrder) - firstLevelOrder) % static_cast<long long>(list.size());
         return list[size_t(index)];
     }
 };

@@ -22,7 +22,8 @@ void ShopItemsSFXSingleton::Awake()
 void ShopItemsSFXSingleton::OnEnable()
 {
     if (instance != this || unlockListener) return;
-    unlockListener = ShopItems::UnlockedNewItem.Add([this](ShopSingleItem* item) { OnUnlockedNewItem(item); });
+    unlockListener =
+        ShopItems::UnlockedNewItem.Add([this](ShopSingleItem* item) { OnUnlockedNewItem(item); });
 }
 
 void ShopItemsSFXSingleton::OnDisable()
