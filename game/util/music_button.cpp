@@ -10,6 +10,11 @@ void MusicButton::Awake()
     FollowListener();
 }
 
+void MusicButton::OnEnable()
+{
+    FollowListener();
+}
+
 void MusicButton::Update()
 {
     if ((vx::AudioListener::volume() > 0) != isMusicOn) FollowListener();

@@ -24,6 +24,8 @@ public:
 
     /// On when the listener volume is above 0 (keeping that volume), else off.
     void Awake() override;
+    /// Shown again (the pause screen opening): the icon catches up with the listener at once.
+    void OnEnable() override;
     /// Picks up a change made elsewhere (another music button, a settings screen).
     void Update() override;
 
