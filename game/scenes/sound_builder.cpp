@@ -10,14 +10,12 @@
 #include "game/gui/om_gui_vexlo_countdown.h"
 #include "game/gui/show_gui_for.h"
 #include "game/scenes/ui_building.h"
+#include "game/util/button_click_sounds.h"
 #include "game/util/countdown_tick_sound.h"
-#include "game/util/game_sounds.h"
 #include "game/util/music_button.h"
 #include "game/util/sfx_collection_2d.h"
 #include "game/util/shop_items_sfx_singleton.h"
 #include "game/util/tessel_sfx.h"
-
-#include <vector>
 
 namespace vexlo {
 
@@ -49,6 +47,7 @@ void BuildCollection(vx::GameObject& g)
 {
     auto& c = g.AddComponent<SFXCollection2D>();
     c.newCharacter = Slot(g, GameSound::NewCharacter, kGameGroup);
+    c.newCharacter->priority = 0; // a mixer short of voices keeps the unlock fanfare
     c.eat = Slot(g, GameSound::Eat, kGameGroup);
     c.kill = Slot(g, GameSound::Kill, kGameGroup);
     c.death = Slot(g, GameSound::Death, kGameGroup);
@@ -111,12 +110,7 @@ void SoundBuilder::Build(vx::World& world, const GameSceneValues& v)
         root.AddComponent<CountdownTickSound>().numberLabel = countdown->showGUIFor->countDownNumberLabel;
     world.CreateObject("ShopItemsSFX").AddComponent<ShopItemsSFXSingleton>();
     BuildMusicButtons(world, v);
-
-    // Every button clicks, after its own action (a mute is silent, an unmute is heard).
-    std::vector<vx::Button*> buttons;
-    world.FindObjectsOfType(buttons, true);
-    for (vx::Button* b : buttons)
-        b->onClick.Add([] { PlayGameSound(GameSound::Button); });
+    root.AddComponent<ButtonClickSounds>();
 }
 
 } // namespace vexlo

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/pickups/io_eatable_object.h"
+#include "game/scenes/levels_builder.h"
 #include "game/score/ol_score_coin.h"
 #include "game/shop/shop_items.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -139,6 +140,23 @@ TEST_F(GameSounds, EachGameMomentStartsItsOwnSound)
         EXPECT_EQ(CountOf(names, m.clip), 1) << m.moment;
         EXPECT_EQ(PlayedThroughThePool(m.clip), m.pooled) << m.moment;
     }
+}
+
+TEST_F(GameSounds, AButtonACohortBuildsOnTheFirstFrameClicksToo)
+{
+    LoadWaiting(0);
+    // What the levels cohort's step does on the first frame.
+    LevelsBuilder::SwitchOnLevelsMode(vx::CurrentWorld(), refs());
+    Step(2);
+    std::vector<vx::Button*> buttons;
+    runtime->world().FindObjectsOfType(buttons, true);
+    auto tap = std::find_if(buttons.begin(), buttons.end(),
+                            [](vx::Button* b) { return b->gameObject().name() == "TapToContinueButton"; });
+    ASSERT_NE(tap, buttons.end());
+    (*tap)->transform().root().gameObject().SetActive(true); // its screen shown
+    Started();
+    ASSERT_TRUE((*tap)->Press());
+    EXPECT_EQ(Started(), std::vector<std::string>{"Button"});
 }
 
 TEST_F(GameSounds, AClusterOfOrbsEatenInOneFrameSoundsAtMostTheCap)
