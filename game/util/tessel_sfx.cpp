@@ -76,8 +76,8 @@ vx::AudioSource* TesselSFX::NextPoolSource()
         return nullptr;
     }
     const int count = int(audioSourcesPool.size());
-    // The cursor only grows; taken modulo the pool it wraps (and survives a pool resized by
-    // a designer). Negative values, set by hand, wrap the same way.
+    // The cursor is kept inside the pool, so it never overflows; a pool resized by a designer
+    // or a cursor set by hand (even a negative one) still wraps into it.
     const int slot = ((audioSourcesCounter % count) + count) % count;
     audioSourcesCounter = slot + 1;
     vx::AudioSource* source = audioSourcesPool[size_t(slot)];
