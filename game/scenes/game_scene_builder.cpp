@@ -35,6 +35,7 @@
 #include "game/scenes/levels_builder.h"
 #include "game/scenes/menu_snake_builder.h"
 #include "game/scenes/screens_builder.h"
+#include "game/scenes/sound_builder.h"
 #include "game/scenes/snake_templates.h"
 #include "game/services/analytics_manager_vexlo.h"
 #include "game/services/design_events_zarnik.h"
@@ -193,6 +194,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     MenuSnakeBuilder::Build(world, refs, v, t);
 
     VariantsBuilder::Build(world, refs);
+    SoundBuilder::Build(world, v);
 
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.

@@ -14,6 +14,7 @@
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
 #include "game/score/score_board_manager_vexlo.h"
+#include "game/util/game_sounds.h"
 #include "game/util/string_formatter_zarnik.h"
 
 #include "engine/localization/localization.h"
@@ -108,6 +109,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     if (snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->vibrationManagerVexlo)
         snakeRefsCore->managersRefs->vibrationManagerVexlo->DestroyedVibrate();
     if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs)) fever->CancelFeverOnPlayerLoss();
+    PlayGameSound(GameSound::Death);
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
     beforeDestroyedPoints = data ? data->GetPoints() : 0;

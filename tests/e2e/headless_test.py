@@ -354,6 +354,14 @@ class Runs(unittest.TestCase):
         after = next(s for s in states[1]["snakes"] if s["type"] == "LocalPlayer")
         self.assertGreater(abs(((after["heading"] - before["heading"]) + 180) % 360 - 180), 45)
 
+    def test_the_dump_names_the_sounds_started_since_the_previous_line(self):
+        path = script(PLAY + "0.2 dump\n")
+        out, _ = run("--seconds", "2.5", "--script", path, "--dump", "-", "--dump-every", "100000")
+        first, last = lines(out)
+        self.assertEqual(first["sounds"][:2], ["Button", "Countdown"])  # the click, then "Ready?" 3
+        self.assertEqual(last["sounds"].count("Countdown"), 2)  # 2 and 1, each heard once
+        self.assertNotIn("Button", last["sounds"])
+
 
 class Shop(unittest.TestCase):
     def test_a_skin_won_by_video_in_the_arrows_shop_is_still_worn_after_a_restart(self):
