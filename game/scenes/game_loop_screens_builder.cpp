@@ -35,6 +35,7 @@
 #include "game/gui/tips_manager_vexlo.h"
 #include "game/gui/tutorial_manager.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/how_i_died_builder.h"
 #include "game/scenes/shop_screens_builder.h"
 #include "game/scenes/ui_building.h"
 #include "game/services/constants_analytics_vexlo.h"
@@ -383,6 +384,7 @@ void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const G
     BuildCountdown(world, v);
     BuildSecondChance(world, v);
     refs.omGUIVexloLossScreen = &BuildLossScreen(world, v);
+    HowIDiedBuilder::Build(world, refs, *refs.omGUIVexloLossScreen, v);
     BuildGenericLossScreen(world, v);
     BuildSettings(world, v);
     if (OMGuiCredits::instance) OMGuiCredits::instance->gameObject().AddComponent<CreditsGUIManagerVexlo>();

@@ -5,6 +5,7 @@
 #include "game/levels/three_min_levels_manager.h"
 
 #include "game/core/playfield_bounds.h"
+#include "game/core/tags_vexlo.h"
 
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/snake/snake_head_module.h"
@@ -58,8 +59,8 @@ void SnakeDestroyerModule::Awake()
     if (!snakeRefsCore) snakeRefsCore = GetComponent<SnakeRefsCore>();
 }
 
-void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy,
-                                                               SnakeRefsCore* destroyerSnake)
+void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy, SnakeRefsCore* destroyerSnake,
+                                                               const vx::Collider* killerPart)
 {
     if (!losingEnabled) {
         vx::Log::Info("LOSING IS DISABLED, WONT LOSE");
@@ -78,6 +79,13 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     ++deathCount;
     deathFrame = vx::Time::frameCount();
     deathFixedTime = vx::Time::State().fixedTime;
+    lastDeath.killer = destroyerSnake;
+    lastDeath.metKillerHead = killerPart && (killerPart->CompareTag(TagsVexlo::HeadFrontCollider) ||
+                                             killerPart->CompareTag(TagsVexlo::HeadBackCollider));
+    if (killerPart)
+        lastDeath.contactPoint = killerPart->transform().position();
+    else if (snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead())
+        lastDeath.contactPoint = snakeRefsCore->snakeModule->GetHead()->position();
     if (testDisableDestroyingPlayer) return;
 
     if (destroyerSnake && destroyerSnake->snakeKillModule)

@@ -117,7 +117,7 @@ void SnakeHeadCollision::HandleContact(vx::Collider* mine, vx::Collider& other)
     if (!otherSnake || otherSnake == self || SnakeIsDead(*otherSnake)) return;
     if (!MadeTheContact(mine, other, *otherSnake)) return;
     if (self->SnakeDestroyerModule)
-        self->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(true, otherSnake);
+        self->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(true, otherSnake, &other);
     if (breakOnLocalPlayerLoss && self->IsLocalPlayer() && SnakeIsDead(*self)) vx::Log::Break();
 }
 
