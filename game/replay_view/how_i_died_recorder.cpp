@@ -64,7 +64,8 @@ void HowIDiedRecorder::LateUpdate()
     const int rows = history.RowCount();
     if (rows > 0 && !(now > history.TimeFromNewest(0))) return;
     const float interval = settings.sampleInterval > 0 ? settings.sampleInterval : 1.0f / 30.0f;
-    if (rows < 2 || history.TimeFromNewest(0) - history.TimeFromNewest(1) >= interval)
+    // A little slack, so rows two 1/60 s frames apart count as 1/30 s apart despite rounding.
+    if (rows < 2 || history.TimeFromNewest(0) - history.TimeFromNewest(1) >= interval * 0.99f)
         history.AddRow(now);
     else
         history.RetimeNewestRow(now);

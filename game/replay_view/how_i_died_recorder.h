@@ -57,6 +57,8 @@ public:
     void LateUpdate() override;
 
     const SnakePositionHistory& History() const { return history; }
+    /// The snakes in history order (the roster as it was at Start).
+    const std::vector<SnakeRefsCore*>& Snakes() const { return snakes; }
     /// The history ends at a death of the player that it saw (and holds at least two rows).
     bool HasReplay() const { return endsAtDeath && history.RowCount() >= 2; }
     /// The player's last death; meaningful while HasReplay().

@@ -64,6 +64,8 @@ public:
     bool IsOpen() const { return open; }
     /// Replay seconds into the shown window (0 at its start).
     float ReplayTime() const { return replayTime - startTime; }
+    /// Replay seconds the window spans, up to secondsShown.
+    float Duration() const { return endTime - startTime; }
     /// The killer's and the player's marks are drawn (tests and the dump read them).
     const vx::Image* KillerRing() const { return killerRing; }
     const vx::Image* PlayerRing() const { return playerRing; }
