@@ -36,7 +36,7 @@ void HowIDiedBuilder::Build(vx::World& world, ManagersRefs& refs, OMGUI_Vexlo_Lo
     if (auto* scaler = canvas->GetComponent<vx::CanvasScaler>()) scaler->screenMatchMode = vx::ScreenMatchMode::Expand;
     // The whole screen takes the pointers: nothing reaches the loss screen's tap-to-restart area.
     vx::Image& shade = vx::UI::CreateImage("HowIDiedShade", canvas->transform());
-    shade.color = vx::Color(0.02f, 0.03f, 0.06f, 0.94f);
+    shade.color = vx::Color(0.02f, 0.03f, 0.06f, 0.97f);
     shade.raycastTarget = true;
     shade.transform().SetSiblingIndex(0);
     PlacedLabel(panel, "HowIDiedTitle", HowIDiedView::kTitleText, 80, vx::TextAnchor::MiddleCenter, v.buttonColor,
@@ -48,7 +48,7 @@ void HowIDiedBuilder::Build(vx::World& world, ManagersRefs& refs, OMGUI_Vexlo_Lo
                           "panel");
     view.viewArea = area.gameObject().GetComponent<vx::RectTransform>();
     view.clockLabel = &PlacedLabel(panel, "HowIDiedClock", "", 44, vx::TextAnchor::MiddleCenter, v.hudTextColor,
-                                   kBottom, {600, 70}, {0, 330});
+                                   kBottom, {600, 70}, {0, 450});
     vx::Button& close = MakeButton(panel, "HowIDiedCloseButton", "Close", kBottom, {360, 110}, {0, 190}, v);
     close.onClick.Add([&view] { view.Close(); });
     view.canvasObject = canvas;
