@@ -315,7 +315,8 @@ TEST_F(Contacts, AColliderQueuedForDestructionIsHeardOfNoMoreBeforeTheFrameEnds)
         std::function<void(vx::GameObject& holder, vx::GameObject& orb)> destroy;
     };
     const Case cases[] = {
-        {"its collider", [](vx::GameObject&, vx::GameObject& orb) { vx::Destroy(*orb.GetComponent<vx::Collider>()); }},
+        {"its collider",
+         [](vx::GameObject&, vx::GameObject& orb) { vx::Destroy(*orb.GetComponent<vx::Collider>()); }},
         {"its object", [](vx::GameObject&, vx::GameObject& orb) { vx::Destroy(orb); }},
         {"an ancestor", [](vx::GameObject& holder, vx::GameObject&) { vx::Destroy(holder); }},
         {"its object, then deactivated and activated again",
