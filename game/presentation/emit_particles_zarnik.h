@@ -8,6 +8,8 @@
 #include "engine/scene/component.h"
 #include "engine/timer/timer.h"
 
+#include <cstdint>
+
 namespace vx {
 class ParticleEmitter;
 struct Prefab;
@@ -22,6 +24,9 @@ class EmitParticlesZarnik : public vx::Behaviour
 {
 public:
     static inline EmitParticlesZarnik* lastEnabled = nullptr;
+    /// Counts the pooled copies made, so each draws its own random sequence (reset per runtime,
+    /// so a replayed game bursts the same).
+    static inline uint32_t copiesMade = 0;
 
     /// Takes `particleSystemMine` from the same object when it is not set.
     bool autoGetComponents = true;

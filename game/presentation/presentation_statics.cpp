@@ -11,6 +11,7 @@ void ResetPresentationStaticState()
     VFXManager::instance = nullptr;
     VFXParticlesManager::instance = nullptr;
     EmitParticlesZarnik::lastEnabled = nullptr;
+    EmitParticlesZarnik::copiesMade = 0;
 }
 
 } // namespace vexlo

@@ -96,9 +96,8 @@ EmitParticlesZarnik& AddNamedBurst(GameObject& object, const BurstLook& look)
 vx::Prefab PooledBurstTemplate(const BurstLook& look)
 {
     return vx::Prefab{look.name, [look](vx::World& world) -> GameObject& {
-                          static uint32_t copies = 0;
                           GameObject& object = world.CreateObject(look.name);
-                          AddEmitter(object, look).SetRandomSeed(++copies * 2654435761u);
+                          AddEmitter(object, look).SetRandomSeed(++EmitParticlesZarnik::copiesMade * 2654435761u);
                           auto& emitter = object.AddComponent<EmitParticlesZarnik>();
                           emitter.particlesCount = look.count;
                           emitter.autoRecycle = true;
