@@ -19,6 +19,7 @@
 #include "game/presentation/vfx_particles_manager.h"
 #include "game/score/off_screen_indicator_zarnik.h"
 #include "game/score/score_up_manager_vexlo.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_head_module.h"
@@ -129,8 +130,7 @@ void ItemModuleV2::ApplyItem(SnakeRefsCore& target)
         if (refs && refs->scoreUpManagerVexlo && itemRefs)
             refs->scoreUpManagerVexlo->ShowItemScoreUp(itemRefs->scoreUpMessage, itemRefs->scoreUpColor,
                                                        scoreUpMovementDuration, scoreUpStillDuration);
-        // The item vibration (VibrationManagerVexlo.ItemVibrate) plays here once haptics
-        // feedback exists.
+        if (refs && refs->vibrationManagerVexlo) refs->vibrationManagerVexlo->ItemVibrate();
         if (specificItem) specificItem->CollectionVFX(target);
     }
 

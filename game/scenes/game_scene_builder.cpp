@@ -36,10 +36,13 @@
 #include "game/scenes/menu_snake_builder.h"
 #include "game/scenes/screens_builder.h"
 #include "game/scenes/snake_templates.h"
+#include "game/services/analytics_manager_vexlo.h"
+#include "game/services/design_events_zarnik.h"
 #include "game/services/empty_purchase_delegate.h"
 #include "game/services/ombrel_manager_vexlo.h"
 #include "game/services/rv_in_game_speed_manager.h"
 #include "game/services/rv_in_game_speed_module.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/shop/save_manager_vexlo.h"
 #include "game/util/timey_tracker_referencor.h"
 #include "game/pickups/pickups_scene.h"
@@ -232,6 +235,11 @@ void GameSceneBuilder::BuildServices(vx::World& world, ManagersRefs& refs)
     auto& speedManager = services.AddComponent<RVInGame_SpeedManager>();
     speedManager.managersRefs = &refs;
     refs.rvInGame_speedManager = &speedManager;
+    services.AddComponent<AnalyticsManagerVexlo>();
+    services.AddComponent<DesignEventsZarnik>();
+    auto& vibration = services.AddComponent<VibrationManagerVexlo>();
+    vibration.managersRefs = &refs;
+    refs.vibrationManagerVexlo = &vibration;
 }
 
 PlayfieldBounds& GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)

@@ -36,6 +36,7 @@
 #include "game/scenes/menu_snake_preview_builder.h"
 #include "game/scenes/skin_templates.h"
 #include "game/scenes/snake_templates.h"
+#include "game/options/player_options.h"
 #include "game/pickups/ground_skin.h"
 #include "game/pickups/items_spawn_manager.h"
 #include "game/skins/snake_skins_statics.h"
@@ -72,6 +73,7 @@ bool Prepare(vx::SceneManager& scenes, const GameSceneValues& values, std::strin
 {
     if (!GameData::Load(error)) return false;
     ResetStaticGameState();
+    PlayerOptionsStore::Load();
     Templates() = std::make_unique<SnakeTemplates>(SnakeTemplates::Make(values));
     SkinTemplatesHolder() = std::make_unique<SkinTemplates>();
     SkinTemplatesHolder()->Bind(GameData::Get().snakeSkins, values);
@@ -160,6 +162,7 @@ void ResetStaticGameState()
     ResetServicesStaticState();
     ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
     GroundSkinEvents::ClearAll();
+    PlayerOptionsStore::Reset();
     ResetSkinsStaticState();
     ResetVariantSwitches();
     // What the cohort variants change in other subsystems, back to the default game.

@@ -28,7 +28,9 @@
 #include "game/gui/second_chance_manager.h"
 #include "game/gui/tips_manager_vexlo.h"
 #include "game/services/advert_placements.h"
+#include "game/services/analytics_manager_vexlo.h"
 #include "game/services/ombrel_manager_vexlo.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/snake/visible_joystick_module.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -102,9 +104,10 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
         return;
     }
 
-    // The local player. The death vibration (VibrationManagerVexlo) runs here once haptics
-    // feedback exists. A fever ends with the player's life: a revive's short shield would
+    // The local player. A fever ends with the player's life: a revive's short shield would
     // otherwise stand in for the fever's, and the first crash after it would kill mid-fever.
+    if (snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->vibrationManagerVexlo)
+        snakeRefsCore->managersRefs->vibrationManagerVexlo->DestroyedVibrate();
     if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs)) fever->CancelFeverOnPlayerLoss();
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
@@ -132,9 +135,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
 
     if (ThreeMinLevelsManager::enabled && refs && refs->arcadeLevelsLevelingModule)
         refs->arcadeLevelsLevelingModule->TryUpdateLossScreen();
-    // The game end is reported to analytics (AnalyticsManagerVexlo.LogGameEndOurs) here once it
-    // exists.
     const float progressRatio = progress ? progress->GetProgressRatio() : 0;
+    AnalyticsManagerVexlo::LogGameEndOurs(progressRatio * 100);
     const std::string progressString = StringFormatterZarnik::GetPercentage_DD_FF(progressRatio);
     const float bestProgressRatio = progress ? progress->GetBestRatio() : 0;
     const std::string bestProgressString = StringFormatterZarnik::GetPercentage_DD_FF(bestProgressRatio);

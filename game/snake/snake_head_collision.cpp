@@ -17,6 +17,7 @@
 #include "game/pickups/io_eatable_object.h"
 #include "game/pickups/item_module_v2.h"
 #include "game/presentation/snake_eating_vfx.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -145,7 +146,8 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
             OneMethodGUIScoreUpCanvas::instance->ShowScoreUpViewPort(
                 scoreUpViewportPosition, scoreUpText, std::string(), deltaMovement, duration, stillDuration, false);
         }
-        // The collect-energy vibration plays here once haptics feedback exists.
+        if (eater.managersRefs && eater.managersRefs->vibrationManagerVexlo)
+            eater.managersRefs->vibrationManagerVexlo->CollectEnergyVibrate();
     }
     if (eatingEnergyPulseEnabled && (local || !eatingEnergyPulseOnlyLocalPlayer) && eater.snakeEatingVFX)
         eater.snakeEatingVFX->PlayEatingVFX();

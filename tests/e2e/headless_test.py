@@ -63,7 +63,7 @@ class Options(unittest.TestCase):
         for opt in ["--headless", "--frames", "--seconds", "--seed", "--dt", "--screen", "--cohort", "--premium",
                     "--ads", "--remote", "--save-dir", "--script", "--autoplay", "--dump", "--dump-every",
                     "--dump-bodies", "--dump-orbs", "--dump-ai", "--dump-events", "--dump-precision", "--platform",
-                    "--steering", "--shop-layout"]:
+                    "--steering", "--shop-layout", "--no-haptics"]:
             self.assertIn(opt, p.stdout)
 
     def test_bad_script_names_file_and_line(self):
@@ -417,6 +417,46 @@ class Skins(unittest.TestCase):
                            capture_output=True, text=True, env={**os.environ, "VEXLO_DATA_DIR": data})
         self.assertEqual(p.returncode, 2)
         self.assertIn("skins.json: field \"skins[4].pattern\": expected one of \"solid\"", p.stderr)
+
+
+class AnalyticsAndHaptics(unittest.TestCase):
+    """What a played game reports, read from the state dump: the SDK's events and the haptics."""
+
+    def autoplay(self, *args):
+        save = tempfile.mkdtemp(dir=TMP)
+        out, _ = run("--seconds", "240", "--seed", "5", "--autoplay", "--dump", "-", "--dump-every", "30", *args,
+                     save=save)
+        states = lines(out)
+        haptics = [h for st in states for h in st["haptics"]]
+        events = [c["name"] for st in states for c in st["sdk"] if c["call"] == "TrackCustomEvent"]
+        with open(os.path.join(save, "settings.json")) as f:
+            settings = json.load(f)
+        return haptics, events, settings
+
+    def test_second_chance_events_in_order_haptics_per_moment_and_the_progress_bands(self):
+        for outcome, ending in (("watched", "SChanceCompleted"), ("closed", "SChanceCancelled")):
+            with self.subTest(outcome=outcome):
+                haptics, events, settings = self.autoplay("--ads", f"instant,rewarded={outcome}")
+                chance = [e for e in events if e.startswith("SChance")]
+                self.assertIn("SChanceStarted", chance)
+                # Offered, then (when the bot watches) started and its one outcome, before the next offer.
+                for i, e in enumerate(chance):
+                    if e == "SChanceStarted":
+                        self.assertEqual(chance[i - 1], "SChanceEnabled")
+                        self.assertEqual(chance[i + 1], ending)
+                self.assertNotIn("SChanceCancelled" if outcome == "watched" else "SChanceCompleted", chance)
+                # Orbs eaten and deaths, each with its own kind.
+                self.assertIn("LightImpact", haptics)
+                # Every offer of a second chance follows a death.
+                self.assertGreaterEqual(haptics.count("Failure"), max(1, chance.count("SChanceEnabled")))
+                bands = {k: v for k, v in settings.items() if k.startswith("GA_LEVEL_")}
+                self.assertTrue(bands, "every death records its progress band")
+                self.assertEqual({v["value"] for v in bands.values()}, {1})
+
+    def test_without_haptics_on_the_device_nothing_is_played_and_the_events_still_flow(self):
+        haptics, events, _ = self.autoplay("--ads", "instant,rewarded=watched", "--no-haptics")
+        self.assertEqual(haptics, [])
+        self.assertIn("SChanceCompleted", events)
 
 
 class GameLoop(unittest.TestCase):
