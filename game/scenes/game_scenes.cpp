@@ -1,4 +1,5 @@
 #include "game/variants/variant_switches.h"
+#include "game/presentation/presentation_statics.h"
 #include "game/variants/ab_tests.h"
 #include "game/score/silver_crown_manager.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -47,6 +48,7 @@
 #include "game/shop/save_manager_vexlo.h"
 #include "game/shop/shop_statics.h"
 #include "game/snake/visible_joystick_module.h"
+#include "game/util/sound_static_state.h"
 #include "game/util/time_tracking_static_state.h"
 
 #include <memory>
@@ -143,6 +145,7 @@ void ResetStaticGameState()
     SceneManagerEventsZarnik::ClearAll();
     ManagersRefs::instance = nullptr;
     CameraFollowZarnik::instance = nullptr;
+    ResetPresentationStaticState();
     GameStateManagerZarnik::instance = nullptr;
     EnvironmentRefs::instance = nullptr;
     SceneManagerZarnik::_timer = {};
@@ -159,6 +162,7 @@ void ResetStaticGameState()
     ResetLevelsStatics();
     ResetServicesStaticState();
     ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
+    ResetSoundStaticState();
     GroundSkinEvents::ClearAll();
     PlayerOptionsStore::Reset();
     ResetSkinsStaticState();

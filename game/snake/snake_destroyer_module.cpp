@@ -7,6 +7,8 @@
 #include "game/core/playfield_bounds.h"
 
 #include "game/presentation/camera_follow_zarnik.h"
+#include "game/presentation/snake_vfx_module.h"
+#include "game/presentation/vfx_particles_manager.h"
 #include "game/snake/snake_head_module.h"
 #include "game/skins/snake_skin_module.h"
 #include "game/menu_snake/menu_snake_manager.h"
@@ -14,6 +16,7 @@
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
 #include "game/score/score_board_manager_vexlo.h"
+#include "game/util/game_sounds.h"
 #include "game/util/string_formatter_zarnik.h"
 
 #include "engine/localization/localization.h"
@@ -45,6 +48,7 @@
 #include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_kill_module.h"
+#include "game/pickups/ground_skins_manager.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_module.h"
@@ -89,7 +93,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
         if (snakeRefsCore->ioPlayerData) snakeRefsCore->ioPlayerData->SetPoints(0);
         if (visible) {
             if (createEnergy && size) size->CreateEnergy();
-            // The kill pulse along the dead body plays here (SnakeVFXModule) once the effects exist.
+            if (SnakeVFXModule* vfx = snakeRefsCore->snakeVFXModule) vfx->KillPulseBodyParts();
             if (controller) controller->PauseSnake();
             vx::Timer::Cancel(aiRespawnTimer);
             aiRespawnTimer = vx::Timer::Register(
@@ -107,6 +111,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     if (snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->vibrationManagerVexlo)
         snakeRefsCore->managersRefs->vibrationManagerVexlo->DestroyedVibrate();
     if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs)) fever->CancelFeverOnPlayerLoss();
+    PlayGameSound(GameSound::Death);
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
     beforeDestroyedPoints = data ? data->GetPoints() : 0;
@@ -122,6 +127,10 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
         follow->target = nullptr;
         follow->SetEnabled(false);
     }
+    // The player's snake vanishes in a puff of clouds where it died.
+    if (VFXParticlesManager* particles = VFXParticlesManager::instance)
+        if (const vx::Transform* head = snakeRefsCore->snakeModule ? snakeRefsCore->snakeModule->GetHead() : nullptr)
+            particles->EmitLossPoofClouds(head->position());
     if (snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate(kParkedPosition);
     if (controller) controller->PauseSnake();
     // The arrow would stay where the snake died, in the middle of the stopped camera's view.
@@ -167,11 +176,12 @@ void SnakeDestroyerModule::RespawnAI()
 {
     aiRespawnTimer = {};
     if (!snakeRefsCore) return;
+    // Before the cut: the parts going back to the pool must not come out of it shrunk.
+    if (SnakeVFXModule* vfx = snakeRefsCore->snakeVFXModule) vfx->ResetTweensAndScale();
     if (SnakeSizeModule* size = snakeRefsCore->snakeSizeModule) {
         size->CutAllPartsFrom(size->respawnSize);
         size->ResetSnakeSizeAndAllParamsAndPoints();
     }
-    // The body's tweens and scale are reset here (SnakeVFXModule) once the effects exist.
     SnakeController* controller = snakeRefsCore->snakeController;
     if (controller && controller->movementType == MovementTypeEnum::Timeline) {
         MoveSnakeOutOfBounds_timeline__timeline__timeline__timeline_();
@@ -308,8 +318,8 @@ void SnakeDestroyerModule::LeaveGameForMainMenu()
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
 {
-    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) run here
-    // once ground rotation exists.
+    if (ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr)
+        if (refs->groundSkinsManager) refs->groundSkinsManager->LocalPlayerPlayButtonActions();
     if (snakeRefsCore && snakeRefsCore->snakeSkinModule) snakeRefsCore->snakeSkinModule->ApplySelectedShopSkin(true);
     CameraFollowZarnik* follow = CameraFollowZarnik::instance;
     if (follow && snakeRefsCore && snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead()) {

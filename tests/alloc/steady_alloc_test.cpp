@@ -3,6 +3,7 @@
 // These are counts, not timings.
 #include "bench/support/allocation_counter.h"
 #include "bench/support/arena_scene.h"
+#include "bench/support/every_effect.h"
 #include "bench/support/steady_state.h"
 
 #include "engine/math/random.h"
@@ -18,6 +19,8 @@
 #include "game/shop/shop_items.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
+#include "game/util/fake_list_array_zarnik.h"
+#include "game/util/game_sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,28 @@ TEST(SteadyPlayAllocations, DefaultScenePlayingAllocatesNothing)
     vexlo::ResetStaticGameState();
 }
 
+// The same scene in play with every effect at once: fever's beam and waves, every snake's
+// eating pulse, computer snakes' death waves and bursts, pooled star and dust bursts and poofs.
+TEST(SteadyPlayAllocations, DefaultSceneWithEveryEffectAllocatesNothing)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    vexlo::GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    runtime.RunFrames(1);
+    UnlockEverySkin();
+    vexlo::ManagersRefs& refs = *vexlo::ManagersRefs::instance;
+    bench_support::StartEveryEffect(runtime.world(), refs);
+    runtime.RunFrames(2400);
+    ASSERT_NE(refs.feverModeTimerModule, nullptr);
+    EXPECT_TRUE(refs.feverModeTimerModule->IsFeverModeActive());
+    bench_support::DoublePools();
+    EXPECT_EQ(AllocationsOver(runtime, 600), 0);
+    vexlo::ResetStaticGameState();
+}
+
 // The shop open over the menu, a locked skin browsed: its video button, spinner and key reader
 // poll every frame.
 TEST(SteadyPlayAllocations, OpenShopFramesAllocateNothing)
@@ -190,6 +215,35 @@ TEST(SteadyPlayAllocations, StressArenaFramesAllocateNothing)
     bench_support::Arena arena(setup);
     arena.runtime.RunFrames(900); // every snake has eaten (its eating burst sizes its emitter once)
     EXPECT_EQ(AllocationsOver(arena.runtime, 300), 0);
+}
+
+// Every pooled game sound started every frame (more than the pool holds, so sources are
+// reused while they play), and a ring of positions written and read.
+TEST(SteadyPlayAllocations, SoundsAndTheRingListAllocateNothing)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime));
+    vexlo::FakeListArrayVector3Zarnik trail(30);
+    const auto frame = [&](int i) {
+        for (vexlo::GameSound s : {vexlo::GameSound::Eat, vexlo::GameSound::Kill, vexlo::GameSound::Death,
+                                   vexlo::GameSound::Coin, vexlo::GameSound::StreakCoin, vexlo::GameSound::Button,
+                                   vexlo::GameSound::Countdown})
+            vexlo::PlayGameSound(s);
+        trail.AddItem(vx::Vector3(float(i), 0, 0));
+        runtime.Frame(1.0 / 60.0);
+        return trail.GetItemBeforeLast().x;
+    };
+    for (int i = 0; i < 1800; ++i) // the scene's buffers reach their size, as above
+        frame(i);
+    bench_support::DoublePools();
+    const long long before = bench_support::allocations;
+    float sum = 0;
+    for (int i = 0; i < 300; ++i)
+        sum += frame(i);
+    EXPECT_EQ(bench_support::allocations - before, 0);
+    EXPECT_GT(sum, 0);
+    vexlo::ResetStaticGameState();
 }
 
 } // namespace
