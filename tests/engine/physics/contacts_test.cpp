@@ -342,7 +342,8 @@ TEST_F(Contacts, AColliderQueuedForDestructionIsHeardOfNoMoreBeforeTheFrameEnds)
         runtime.Frame(0.0); // the end of the frame frees it (no fixed step)
         Step();
         EXPECT_EQ(Take(), Log{}) << c.name;
-        vx::Destroy(holder);
+        // The holder is gone already when it was the one destroyed.
+        if (vx::GameObject* left = world.Find("holder")) vx::Destroy(*left);
         vx::Destroy(head);
         runtime.Frame(0.0);
     }
