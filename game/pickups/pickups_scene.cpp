@@ -19,10 +19,14 @@ namespace vexlo {
 
 namespace {
 
-vx::Prefab MakeEnergyTemplate(std::string name, const EnergyDesign& design, const vx::Color& color)
+// Small, medium, large: the material each template's copies share, for palette changes.
+vx::MaterialPtr templateMaterials[3];
+
+vx::Prefab MakeEnergyTemplate(std::string name, const EnergyDesign& design, const vx::Color& color, int size)
 {
     vx::MaterialPtr material = vx::Material::Create(name, color);
     material->glow = 1;
+    templateMaterials[size] = material;
     const int layer = design.energyLayer;
     const float radius = design.colliderRadius;
     return vx::Prefab{name, [name, material, layer, radius](vx::World& world) -> vx::GameObject& {
@@ -53,20 +57,26 @@ vx::Prefab MakeEnergyTemplate(std::string name, const EnergyDesign& design, cons
 
 const vx::Prefab& SmallEnergyTemplate(const EnergyDesign& design)
 {
-    static const vx::Prefab prefab = MakeEnergyTemplate("EnergySmall", design, design.smallColor);
+    static const vx::Prefab prefab = MakeEnergyTemplate("EnergySmall", design, design.smallColor, 0);
     return prefab;
 }
 
 const vx::Prefab& MediumEnergyTemplate(const EnergyDesign& design)
 {
-    static const vx::Prefab prefab = MakeEnergyTemplate("EnergyMedium", design, design.mediumColor);
+    static const vx::Prefab prefab = MakeEnergyTemplate("EnergyMedium", design, design.mediumColor, 1);
     return prefab;
 }
 
 const vx::Prefab& LargeEnergyTemplate(const EnergyDesign& design)
 {
-    static const vx::Prefab prefab = MakeEnergyTemplate("EnergyLarge", design, design.largeColor);
+    static const vx::Prefab prefab = MakeEnergyTemplate("EnergyLarge", design, design.largeColor, 2);
     return prefab;
+}
+
+const vx::MaterialPtr& EnergyTemplateMaterial(int size)
+{
+    static const vx::MaterialPtr none;
+    return size >= 0 && size < 3 ? templateMaterials[size] : none;
 }
 
 EnergySpawnManager& BuildEnergyObjects(vx::World& world, ManagersRefs& managersRefs,

@@ -2,6 +2,7 @@
 // The game scene's energy-orb pieces: the three orb templates and the spawner object.
 
 #include "engine/math/color.h"
+#include "engine/render/material.h"
 
 namespace vx {
 class World;
@@ -33,6 +34,10 @@ struct EnergyDesign
 const vx::Prefab& SmallEnergyTemplate(const EnergyDesign& design);
 const vx::Prefab& MediumEnergyTemplate(const EnergyDesign& design);
 const vx::Prefab& LargeEnergyTemplate(const EnergyDesign& design);
+
+/// The material shared by every copy of the small (0), medium (1) or large (2) orb template;
+/// null before that template is first made.
+const vx::MaterialPtr& EnergyTemplateMaterial(int size);
 
 /// Builds the "EnergySpawnManager" object, gives the instantiation manager the three orb
 /// templates and registers the spawner in the registry. Call inside the scene's build batch,

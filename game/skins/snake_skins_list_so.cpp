@@ -1,10 +1,14 @@
 #include "game/skins/snake_skins_list_so.h"
 
+#include "game/options/color_vision.h"
+#include "game/options/color_vision_simulation.h"
+#include "game/options/player_options.h"
 #include "game/pickups/ground_skin.h"
 #include "game/util/json_fields.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -35,11 +39,33 @@ const SnakeSkinSO* SnakeSkinsListSO::GetRandomUniqueSkin()
     return skin;
 }
 
+double SnakeSkinsListSO::ClosestColorDifference(const SnakeSkinSO& x, const SnakeSkinSO& y, ColorVisionMode mode)
+{
+    // Every colour a renderer of either snake can wear: the head's and each body material's.
+    const auto each = [](const SnakeSkinSO& skin, auto&& visit) {
+        if (skin.materialType_headMaterial) visit(skin.materialType_headMaterial->color);
+        for (const vx::MaterialPtr& m : skin.bodyMaterials)
+            if (m) visit(m->color);
+    };
+    double closest = 1e9;
+    each(x, [&](const vx::Color& a) {
+        each(y, [&](const vx::Color& b) {
+            closest = std::min(closest, ColorVisionSimulation::Difference(mode, a, b));
+        });
+    });
+    return closest;
+}
+
 bool SnakeSkinsListSO::LooksLikePlayerOrGround(const SnakeSkinSO& skin, const SnakeSkinSO* localPlayerSkin,
                                                ColorsEnum groundClass)
 {
     if (localPlayerSkin &&
         (&skin == localPlayerSkin || SnakeSkinSO::SameColor(skin.color, localPlayerSkin->color)))
+        return true;
+    // A player who sees colour in a weak way must not meet a snake with any colour of theirs.
+    const ColorVisionMode mode = PlayerOptionsStore::Current().colorVision;
+    if (localPlayerSkin && mode != ColorVisionMode::Off &&
+        ClosestColorDifference(skin, *localPlayerSkin, mode) < ColorVisionPalette::kMinDifference)
         return true;
     return skin.colorToPreventGroundVisibility != ColorsEnum::None && groundClass != ColorsEnum::None &&
            skin.colorToPreventGroundVisibility == groundClass;
