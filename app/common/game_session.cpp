@@ -58,6 +58,8 @@ bool GameSession::Start(std::string& error)
 
     rt = std::make_unique<vx::Runtime>();
     if (opts.platform) vx::Input::SetPlatform(*opts.platform);
+    // The recording device of headless runs; a windowed front end then asks its hardware.
+    vx::Haptics::SetSupported(!opts.noHaptics);
     vx::Sdk::Configure(opts.sdk);
     if (!vexlo::RegisterScenes(rt->scenes(), error)) return false;
     if (opts.colorVision) {

@@ -310,6 +310,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.dumpEvery = int(n);
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--no-haptics") {
+            o.noHaptics = true;
         } else {
             error = "unknown option '" + std::string(argv[i]) + "' (see vexlo --help)";
             return false;
@@ -341,6 +343,8 @@ Run length
   --screen WxH           screen size the game lays out for (headless default 1080x1920)
   --platform KIND        desktop, android or ios: phones boost by double tap and hold
                          (default: desktop, boost with the right mouse button)
+  --no-haptics           the device has no haptic feedback (headless runs record every
+                         haptic by default; the window rumbles a connected gamepad)
   --steering KIND        how the player steers: joystick (default), mouse or arrows
   --shop-layout KIND     the skin shop's layout: grid (default) or arrows
   --color-vision MODE    palette for colour vision: off, red-weak, green-weak or

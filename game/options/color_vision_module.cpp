@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/managers_refs.h"
 #include "game/options/color_vision.h"
-#include "game/pickups/pickups_scene.h"
+#include "game/pickups/energy_skin_so.h"
 #include "game/score/crown_module_zarnik.h"
 #include "game/skins/snake_outline_module.h"
 #include "game/skins/snake_skin_module.h"
@@ -82,10 +82,20 @@ void ColorVisionModule::RecolourCrowns()
 
 void ColorVisionModule::RecolourOrbs()
 {
-    // One level of each size: 1 small, 2 medium, 4 large.
-    constexpr int kLevelOfSize[3] = {1, 2, 4};
-    for (int size = 0; size < 3; ++size)
-        Recolour(EnergyTemplateMaterial(size), Role::OrbLevel, kLevelOfSize[size]);
+    const EnergySkinGroupsList* groups = managersRefs ? managersRefs->energySkinGroupsList : nullptr;
+    if (!groups) return;
+    // Every orb look of every group, by the size it serves: 1 small, 2 medium, 4 large. A look
+    // and its glow plane are shared by all orbs wearing it, in play and in the pool.
+    for (const EnergySkinGroupSO* group : groups->list) {
+        if (!group) continue;
+        const EnergySkinSO* bySize[3] = {group->smallEnergy, group->mediumEnergy, group->largeEnergy};
+        constexpr int kLevelOfSize[3] = {1, 2, 4};
+        for (int size = 0; size < 3; ++size)
+            if (const EnergySkinSO* look = bySize[size]) {
+                Recolour(look->material, Role::OrbLevel, kLevelOfSize[size]);
+                Recolour(look->glowPlaneMaterial, Role::OrbLevel, kLevelOfSize[size]);
+            }
+    }
 }
 
 void ColorVisionModule::UpdateSnakes()

@@ -2,7 +2,6 @@
 // The game scene's energy-orb pieces: the three orb templates and the spawner object.
 
 #include "engine/math/color.h"
-#include "engine/render/material.h"
 
 namespace vx {
 class World;
@@ -28,16 +27,13 @@ struct EnergyDesign
 };
 
 /// The small, medium and large orb templates: a trigger sphere tagged "IOEatableObject" on
-/// `design.energyLayer` with EnergyModule and IOEatableObject, and a child "Art" with a glowing
-/// sphere. The templates live for the whole process (pools are keyed by their address); the
-/// first call fixes their design.
+/// `design.energyLayer` with EnergyModule, IOEatableObject and EnergySkinModule, and a child
+/// /// "Art" holding a glowing sphere ("Mesh") and a translucent glow disc under it ("GlowPlane").
+/// The templates live for the whole process (pools are keyed by their address); the first call
+/// fixes their design.
 const vx::Prefab& SmallEnergyTemplate(const EnergyDesign& design);
 const vx::Prefab& MediumEnergyTemplate(const EnergyDesign& design);
 const vx::Prefab& LargeEnergyTemplate(const EnergyDesign& design);
-
-/// The material shared by every copy of the small (0), medium (1) or large (2) orb template;
-/// null before that template is first made.
-const vx::MaterialPtr& EnergyTemplateMaterial(int size);
 
 /// Builds the "EnergySpawnManager" object, gives the instantiation manager the three orb
 /// templates and registers the spawner in the registry. Call inside the scene's build batch,
