@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/managers_refs.h"
 #include "game/options/color_vision.h"
+#include "game/options/color_vision_simulation.h"
 #include "game/pickups/energy_skin_so.h"
 #include "game/score/crown_module_zarnik.h"
 #include "game/skins/snake_outline_module.h"
@@ -13,6 +14,8 @@
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_head_module.h"
 #include "game/snake/snake_refs_core.h"
+
+#include <algorithm>
 
 namespace vexlo {
 
@@ -63,6 +66,17 @@ void ColorVisionModule::RecolourSkins()
         Recolour(skin.materialType_headMaterial, Role::Skin, 0);
         for (const vx::MaterialPtr& m : skin.bodyMaterials)
             Recolour(m, Role::Skin, 0);
+        // Kept for the computer snakes' skin draws, which compare every colour of two skins.
+        const auto seen = [this](const vx::MaterialPtr& m) {
+            return ColorVisionSimulation::ToLab(ColorVisionSimulation::Simulate(applied, m->color));
+        };
+        skin.seenColors.clear();
+        skin.seenMode = applied;
+        if (applied == ColorVisionMode::Off) continue;
+        if (skin.materialType_headMaterial) skin.seenColors.push_back(seen(skin.materialType_headMaterial));
+        for (const vx::MaterialPtr& m : skin.bodyMaterials)
+            if (m) skin.seenColors.push_back(seen(m));
+        if (std::find(keptSkins.begin(), keptSkins.end(), &skin) == keptSkins.end()) keptSkins.push_back(&skin);
     }
 }
 
@@ -121,6 +135,12 @@ void ColorVisionModule::RestoreDesigned()
         d.material->emissionColor = d.emission;
     }
     designed.clear();
+    // Skins live as long as the game's data: their kept colours must not outlive this palette.
+    for (SnakeSkinSO* skin : keptSkins) {
+        skin->seenColors.clear();
+        skin->seenMode = ColorVisionMode::Off;
+    }
+    keptSkins.clear();
     applied = ColorVisionMode::Off;
 }
 

@@ -13,6 +13,7 @@
 namespace vexlo {
 
 class ManagersRefs;
+class SnakeSkinSO;
 
 /// On the scene's managers object. While enabled it follows PlayerOptionsStore::Changed at once:
 /// the shared materials of every skin, of the crowns and of the orb levels take the mode's
@@ -52,6 +53,8 @@ private:
     ColorVisionMode applied = ColorVisionMode::Off;
     // Every material this module recoloured, with the colours it was designed in.
     std::vector<Designed> designed;
+    // Skins whose seen colours this palette keeps.
+    std::vector<SnakeSkinSO*> keptSkins;
     vx::ListenerId changedListener{};
 };
 

@@ -39,18 +39,38 @@ const SnakeSkinSO* SnakeSkinsListSO::GetRandomUniqueSkin()
     return skin;
 }
 
-double SnakeSkinsListSO::ClosestColorDifference(const SnakeSkinSO& x, const SnakeSkinSO& y, ColorVisionMode mode)
+namespace {
+
+// Calls `visit` with every colour a renderer of the skin can wear (the head's, then each body
+// material's) as `mode`'s viewer sees it, until it returns false; false when stopped early.
+// The palette's kept colours serve when they are for `mode`.
+template <class Visit>
+bool EachSeenColor(const SnakeSkinSO& skin, ColorVisionMode mode, Visit&& visit)
 {
-    // Every colour a renderer of either snake can wear: the head's and each body material's.
-    const auto each = [](const SnakeSkinSO& skin, auto&& visit) {
-        if (skin.materialType_headMaterial) visit(skin.materialType_headMaterial->color);
-        for (const vx::MaterialPtr& m : skin.bodyMaterials)
-            if (m) visit(m->color);
+    if (skin.seenMode == mode && !skin.seenColors.empty()) {
+        for (const CieLab& lab : skin.seenColors)
+            if (!visit(lab)) return false;
+        return true;
+    }
+    const auto seen = [mode](const vx::Color& c) {
+        return ColorVisionSimulation::ToLab(ColorVisionSimulation::Simulate(mode, c));
     };
+    if (skin.materialType_headMaterial && !visit(seen(skin.materialType_headMaterial->color))) return false;
+    for (const vx::MaterialPtr& m : skin.bodyMaterials)
+        if (m && !visit(seen(m->color))) return false;
+    return true;
+}
+
+} // namespace
+
+double SnakeSkinsListSO::ClosestColorDifference(const SnakeSkinSO& x, const SnakeSkinSO& y, ColorVisionMode mode,
+                                                double enough)
+{
     double closest = 1e9;
-    each(x, [&](const vx::Color& a) {
-        each(y, [&](const vx::Color& b) {
-            closest = std::min(closest, ColorVisionSimulation::Difference(mode, a, b));
+    EachSeenColor(x, mode, [&](const CieLab& a) {
+        return EachSeenColor(y, mode, [&](const CieLab& b) {
+            closest = std::min(closest, ColorVisionSimulation::Ciede2000(a, b));
+            return closest >= enough;
         });
     });
     return closest;
@@ -65,7 +85,8 @@ bool SnakeSkinsListSO::LooksLikePlayerOrGround(const SnakeSkinSO& skin, const Sn
     // A player who sees colour in a weak way must not meet a snake with any colour of theirs.
     const ColorVisionMode mode = PlayerOptionsStore::Current().colorVision;
     if (localPlayerSkin && mode != ColorVisionMode::Off &&
-        ClosestColorDifference(skin, *localPlayerSkin, mode) < ColorVisionPalette::kMinDifference)
+        ClosestColorDifference(skin, *localPlayerSkin, mode, ColorVisionPalette::kMinDifference) <
+            ColorVisionPalette::kMinDifference)
         return true;
     return skin.colorToPreventGroundVisibility != ColorsEnum::None && groundClass != ColorsEnum::None &&
            skin.colorToPreventGroundVisibility == groundClass;

@@ -54,8 +54,10 @@ public:
                                         ColorsEnum groundClass);
 
     /// The smallest difference, as a viewer of `mode` sees it, between a colour of `x` (its head
-    /// or body materials as they are now) and a colour of `y`.
-    static double ClosestColorDifference(const SnakeSkinSO& x, const SnakeSkinSO& y, ColorVisionMode mode);
+    /// or body materials as they are now) and a colour of `y`. Stops at the first pair closer
+    /// than `enough` and returns that pair's difference (a draw only asks whether one exists).
+    static double ClosestColorDifference(const SnakeSkinSO& x, const SnakeSkinSO& y, ColorVisionMode mode,
+                                         double enough = 0);
 
     /// The skin with this id, or null.
     const SnakeSkinSO* Find(const std::string& skinID) const;
