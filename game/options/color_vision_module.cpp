@@ -76,7 +76,8 @@ void ColorVisionModule::RecolourSkins()
         if (skin.materialType_headMaterial) skin.seenColors.push_back(seen(skin.materialType_headMaterial));
         for (const vx::MaterialPtr& m : skin.bodyMaterials)
             if (m) skin.seenColors.push_back(seen(m));
-        if (std::find(keptSkins.begin(), keptSkins.end(), &skin) == keptSkins.end()) keptSkins.push_back(&skin);
+        if (std::find(keptSkins.begin(), keptSkins.end(), &skin) == keptSkins.end())
+            keptSkins.push_back(&skin);
     }
 }
 
@@ -88,7 +89,8 @@ void ColorVisionModule::RecolourCrowns()
         SnakeHeadModule* head = snake ? snake->snakeHeadModule : nullptr;
         CrownModuleZarnik* crown = head ? head->crownModuleZarnik : nullptr;
         if (!crown) continue;
-        for (vx::GameObject* part : {crown->goldenCrown1, crown->goldenCrown2, crown->silverCrown1, crown->silverCrown2})
+        for (vx::GameObject* part :
+             {crown->goldenCrown1, crown->goldenCrown2, crown->silverCrown1, crown->silverCrown2})
             if (auto* renderer = part ? part->GetComponent<vx::MeshRenderer>() : nullptr)
                 Recolour(renderer->sharedMaterial(), Role::Skin, 0);
     }
@@ -124,7 +126,8 @@ void ColorVisionModule::UpdateSnakes()
     }
     // A computer snake distinct from the player in one palette may not be in the next.
     for (SnakeRefsCore* snake : managersRefs->snakesList)
-        if (snake && snake->IsAI() && snake->snakeSkinModule) snake->snakeSkinModule->OnUpdateSkinToPreventDuplicates();
+        if (snake && snake->IsAI() && snake->snakeSkinModule)
+            snake->snakeSkinModule->OnUpdateSkinToPreventDuplicates();
 }
 
 void ColorVisionModule::RestoreDesigned()

@@ -12,31 +12,38 @@ namespace {
 using Matrix = double[3][3];
 
 // Machado, Oliveira and Fernandes 2009, severity 1.0, for linear RGB.
-constexpr Matrix kProtan = {{0.152286, 1.052583, -0.204868},
-                            {0.114503, 0.786281, 0.099216},
-                            {-0.003882, -0.048116, 1.051998}};
-constexpr Matrix kDeutan = {{0.367322, 0.860646, -0.227968},
-                            {0.280085, 0.672501, 0.047413},
-                            {-0.011820, 0.042940, 0.968881}};
-constexpr Matrix kTritan = {{1.255528, -0.076749, -0.178779},
-                            {-0.078411, 0.930809, 0.147602},
-                            {0.004733, 0.691367, 0.303900}};
+constexpr Matrix kProtan = {
+    {0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}};
+constexpr Matrix kDeutan = {
+    {0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
+constexpr Matrix kTritan = {
+    {1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}};
 
 const Matrix* MatrixFor(ColorVisionMode mode)
 {
     switch (mode) {
-    case ColorVisionMode::RedWeak: return &kProtan;
-    case ColorVisionMode::GreenWeak: return &kDeutan;
-    case ColorVisionMode::BlueWeak: return &kTritan;
-    case ColorVisionMode::Off: break;
+    case ColorVisionMode::RedWeak:
+        return &kProtan;
+    case ColorVisionMode::GreenWeak:
+        return &kDeutan;
+    case ColorVisionMode::BlueWeak:
+        return &kTritan;
+    case ColorVisionMode::Off:
+        break;
     }
     return nullptr;
 }
 
 constexpr double kPi = 3.14159265358979323846;
 
-double Radians(double degrees) { return degrees * (kPi / 180.0); }
-double Degrees(double radians) { return radians * (180.0 / kPi); }
+double Radians(double degrees)
+{
+    return degrees * (kPi / 180.0);
+}
+double Degrees(double radians)
+{
+    return radians * (180.0 / kPi);
+}
 
 // Hue angle in [0, 360) degrees; 0 for a neutral colour, as CIEDE2000 defines it.
 double HueDegrees(double b, double a)
@@ -108,8 +115,10 @@ double ColorVisionSimulation::Ciede2000(const CieLab& x, const CieLab& y)
     double dh = 0;
     if (c1p * c2p != 0) {
         dh = h2p - h1p;
-        if (dh > 180) dh -= 360;
-        else if (dh < -180) dh += 360;
+        if (dh > 180)
+            dh -= 360;
+        else if (dh < -180)
+            dh += 360;
     }
     const double dH = 2 * std::sqrt(c1p * c2p) * vx::PortableMath::Sin(Radians(dh / 2));
 
@@ -117,9 +126,12 @@ double ColorVisionSimulation::Ciede2000(const CieLab& x, const CieLab& y)
     const double cpMean = (c1p + c2p) / 2;
     double hMean = h1p + h2p;
     if (c1p * c2p != 0) {
-        if (std::abs(h1p - h2p) <= 180) hMean = (h1p + h2p) / 2;
-        else if (h1p + h2p < 360) hMean = (h1p + h2p + 360) / 2;
-        else hMean = (h1p + h2p - 360) / 2;
+        if (std::abs(h1p - h2p) <= 180)
+            hMean = (h1p + h2p) / 2;
+        else if (h1p + h2p < 360)
+            hMean = (h1p + h2p + 360) / 2;
+        else
+            hMean = (h1p + h2p - 360) / 2;
     }
     const double t = 1 - 0.17 * vx::PortableMath::Cos(Radians(hMean - 30)) +
                      0.24 * vx::PortableMath::Cos(Radians(2 * hMean)) +

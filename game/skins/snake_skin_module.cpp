@@ -174,7 +174,8 @@ void SnakeSkinModule::ColourProgressBar(const SnakeSkinSO& skin) const
 {
     OneMethodGUILevelProgressBar* bar = OneMethodGUILevelProgressBar::instance;
     if (!bar) return;
-    const vx::Color color = ColorVisionPalette::MapColor(PlayerOptionsStore::Current().colorVision, skin.color);
+    const vx::Color color =
+        ColorVisionPalette::MapColor(PlayerOptionsStore::Current().colorVision, skin.color);
     if (bar->progresBarImage) bar->progresBarImage->color = color;
     if (bar->progressBarImageBackground) {
         float h = 0, s = 0, v = 0;

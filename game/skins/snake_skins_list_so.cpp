@@ -44,8 +44,7 @@ namespace {
 // Calls `visit` with every colour a renderer of the skin can wear (the head's, then each body
 // material's) as `mode`'s viewer sees it, until it returns false; false when stopped early.
 // The palette's kept colours serve when they are for `mode`.
-template <class Visit>
-bool EachSeenColor(const SnakeSkinSO& skin, ColorVisionMode mode, Visit&& visit)
+template <class Visit> bool EachSeenColor(const SnakeSkinSO& skin, ColorVisionMode mode, Visit&& visit)
 {
     if (skin.seenMode == mode && !skin.seenColors.empty()) {
         for (const CieLab& lab : skin.seenColors)
@@ -63,8 +62,8 @@ bool EachSeenColor(const SnakeSkinSO& skin, ColorVisionMode mode, Visit&& visit)
 
 } // namespace
 
-double SnakeSkinsListSO::ClosestColorDifference(const SnakeSkinSO& x, const SnakeSkinSO& y, ColorVisionMode mode,
-                                                double enough)
+double SnakeSkinsListSO::ClosestColorDifference(const SnakeSkinSO& x, const SnakeSkinSO& y,
+                                                ColorVisionMode mode, double enough)
 {
     double closest = 1e9;
     EachSeenColor(x, mode, [&](const CieLab& a) {

@@ -10,8 +10,8 @@
 #include "game/options/player_options.h"
 #include "game/pickups/energy_module.h"
 #include "game/skins/snake_outline_module.h"
-#include "game/skins/snake_skin_module.h"
 #include "game/skins/snake_skin_3d_model_head_refs.h"
+#include "game/skins/snake_skin_module.h"
 #include "game/skins/snake_skins_list_so.h"
 #include "game/snake/snake_body_part.h"
 
@@ -56,7 +56,8 @@ TEST(ColorVisionSimulation, KeepsGreysAndLosesTheMissingAxis)
 {
     // Greys look the same to every viewer; the pairs each viewer confuses come together.
     const vx::Color grey(0.5f, 0.5f, 0.5f);
-    for (ColorVisionMode m : {ColorVisionMode::RedWeak, ColorVisionMode::GreenWeak, ColorVisionMode::BlueWeak})
+    for (ColorVisionMode m :
+         {ColorVisionMode::RedWeak, ColorVisionMode::GreenWeak, ColorVisionMode::BlueWeak})
         EXPECT_LT(ColorVisionSimulation::Difference(m, grey, ColorVisionSimulation::Simulate(m, grey)), 1.0);
     const vx::Color red(0.85f, 0.25f, 0.2f), green(0.45f, 0.55f, 0.2f);
     EXPECT_GT(ColorVisionSimulation::Difference(ColorVisionMode::Off, red, green), 30);
@@ -72,10 +73,14 @@ constexpr ColorVisionMode kWeakModes[] = {ColorVisionMode::RedWeak, ColorVisionM
 const char* SimulationName(ColorVisionMode m)
 {
     switch (m) {
-    case ColorVisionMode::RedWeak: return "protan";
-    case ColorVisionMode::GreenWeak: return "deutan";
-    case ColorVisionMode::BlueWeak: return "tritan";
-    case ColorVisionMode::Off: break;
+    case ColorVisionMode::RedWeak:
+        return "protan";
+    case ColorVisionMode::GreenWeak:
+        return "deutan";
+    case ColorVisionMode::BlueWeak:
+        return "tritan";
+    case ColorVisionMode::Off:
+        break;
     }
     return "none";
 }
@@ -149,7 +154,8 @@ protected:
     }
 
     /// The closest two colours of `a` and `b` as a viewer of `seen`'s kind tells them apart.
-    static double Closest(ColorVisionMode seen, const std::vector<vx::Color>& a, const std::vector<vx::Color>& b)
+    static double Closest(ColorVisionMode seen, const std::vector<vx::Color>& a,
+                          const std::vector<vx::Color>& b)
     {
         double d = 1e9;
         for (const vx::Color& x : a)
@@ -178,7 +184,8 @@ protected:
     {
         ASSERT_FALSE(p.player.empty());
         ASSERT_EQ(p.computers.size(), size_t(GameSceneValues{}.computerSnakeCount));
-        for (const auto& orbs : p.orbs) ASSERT_FALSE(orbs.empty()) << "an orb size is missing from the scene";
+        for (const auto& orbs : p.orbs)
+            ASSERT_FALSE(orbs.empty()) << "an orb size is missing from the scene";
     }
 };
 
@@ -190,7 +197,8 @@ TEST_F(ColorVisionScene, EachModeKeepsThePlayerAndTheOrbLevelsApartForItsViewer)
     const ScenePalette designed = Read();
     ExpectComplete(designed);
     Smallest before[3];
-    for (int k = 0; k < 3; ++k) before[k] = Measure(kWeakModes[k], designed);
+    for (int k = 0; k < 3; ++k)
+        before[k] = Measure(kWeakModes[k], designed);
     runtime.reset();
     ResetStaticGameState();
 
@@ -200,10 +208,11 @@ TEST_F(ColorVisionScene, EachModeKeepsThePlayerAndTheOrbLevelsApartForItsViewer)
         const ScenePalette palette = Read();
         ExpectComplete(palette);
         const Smallest after = Measure(mode, palette);
-        std::printf("[palette] %s: player to computer snakes %.1f before, %.1f after; orb levels %.1f before, "
-                    "%.1f after\n",
-                    SimulationName(mode), before[k].playerToComputer, after.playerToComputer, before[k].orbLevels,
-                    after.orbLevels);
+        std::printf(
+            "[palette] %s: player to computer snakes %.1f before, %.1f after; orb levels %.1f before, "
+            "%.1f after\n",
+            SimulationName(mode), before[k].playerToComputer, after.playerToComputer, before[k].orbLevels,
+            after.orbLevels);
         EXPECT_GE(after.playerToComputer, ColorVisionPalette::kMinDifference) << ToString(mode);
         EXPECT_GE(after.orbLevels, ColorVisionPalette::kMinDifference) << ToString(mode);
         EXPECT_TRUE(player().snakeSkin_3DModelHeadRefs->headMeshRenderer->outline) << ToString(mode);
@@ -218,7 +227,8 @@ TEST_F(ColorVisionScene, AChangeShowsAtOnceAndOffRestoresTheDesign)
     const ScenePalette designed = Read();
     std::vector<vx::Color> skinColors;
     for (const SnakeSkinSO& skin : refs().snakeSkinsListSO->list)
-        for (const vx::MaterialPtr& m : skin.bodyMaterials) skinColors.push_back(m->color);
+        for (const vx::MaterialPtr& m : skin.bodyMaterials)
+            skinColors.push_back(m->color);
 
     // The settings screen's choice, mid-game: no frame passes before the check.
     Choose(ColorVisionMode::GreenWeak);
@@ -244,7 +254,8 @@ TEST_F(ColorVisionScene, AChangeShowsAtOnceAndOffRestoresTheDesign)
     EXPECT_EQ(back.player.size(), designed.player.size());
     for (int s = 0; s < 3; ++s) {
         ASSERT_EQ(back.orbs[s].size(), designed.orbs[s].size());
-        for (size_t j = 0; j < back.orbs[s].size(); ++j) EXPECT_EQ(back.orbs[s][j].g, designed.orbs[s][j].g);
+        for (size_t j = 0; j < back.orbs[s].size(); ++j)
+            EXPECT_EQ(back.orbs[s][j].g, designed.orbs[s][j].g);
     }
 }
 
