@@ -9,6 +9,7 @@
 #include "game/options/color_vision_simulation.h"
 #include "game/options/player_options.h"
 #include "game/pickups/energy_module.h"
+#include "game/score/off_screen_indicator_zarnik.h"
 #include "game/skins/snake_outline_module.h"
 #include "game/skins/snake_skin_3d_model_head_refs.h"
 #include "game/skins/snake_skin_module.h"
@@ -83,6 +84,22 @@ const char* SimulationName(ColorVisionMode m)
         break;
     }
     return "none";
+}
+
+TEST(ColorVisionPalette, CrownsStayGoldenAndSilverForEveryViewer)
+{
+    // The crowns on the heads and the leader arrow's crown image, in each mode for its viewer.
+    const GameSceneValues v;
+    const OffScreenIndicatorZarnik arrow;
+    const std::pair<vx::Color, vx::Color> crowns[] = {{v.goldColor, v.silverColor},
+                                                      {arrow.crownColorGold, arrow.crownColorSilver}};
+    for (ColorVisionMode m :
+         {ColorVisionMode::RedWeak, ColorVisionMode::GreenWeak, ColorVisionMode::BlueWeak})
+        for (const auto& [gold, silver] : crowns)
+            EXPECT_GE(ColorVisionSimulation::Difference(m, ColorVisionPalette::MapColor(m, gold),
+                                                        ColorVisionPalette::MapColor(m, silver)),
+                      ColorVisionPalette::kMinDifference)
+                << ToString(m);
 }
 
 class ColorVisionScene : public HudScene
