@@ -66,7 +66,8 @@ void BM_ColorVisionModeChange(benchmark::State& state)
         return;
     }
     runtime.RunFrames(3600);
-    const vexlo::ColorVisionMode modes[2] = {vexlo::ColorVisionMode::RedWeak, vexlo::ColorVisionMode::BlueWeak};
+    const vexlo::ColorVisionMode modes[2] = {vexlo::ColorVisionMode::RedWeak,
+                                             vexlo::ColorVisionMode::BlueWeak};
     int i = 0;
     for (auto _ : state)
         Choose(modes[i++ & 1]);
@@ -93,7 +94,8 @@ void BM_ColorVisionSkinDraw(benchmark::State& state)
         return;
     }
     const vexlo::SnakeSkinSO& player = skins.list[index];
-    const vexlo::GroundSkin* ground = refs.groundSkinsModule ? refs.groundSkinsModule->lastSelectedSkin : nullptr;
+    const vexlo::GroundSkin* ground =
+        refs.groundSkinsModule ? refs.groundSkinsModule->lastSelectedSkin : nullptr;
     skins.GetRandomUniqueSkin_FromPlayer_FromGround(&player, ground);
     long long allocations = 0;
     for (auto _ : state) {
