@@ -8,13 +8,13 @@ namespace vexlo {
 
 namespace {
 
-using Matrix = float[3][3];
+using ShiftMatrix = float[3][3];
 
 // Where the unseen part of a colour goes. Red-weak and green-weak viewers lose the red-green
 // difference: it is moved into green and blue, the channels that still tell colours apart for
 // them. Blue-weak viewers lose blue-yellow: its loss is moved into red and green.
-constexpr Matrix kRedGreenShift = {{0, 0, 0}, {0.7f, 1, 0}, {0.7f, 0, 1}};
-constexpr Matrix kBlueShift = {{0, 0, 0.7f}, {0, 0, 0.7f}, {0, 0, 0}};
+constexpr ShiftMatrix kRedGreenShift = {{0, 0, 0}, {0.7f, 1, 0}, {0.7f, 0, 1}};
+constexpr ShiftMatrix kBlueShift = {{0, 0, 0.7f}, {0, 0, 0.7f}, {0, 0, 0}};
 
 constexpr vx::Color Hex(unsigned rgb)
 {
@@ -33,7 +33,7 @@ constexpr vx::Color kBlueOrbs[3] = {Hex(0xFF4D6D), Hex(0x4DE6FF), Hex(0xFFFFFF)}
 vx::Color ColorVisionPalette::MapColor(ColorVisionMode mode, const vx::Color& designed)
 {
     if (mode == ColorVisionMode::Off) return designed;
-    const Matrix& shift = mode == ColorVisionMode::BlueWeak ? kBlueShift : kRedGreenShift;
+    const ShiftMatrix& shift = mode == ColorVisionMode::BlueWeak ? kBlueShift : kRedGreenShift;
     const vx::Color seen = ColorVisionSimulation::Simulate(mode, designed);
     const float lost[3] = {designed.r - seen.r, designed.g - seen.g, designed.b - seen.b};
     float out[3] = {designed.r, designed.g, designed.b};

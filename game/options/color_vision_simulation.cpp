@@ -9,17 +9,17 @@ namespace vexlo {
 
 namespace {
 
-using Matrix = double[3][3];
+using SimulationMatrix = double[3][3];
 
 // Machado, Oliveira and Fernandes 2009, severity 1.0, for linear RGB.
-constexpr Matrix kProtan = {
+constexpr SimulationMatrix kProtan = {
     {0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}};
-constexpr Matrix kDeutan = {
+constexpr SimulationMatrix kDeutan = {
     {0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
-constexpr Matrix kTritan = {
+constexpr SimulationMatrix kTritan = {
     {1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}};
 
-const Matrix* MatrixFor(ColorVisionMode mode)
+const SimulationMatrix* MatrixFor(ColorVisionMode mode)
 {
     switch (mode) {
     case ColorVisionMode::RedWeak:
@@ -75,7 +75,7 @@ double ColorVisionSimulation::ToEncoded(double linear)
 
 vx::Color ColorVisionSimulation::Simulate(ColorVisionMode mode, const vx::Color& srgb)
 {
-    const Matrix* m = MatrixFor(mode);
+    const SimulationMatrix* m = MatrixFor(mode);
     if (!m) return srgb;
     const double in[3] = {ToLinear(srgb.r), ToLinear(srgb.g), ToLinear(srgb.b)};
     double out[3];
