@@ -65,7 +65,8 @@ bool GameSession::Start(std::string& error)
     if (opts.colorVision) {
         vexlo::PlayerOptions chosen = vexlo::PlayerOptionsStore::Current();
         chosen.colorVision = *opts.colorVision;
-        vexlo::PlayerOptionsStore::Set(chosen);
+        // For this run only: the player's stored choice is theirs to change on the options screen.
+        vexlo::PlayerOptionsStore::Apply(chosen);
     }
     if (dump && opts.dumpDetail.events) {
         events = std::make_unique<DumpEvents>();
