@@ -13,6 +13,7 @@
 #include "game/replay_view/how_i_died_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
