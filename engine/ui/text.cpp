@@ -12,6 +12,7 @@ namespace vx {
 namespace {
 
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
+float textSizeMultiplier = 1;
 constexpr float kFitSlack = 1e-3f;
 
 struct CodePoint
@@ -169,6 +170,13 @@ TextLayout Text::LayoutString(const std::string& text, const Font& font, float f
     return LayoutOnce(text, font, fontSize, box, alignment, wrap, vertical, lineSpacing, total);
 }
 
+void Text::SetSizeMultiplier(float multiplier)
+{
+    textSizeMultiplier = std::isfinite(multiplier) && multiplier > 1 ? multiplier : 1.0f;
+}
+
+float Text::sizeMultiplier() { return textSizeMultiplier; }
+
 Font& Text::usedFont() const
 {
     return font ? *font : Font::Default();
@@ -190,17 +198,23 @@ const TextLayout& Text::Layout() const
                  lineSpacing,
                  resizeTextForBestFit,
                  resizeTextMinSize,
-                 resizeTextMaxSize};
+                 resizeTextMaxSize,
+                 textSizeMultiplier};
     if (cacheValid && key == cachedKey && text == cachedText) return cached;
 
     const Vector2 box{r.width, r.height};
     size_t total = 0;
-    if (!resizeTextForBestFit) {
+    const float m = textSizeMultiplier;
+    if (!resizeTextForBestFit && m == 1.0f) {
         cached = LayoutOnce(text, usedFont(), float(fontSize), box, alignment, horizontalOverflow,
                             verticalOverflow, lineSpacing, total);
     } else {
-        // Largest size in [min, max] whose whole text fits; the minimum when none does.
-        int lo = resizeTextMinSize, hi = resizeTextMaxSize < lo ? lo : resizeTextMaxSize;
+        // Largest size in [min, max] whose whole text fits; the minimum when none does. A larger
+        // text multiplier is a best fit between the designed size and the multiplied one.
+        const bool bestFit = resizeTextForBestFit;
+        int lo = bestFit ? resizeTextMinSize : fontSize;
+        int hi = int(std::lround(float(bestFit ? resizeTextMaxSize : fontSize) * m));
+        if (hi < lo) hi = lo;
         int best = lo;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;

@@ -11,6 +11,7 @@
 #include "game/levels/arcade_next_level_trigger.h"
 #include "game/levels/bridge_lock_module.h"
 #include "game/levels/ground_3d_refs.h"
+#include "game/options/player_options.h"
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/presentation/camera_manager_vexlo.h"
@@ -160,7 +161,9 @@ vx::Routine ArcadeUnlockLevelModuel::Sequence()
         if (Ground3DRefs* next = grounds->GetNextGround3DRefs())
             if (vx::Transform* ground = next->groundTransform) {
                 vx::Tweens::Rewind(ground);
-                vx::Tweens::ShakeScale(*ground, 0.5f, ground->localScale() * 0.25f, 2, 5.0f, false);
+                // With reduced motion the next arena simply appears.
+                if (!PlayerOptionsStore::Current().reducedMotion)
+                    vx::Tweens::ShakeScale(*ground, 0.5f, ground->localScale() * 0.25f, 2, 5.0f, false);
             }
     }
 
