@@ -14,6 +14,7 @@
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
 #include "game/score/score_board_manager_vexlo.h"
+#include "game/util/game_sounds.h"
 #include "game/util/string_formatter_zarnik.h"
 
 #include "engine/localization/localization.h"
@@ -45,6 +46,7 @@
 #include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_kill_module.h"
+#include "game/pickups/ground_skins_manager.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_module.h"
@@ -107,6 +109,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     if (snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->vibrationManagerVexlo)
         snakeRefsCore->managersRefs->vibrationManagerVexlo->DestroyedVibrate();
     if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs)) fever->CancelFeverOnPlayerLoss();
+    PlayGameSound(GameSound::Death);
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
     beforeDestroyedPoints = data ? data->GetPoints() : 0;
@@ -308,8 +311,8 @@ void SnakeDestroyerModule::LeaveGameForMainMenu()
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
 {
-    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) run here
-    // once ground rotation exists.
+    if (ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr)
+        if (refs->groundSkinsManager) refs->groundSkinsManager->LocalPlayerPlayButtonActions();
     if (snakeRefsCore && snakeRefsCore->snakeSkinModule) snakeRefsCore->snakeSkinModule->ApplySelectedShopSkin(true);
     CameraFollowZarnik* follow = CameraFollowZarnik::instance;
     if (follow && snakeRefsCore && snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead()) {

@@ -25,6 +25,7 @@
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_module.h"
+#include "game/util/game_sounds.h"
 
 namespace vexlo {
 
@@ -139,6 +140,7 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
 
     const bool local = eater.IsLocalPlayer();
     if (local) {
+        PlayGameSound(GameSound::Eat);
         if (energyScoreUpGUIEnabled && OneMethodGUIScoreUpCanvas::instance) {
             scoreUpText.assign("+");
             scoreUpText += std::to_string(orb.points);

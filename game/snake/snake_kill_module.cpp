@@ -12,6 +12,7 @@
 #include "game/snake/io_player_data.h"
 #include "game/skins/snake_flash_body_module.h"
 #include "game/snake/snake_refs_core.h"
+#include "game/util/game_sounds.h"
 
 namespace vexlo {
 
@@ -54,6 +55,7 @@ void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
             const CameraFollowZarnik* follow = CameraFollowZarnik::instance;
             if (!follow || !follow->IsPositionVisible(killedSnake->snakeModule->GetHead()->position())) return;
         }
+        PlayGameSound(GameSound::Kill);
         ManagersRefs* refs = snakeRefsCore->managersRefs;
         if (killedSnake && refs && refs->scoreUpManagerVexlo)
             refs->scoreUpManagerVexlo->ShowKillScoreup(killedSnake->ioPlayerData ? killedSnake->ioPlayerData->playerColor

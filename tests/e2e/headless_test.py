@@ -354,6 +354,14 @@ class Runs(unittest.TestCase):
         after = next(s for s in states[1]["snakes"] if s["type"] == "LocalPlayer")
         self.assertGreater(abs(((after["heading"] - before["heading"]) + 180) % 360 - 180), 45)
 
+    def test_the_dump_names_the_sounds_started_since_the_previous_line(self):
+        path = script(PLAY + "0.2 dump\n")
+        out, _ = run("--seconds", "2.5", "--script", path, "--dump", "-", "--dump-every", "100000")
+        first, last = lines(out)
+        self.assertEqual(first["sounds"][:2], ["Button", "Countdown"])  # the click, then "Ready?" 3
+        self.assertEqual(last["sounds"].count("Countdown"), 2)  # 2 and 1, each heard once
+        self.assertNotIn("Button", last["sounds"])
+
 
 class Shop(unittest.TestCase):
     def test_a_skin_won_by_video_in_the_arrows_shop_is_still_worn_after_a_restart(self):
@@ -521,6 +529,24 @@ class Fever(unittest.TestCase):
     def test_the_default_game_has_no_fever_in_its_dump(self):
         out, _ = run("--autoplay", "--seconds", "30", "--seed", "9", "--dump", "-", "--dump-every", "300")
         self.assertTrue(all("fever" not in st for st in lines(out)))
+
+
+
+class Grounds(unittest.TestCase):
+    def ground(self, save, seed):
+        out, _ = run("--autoplay", "--frames", "400", "--seed", str(seed), "--dump", "-", "--dump-every", "400",
+                     save=save)
+        return lines(out)[-1]["ground"]
+
+    def test_a_returning_players_first_game_of_a_launch_is_on_a_new_ground(self):
+        save = tempfile.mkdtemp(dir=TMP)
+        first = self.ground(save, 7)
+        self.assertEqual(first["active"], "oldBlack", "a fresh install plays on the default ground")
+        self.assertTrue(first["water"])
+        self.assertEqual(set(first["orbLooks"]), {"orb_small", "orb_medium", "orb_large"})
+        again = self.ground(save, 7)
+        self.assertNotEqual(again["active"], "oldBlack", "the next launch's first game")
+        self.assertFalse(set(again["orbLooks"]) & set(first["orbLooks"]), "its orbs wear its own looks")
 
 
 if __name__ == "__main__":
