@@ -108,6 +108,20 @@ bool Fits(const TextLayout& l, size_t totalLines, Vector2 box)
     return true;
 }
 
+// Every word (a run without spaces or line breaks) is at most `width` wide: a text grown for
+// legibility must not have a word broken between characters.
+bool WordsFit(const std::string& text, const Font& font, float size, float width)
+{
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ' && text[i] != '\n') continue;
+        if (i > start && font.MeasureWidth(std::string_view(text).substr(start, i - start), size) > width + kFitSlack)
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
 // Breaks and places; `totalLines` receives the line count before truncation.
 TextLayout LayoutOnce(const std::string& text, const Font& font, float size, Vector2 box,
                       TextAnchor alignment, HorizontalWrapMode wrap, VerticalWrapMode vertical,
@@ -220,7 +234,9 @@ const TextLayout& Text::Layout() const
             const int mid = (lo + hi) / 2;
             TextLayout trial = LayoutOnce(text, usedFont(), float(mid), box, alignment, horizontalOverflow,
                                           VerticalWrapMode::Overflow, lineSpacing, total);
-            if (Fits(trial, total, box)) {
+            const bool wordsWhole = m == 1.0f || horizontalOverflow != HorizontalWrapMode::Wrap ||
+                                    WordsFit(text, usedFont(), float(mid), box.x);
+            if (wordsWhole && Fits(trial, total, box)) {
                 best = mid;
                 lo = mid + 1;
             } else {

@@ -89,8 +89,9 @@ public:
     float preferredHeight() const;
 
     /// Multiplies every text's size (the player's larger-text choice; 1 as designed, at least
-    /// 1). A text grows by it only as far as its whole text still fits its rectangle, and
-    /// never below its designed size, so a larger text never overflows a box it fitted.
+    /// 1). A text grows by it only as far as its whole text still fits its rectangle with no
+    /// word broken, and never below its designed size, so a larger text never overflows a box
+    /// it fitted.
     static void SetSizeMultiplier(float multiplier);
     static float sizeMultiplier();
 
