@@ -5,9 +5,10 @@
 
 namespace vexlo {
 
-void LeftHandedMirror::Bind(vx::RectTransform& r)
+void LeftHandedMirror::Bind(vx::RectTransform& r, vx::Vector2 mirroredShift)
 {
     rect = &r;
+    shift = mirroredShift;
     anchorMin = r.anchorMin;
     anchorMax = r.anchorMax;
     pivot = r.pivot;
@@ -31,7 +32,7 @@ void LeftHandedMirror::Apply(const PlayerOptions& options)
     rect->anchorMin = vx::Vector2(1 - anchorMax.x, anchorMin.y);
     rect->anchorMax = vx::Vector2(1 - anchorMin.x, anchorMax.y);
     rect->pivot = vx::Vector2(1 - pivot.x, pivot.y);
-    rect->SetAnchoredPosition(vx::Vector2(-position.x, position.y));
+    rect->SetAnchoredPosition(vx::Vector2(-position.x, position.y) + shift);
 }
 
 } // namespace vexlo

@@ -245,7 +245,9 @@ void BuildPause(vx::World& world, ManagersRefs& refs, GUIHudManager& hud, const 
     vx::Transform& buttonPanel = CanvasWithSafePanel(world, "PauseButtonCanvas", v.hudSortingOrder, buttonCanvas);
     vx::Button& button = MakeButton(buttonPanel, "PauseButton", "II", kTopLeft, {100, 100}, {90, -300}, v);
     button.onClick.Add([&pause] { pause.PauseGame(); });
-    OptionsScreenBuilder::MirrorForLeftHand(button.gameObject());
+    // Mirrored, it goes under the scoreboard (130 from the top) that holds that corner.
+    const float underBoard = -(130 + v.scoreBoardRowHeight * float(v.scoreBoardRows) + 16 + 24);
+    OptionsScreenBuilder::MirrorForLeftHand(button.gameObject(), {0, underBoard + 300});
     hud.extraHudObjects.push_back(buttonCanvas);
 }
 

@@ -25,8 +25,10 @@ using namespace ui_building;
 namespace {
 
 // Rows from the top of the window down, each kRowStep apart.
-constexpr float kWindowWidth = 940, kWindowHeight = 1780;
-constexpr float kFirstRowY = -190, kRowStep = 128;
+constexpr float kWindowWidth = 940, kWindowHeight = 1640;
+// Up from the centre, clear of the banner advert along the bottom.
+constexpr float kWindowRaise = 80;
+constexpr float kFirstRowY = -180, kRowStep = 142;
 constexpr float kRowWidth = 820;
 
 float RowY(int row) { return kFirstRowY - kRowStep * float(row); }
@@ -59,10 +61,10 @@ SliderRow MakeSliderRow(vx::Transform& window, const char* name, int row, float 
 {
     SliderRow r;
     r.row = &vx::UI::CreateElement(name, window);
-    r.row->GetComponent<vx::RectTransform>()->Place(kTop, {kRowWidth, 112}, {0, RowY(row)});
+    r.row->GetComponent<vx::RectTransform>()->Place(kTop, {kRowWidth, 120}, {0, RowY(row)});
     r.label = &PlacedLabel(r.row->transform(), "Label", "", 40, vx::TextAnchor::MiddleCenter, v.hudTextColor,
-                           kTop, {kRowWidth, 52}, Vector2::zero());
-    vx::Image& track = Box(r.row->transform(), "Track", kBottom, {kRowWidth - 80, 44}, {0, 6}, v.progressBackColor,
+                           kTop, {kRowWidth, 54}, Vector2::zero());
+    vx::Image& track = Box(r.row->transform(), "Track", kBottom, {kRowWidth - 80, 36}, {0, 10}, v.progressBackColor,
                            "bar");
     // The track takes the pointer (a press anywhere on it sets the value) and a drag moves it.
     track.raycastTarget = true;
@@ -74,7 +76,7 @@ SliderRow MakeSliderRow(vx::Transform& window, const char* name, int row, float 
     fill.raycastTarget = false;
     GameObject& handleArea = vx::UI::CreateElement("HandleArea", track.transform());
     handleArea.GetComponent<vx::RectTransform>()->Stretch();
-    vx::Image& handle = Box(handleArea.transform(), "Handle", kCenter, {44, 64}, Vector2::zero(), v.buttonColor,
+    vx::Image& handle = Box(handleArea.transform(), "Handle", kCenter, {40, 52}, Vector2::zero(), v.buttonColor,
                             "button");
     handle.gameObject().GetComponent<vx::RectTransform>()->pivot = Vector2(0.5f, 0.5f);
     auto& slider = track.gameObject().AddComponent<vx::Slider>();
@@ -100,6 +102,7 @@ OMGUI_Vexlo_OptionsScreen& OptionsScreenBuilder::Build(vx::World& world, GameObj
     if (auto* scaler = canvas->GetComponent<vx::CanvasScaler>()) scaler->screenMatchMode = vx::ScreenMatchMode::Expand;
     vx::Image& windowImage = Window(panel, {kWindowWidth, kWindowHeight}, v);
     vx::Transform& window = windowImage.transform();
+    windowImage.gameObject().GetComponent<vx::RectTransform>()->SetAnchoredPosition({0, kWindowRaise});
     PlacedLabel(window, "Title", "Options", 70, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop, {800, 110},
                 {0, -50});
 
@@ -132,7 +135,7 @@ OMGUI_Vexlo_OptionsScreen& OptionsScreenBuilder::Build(vx::World& world, GameObj
     s.renderScaleRow = render.row;
     render.row->SetActive(false);
 
-    vx::Button& close = MakeButton(window, "OptionsCloseButton", "Close", kBottom, {320, 110}, {0, 60}, v);
+    vx::Button& close = MakeButton(window, "OptionsCloseButton", "Close", kBottom, {320, 110}, {0, 50}, v);
     close.onClick.Add([&s] { s.HideGUI(); });
     s.showGUIFor = &AddShowGUIFor(*canvas, &window, nullptr, &Pulse(windowImage.gameObject()));
 
@@ -142,9 +145,10 @@ OMGUI_Vexlo_OptionsScreen& OptionsScreenBuilder::Build(vx::World& world, GameObj
     return s;
 }
 
-void OptionsScreenBuilder::MirrorForLeftHand(GameObject& control)
+void OptionsScreenBuilder::MirrorForLeftHand(GameObject& control, Vector2 shift)
 {
-    if (auto* rect = control.GetComponent<vx::RectTransform>()) control.AddComponent<LeftHandedMirror>().Bind(*rect);
+    if (auto* rect = control.GetComponent<vx::RectTransform>())
+        control.AddComponent<LeftHandedMirror>().Bind(*rect, shift);
 }
 
 } // namespace vexlo

@@ -127,11 +127,17 @@ TEST_F(OptionsScreen, TheBrowserOffersTheRenderScaleInsteadOfVsync)
     EXPECT_TRUE(TextShown("Render scale: 75%"));
 }
 
-// Left-handed: each on-screen button moves to the mirrored place, and a tap there presses it.
+// Left-handed: each on-screen button moves to the mirrored place (the pause button further down,
+// clear of the scoreboard on that side), and a tap there presses it.
 TEST_F(OptionsScreen, LeftHandedButtonsAreHitAtTheirMirroredPlace)
 {
-    const char* const buttons[] = {"PauseButton", "SpeedBoostButton"};
-    for (const char* name : buttons) {
+    struct Row
+    {
+        const char* name;
+        float down; // pixels the mirrored place is moved down (reference screen: 1 per unit)
+    };
+    const Row rows[] = {{"PauseButton", 120}, {"SpeedBoostButton", 0}};
+    for (const auto& [name, down] : rows) {
         SCOPED_TRACE(name);
         Open();
         PressPlay();
@@ -152,7 +158,9 @@ TEST_F(OptionsScreen, LeftHandedButtonsAreHitAtTheirMirroredPlace)
         Step();
         const vx::Rect mirrored = rect->ScreenRect();
         EXPECT_NEAR(mirrored.center().x, float(vx::Screen::width()) - designed.center().x, 0.01f);
-        EXPECT_NEAR(mirrored.center().y, designed.center().y, 0.01f);
+        EXPECT_NEAR(mirrored.center().y, designed.center().y - down, 0.01f);
+        const vx::Rect board = runtime->world().Find("ScoreBoard")->GetComponent<vx::RectTransform>()->ScreenRect();
+        EXPECT_FALSE(mirrored.Overlaps(board)) << "nothing else holds that place";
         EXPECT_NEAR(mirrored.width, designed.width, 0.01f);
         EXPECT_NE(vx::EventSystem::Current().Raycast(designed.center()), &button.gameObject());
         EXPECT_EQ(vx::EventSystem::Current().Raycast(mirrored.center()), &button.gameObject());
