@@ -31,10 +31,13 @@ void JoystickFeel::Apply(const PlayerOptions& o)
     const bool designed = o.joystickSize == d.joystickSize && o.joystickDeadZone == d.joystickDeadZone &&
                           o.joystickSensitivity == d.joystickSensitivity;
     if (joystick) {
-        if (joystick->background) joystick->background->sizeDelta = designed ? backgroundSize : backgroundSize * o.joystickSize;
-        if (joystick->handle) joystick->handle->sizeDelta = designed ? handleSize : handleSize * o.joystickSize;
+        if (joystick->background)
+            joystick->background->sizeDelta = designed ? backgroundSize : backgroundSize * o.joystickSize;
+        if (joystick->handle)
+            joystick->handle->sizeDelta = designed ? handleSize : handleSize * o.joystickSize;
         // The player's dead zone adds to the designer's, never lowers it.
-        joystick->deadZone = designed ? joystickDeadZone : vx::Mathf::Max(joystickDeadZone, o.joystickDeadZone);
+        joystick->deadZone =
+            designed ? joystickDeadZone : vx::Mathf::Max(joystickDeadZone, o.joystickDeadZone);
         joystick->rescaleDeadZone = !designed && o.joystickDeadZone > 0;
         joystick->sensitivity = o.joystickSensitivity;
     }

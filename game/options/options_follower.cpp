@@ -10,7 +10,10 @@ void PlayerOptionsFollower::OnEnable()
     ApplyCurrent();
 }
 
-void PlayerOptionsFollower::ApplyCurrent() { Apply(PlayerOptionsStore::Current()); }
+void PlayerOptionsFollower::ApplyCurrent()
+{
+    Apply(PlayerOptionsStore::Current());
+}
 
 void PlayerOptionsFollower::OnDisable()
 {

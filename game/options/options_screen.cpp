@@ -16,9 +16,15 @@ namespace vexlo {
 
 namespace {
 
-int Percent(float fraction) { return int(std::lround(fraction * 100.0f)); }
+int Percent(float fraction)
+{
+    return int(std::lround(fraction * 100.0f));
+}
 
-std::string OnOff(const char* name, bool on) { return std::string(name) + (on ? ": On" : ": Off"); }
+std::string OnOff(const char* name, bool on)
+{
+    return std::string(name) + (on ? ": On" : ": Off");
+}
 
 std::string PercentText(const char* name, float fraction)
 {
@@ -33,7 +39,10 @@ template <class Change> void Store(Change change)
     PlayerOptionsStore::Set(o);
 }
 
-bool IsBrowser(vx::Platform p) { return p == vx::Platform::WebPhone || p == vx::Platform::WebDesktop; }
+bool IsBrowser(vx::Platform p)
+{
+    return p == vx::Platform::WebPhone || p == vx::Platform::WebDesktop;
+}
 
 } // namespace
 
@@ -43,7 +52,10 @@ void OMGUI_Vexlo_OptionsScreen::Awake()
     changedId = PlayerOptionsStore::Changed.Add([this] { Refresh(); }, this);
 }
 
-void OMGUI_Vexlo_OptionsScreen::Start() { Refresh(); }
+void OMGUI_Vexlo_OptionsScreen::Start()
+{
+    Refresh();
+}
 
 void OMGUI_Vexlo_OptionsScreen::OnDestroy()
 {
@@ -158,10 +170,14 @@ std::string OMGUI_Vexlo_OptionsScreen::ReducedMotionCaption(const PlayerOptions&
 
 std::string OMGUI_Vexlo_OptionsScreen::FrameRateCaption(const PlayerOptions& o)
 {
-    return o.frameRate == 0 ? std::string("Frame rate: Display") : "Frame rate: " + std::to_string(o.frameRate);
+    return o.frameRate == 0 ? std::string("Frame rate: Display")
+                            : "Frame rate: " + std::to_string(o.frameRate);
 }
 
-std::string OMGUI_Vexlo_OptionsScreen::VsyncCaption(const PlayerOptions& o) { return OnOff("Vsync", o.vsync); }
+std::string OMGUI_Vexlo_OptionsScreen::VsyncCaption(const PlayerOptions& o)
+{
+    return OnOff("Vsync", o.vsync);
+}
 
 std::string OMGUI_Vexlo_OptionsScreen::RenderScaleCaption(const PlayerOptions& o)
 {

@@ -5,8 +5,14 @@
 
 namespace vexlo {
 
-void TextSizeFollower::Apply(const PlayerOptions& options) { vx::Text::SetSizeMultiplier(options.textScale); }
+void TextSizeFollower::Apply(const PlayerOptions& options)
+{
+    vx::Text::SetSizeMultiplier(options.textScale);
+}
 
-void TextSizeFollower::OnDestroy() { vx::Text::SetSizeMultiplier(1); }
+void TextSizeFollower::OnDestroy()
+{
+    vx::Text::SetSizeMultiplier(1);
+}
 
 } // namespace vexlo

@@ -31,7 +31,10 @@ constexpr float kWindowRaise = 80;
 constexpr float kFirstRowY = -180, kRowStep = 142;
 constexpr float kRowWidth = 820;
 
-float RowY(int row) { return kFirstRowY - kRowStep * float(row); }
+float RowY(int row)
+{
+    return kFirstRowY - kRowStep * float(row);
+}
 
 vx::Text* Caption(vx::Button& button)
 {
@@ -64,8 +67,8 @@ SliderRow MakeSliderRow(vx::Transform& window, const char* name, int row, float 
     r.row->GetComponent<vx::RectTransform>()->Place(kTop, {kRowWidth, 120}, {0, RowY(row)});
     r.label = &PlacedLabel(r.row->transform(), "Label", "", 40, vx::TextAnchor::MiddleCenter, v.hudTextColor,
                            kTop, {kRowWidth, 54}, Vector2::zero());
-    vx::Image& track = Box(r.row->transform(), "Track", kBottom, {kRowWidth - 80, 36}, {0, 10}, v.progressBackColor,
-                           "bar");
+    vx::Image& track =
+        Box(r.row->transform(), "Track", kBottom, {kRowWidth - 80, 36}, {0, 10}, v.progressBackColor, "bar");
     // The track takes the pointer (a press anywhere on it sets the value) and a drag moves it.
     track.raycastTarget = true;
     GameObject& fillArea = vx::UI::CreateElement("FillArea", track.transform());
@@ -76,8 +79,8 @@ SliderRow MakeSliderRow(vx::Transform& window, const char* name, int row, float 
     fill.raycastTarget = false;
     GameObject& handleArea = vx::UI::CreateElement("HandleArea", track.transform());
     handleArea.GetComponent<vx::RectTransform>()->Stretch();
-    vx::Image& handle = Box(handleArea.transform(), "Handle", kCenter, {40, 52}, Vector2::zero(), v.buttonColor,
-                            "button");
+    vx::Image& handle =
+        Box(handleArea.transform(), "Handle", kCenter, {40, 52}, Vector2::zero(), v.buttonColor, "button");
     handle.gameObject().GetComponent<vx::RectTransform>()->pivot = Vector2(0.5f, 0.5f);
     auto& slider = track.gameObject().AddComponent<vx::Slider>();
     slider.fillRect = fill.gameObject().GetComponent<vx::RectTransform>();
@@ -92,19 +95,20 @@ SliderRow MakeSliderRow(vx::Transform& window, const char* name, int row, float 
 
 } // namespace
 
-OMGUI_Vexlo_OptionsScreen& OptionsScreenBuilder::Build(vx::World& world, GameObject& managers, ManagersRefs& refs,
-                                                       const GameSceneValues& v)
+OMGUI_Vexlo_OptionsScreen& OptionsScreenBuilder::Build(vx::World& world, GameObject& managers,
+                                                       ManagersRefs& refs, const GameSceneValues& v)
 {
     GameObject* canvas = nullptr;
     // Over the pause screen too, which it is opened from.
     vx::Transform& panel = CanvasWithSafePanel(world, "OptionsCanvas", v.pauseSortingOrder + 1, canvas);
     // The whole column stays on screen in a landscape window too.
-    if (auto* scaler = canvas->GetComponent<vx::CanvasScaler>()) scaler->screenMatchMode = vx::ScreenMatchMode::Expand;
+    if (auto* scaler = canvas->GetComponent<vx::CanvasScaler>())
+        scaler->screenMatchMode = vx::ScreenMatchMode::Expand;
     vx::Image& windowImage = Window(panel, {kWindowWidth, kWindowHeight}, v);
     vx::Transform& window = windowImage.transform();
     windowImage.gameObject().GetComponent<vx::RectTransform>()->SetAnchoredPosition({0, kWindowRaise});
-    PlacedLabel(window, "Title", "Options", 70, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop, {800, 110},
-                {0, -50});
+    PlacedLabel(window, "Title", "Options", 70, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
+                {800, 110}, {0, -50});
 
     auto& s = canvas->AddComponent<OMGUI_Vexlo_OptionsScreen>();
     using S = OMGUI_Vexlo_OptionsScreen;

@@ -159,7 +159,8 @@ TEST_F(OptionsScreen, LeftHandedButtonsAreHitAtTheirMirroredPlace)
         const vx::Rect mirrored = rect->ScreenRect();
         EXPECT_NEAR(mirrored.center().x, float(vx::Screen::width()) - designed.center().x, 0.01f);
         EXPECT_NEAR(mirrored.center().y, designed.center().y - down, 0.01f);
-        const vx::Rect board = runtime->world().Find("ScoreBoard")->GetComponent<vx::RectTransform>()->ScreenRect();
+        const vx::Rect board =
+            runtime->world().Find("ScoreBoard")->GetComponent<vx::RectTransform>()->ScreenRect();
         EXPECT_FALSE(mirrored.Overlaps(board)) << "nothing else holds that place";
         EXPECT_NEAR(mirrored.width, designed.width, 0.01f);
         EXPECT_NE(vx::EventSystem::Current().Raycast(designed.center()), &button.gameObject());
@@ -198,7 +199,8 @@ TEST_F(OptionsScreen, SlidersTakeThePointerAndStoreTheirValue)
         SCOPED_TRACE(r.row);
         vx::GameObject* row = runtime->world().Find(r.row);
         ASSERT_NE(row, nullptr);
-        const vx::Rect track = row->transform().Find("Track")->gameObject().GetComponent<vx::RectTransform>()->ScreenRect();
+        const vx::Rect track =
+            row->transform().Find("Track")->gameObject().GetComponent<vx::RectTransform>()->ScreenRect();
         Tap({track.x + r.at * track.width - (r.at >= 1 ? 1.0f : 0.0f), track.center().y});
         EXPECT_NEAR(vx::StoredSettings::GetFloat(r.key, -1), r.stored, 1e-6f);
         EXPECT_TRUE(TextShown(r.shown));
@@ -233,12 +235,12 @@ TEST_F(OptionsScreen, TheJoystickFollowsItsSizeDeadZoneAndSensitivity)
         float share, reads;
     };
     const Row rows[] = {
-        {1.0f, 0.0f, 1.0f, 0.3f, 0.3f},  // as designed
-        {1.0f, 0.5f, 1.0f, 0.4f, 0.0f},  // inside the dead zone
-        {1.0f, 0.2f, 1.0f, 0.6f, 0.5f},  // (0.6 - 0.2) / (1 - 0.2): no jump at its edge
-        {1.0f, 0.0f, 2.0f, 0.3f, 0.6f},  // twice as sensitive
-        {1.0f, 0.0f, 2.0f, 0.7f, 1.0f},  // and still cut to the rim
-        {1.5f, 0.0f, 1.0f, 0.3f, 0.3f},  // larger: the same share of a larger radius
+        {1.0f, 0.0f, 1.0f, 0.3f, 0.3f}, // as designed
+        {1.0f, 0.5f, 1.0f, 0.4f, 0.0f}, // inside the dead zone
+        {1.0f, 0.2f, 1.0f, 0.6f, 0.5f}, // (0.6 - 0.2) / (1 - 0.2): no jump at its edge
+        {1.0f, 0.0f, 2.0f, 0.3f, 0.6f}, // twice as sensitive
+        {1.0f, 0.0f, 2.0f, 0.7f, 1.0f}, // and still cut to the rim
+        {1.5f, 0.0f, 1.0f, 0.3f, 0.3f}, // larger: the same share of a larger radius
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.size << " " << r.deadZone << " " << r.sensitivity);
@@ -305,7 +307,8 @@ TEST_F(OptionsScreen, LargerTextGrowsWithoutOverflowingItsBox)
         std::vector<vx::Text*> texts;
         vx::CurrentWorld().FindObjectsOfType(texts);
         for (vx::Text* t : texts)
-            if (t->gameObject().activeInHierarchy() && !t->text.empty()) sizes.push_back({t, t->Layout().fontSize});
+            if (t->gameObject().activeInHierarchy() && !t->text.empty())
+                sizes.push_back({t, t->Layout().fontSize});
         return sizes;
     };
     const auto designed = fontSizes();
@@ -319,7 +322,8 @@ TEST_F(OptionsScreen, LargerTextGrowsWithoutOverflowingItsBox)
         EXPECT_GE(l.fontSize, size) << text->text;
         if (l.fontSize > size) {
             ++grown;
-            for (const vx::TextLine& line : l.lines) EXPECT_LE(line.width, box.width + 0.01f) << text->text;
+            for (const vx::TextLine& line : l.lines)
+                EXPECT_LE(line.width, box.width + 0.01f) << text->text;
             const float height = float(l.lines.size() - 1) * l.lineHeight + l.ascent - l.descent;
             EXPECT_LE(height, box.height + 0.01f) << text->text;
         }
