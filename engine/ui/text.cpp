@@ -115,7 +115,8 @@ bool WordsFit(const std::string& text, const Font& font, float size, float width
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != ' ' && text[i] != '\n') continue;
-        if (i > start && font.MeasureWidth(std::string_view(text).substr(start, i - start), size) > width + kFitSlack)
+        if (i > start &&
+            font.MeasureWidth(std::string_view(text).substr(start, i - start), size) > width + kFitSlack)
             return false;
         start = i + 1;
     }
@@ -189,7 +190,10 @@ void Text::SetSizeMultiplier(float multiplier)
     textSizeMultiplier = std::isfinite(multiplier) && multiplier > 1 ? multiplier : 1.0f;
 }
 
-float Text::sizeMultiplier() { return textSizeMultiplier; }
+float Text::sizeMultiplier()
+{
+    return textSizeMultiplier;
+}
 
 Font& Text::usedFont() const
 {

@@ -69,6 +69,11 @@ void OMGUI_Vexlo_OptionsScreen::ShowGUI()
     if (showGUIFor) showGUIFor->ShowGUI(kShowUntilHiddenShort, 0, false);
 }
 
+void OMGUI_Vexlo_OptionsScreen::TryShowGUI()
+{
+    if (instance) instance->ShowGUI();
+}
+
 void OMGUI_Vexlo_OptionsScreen::HideGUI()
 {
     if (showGUIFor) showGUIFor->HideGUI();

@@ -54,6 +54,8 @@ public:
 
     void ShowGUI();
     void HideGUI();
+    /// Shows the registered screen; nothing without one.
+    static void TryShowGUI();
 
     void CycleColorVision();
     void ToggleLeftHanded();

@@ -143,7 +143,7 @@ MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const Game
     longer.onClick.Add([&controller] { controller.StartLongerButtonActions(); });
     settings.onClick.Add([&controller] { controller.ShowLumaroSettingsPanel(); });
     credits.onClick.Add([&controller] { controller.ShowCredits(); });
-    options.onClick.Add([] { if (OMGUI_Vexlo_OptionsScreen::instance) OMGUI_Vexlo_OptionsScreen::instance->ShowGUI(); });
+    options.onClick.Add([] { OMGUI_Vexlo_OptionsScreen::TryShowGUI(); });
     nameField.onEndEdit.Add([&controller](const std::string& name) { controller.SetPlayerName(name); });
     refs.oMGuiVexloMainMenu = &menu;
     return controller;
@@ -235,7 +235,7 @@ void BuildPause(vx::World& world, ManagersRefs& refs, GUIHudManager& hud, const 
     pause.resumeButton = &MakeButton(window.transform(), "ResumeButton", "Resume", kCenter, {460, 130}, {0, 60}, v);
     vx::Button& options =
         MakeButton(window.transform(), "PauseOptionsButton", "Options", kCenter, {460, 110}, {0, -100}, v);
-    options.onClick.Add([] { if (OMGUI_Vexlo_OptionsScreen::instance) OMGUI_Vexlo_OptionsScreen::instance->ShowGUI(); });
+    options.onClick.Add([] { OMGUI_Vexlo_OptionsScreen::TryShowGUI(); });
     pause.menuButton = &MakeButton(window.transform(), "MenuButton", "Menu", kBottom, {460, 110}, {0, 90}, v);
     pause.resumeButton->onClick.Add([&pause] { pause.ResumeGame(); });
     pause.menuButton->onClick.Add([&pause] { pause.GoToMenu(); });
