@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/gui/screen_registration.h"
@@ -67,6 +68,23 @@ void OMGUI_Vexlo_OptionsScreen::ShowGUI()
 {
     Refresh();
     if (showGUIFor) showGUIFor->ShowGUI(kShowUntilHiddenShort, 0, false);
+}
+
+void OMGUI_Vexlo_OptionsScreen::Update()
+{
+    if (!IsShown() || !vx::Input::GetKeyDown(vx::KeyCode::Escape)) return;
+    escapeFrame = vx::Time::frameCount();
+    HideGUI();
+}
+
+bool OMGUI_Vexlo_OptionsScreen::IsShown() const
+{
+    return showGUIFor && showGUIFor->IsShown();
+}
+
+bool OMGUI_Vexlo_OptionsScreen::TakesEscape()
+{
+    return instance && (instance->IsShown() || instance->escapeFrame == vx::Time::frameCount());
 }
 
 void OMGUI_Vexlo_OptionsScreen::TryShowGUI()

@@ -22,7 +22,8 @@ struct PlayerOptions;
 /// Registration: overwrite. The sliders work in whole percent (joystick size 60 to 160, dead
 /// zone 0 to 50, sensitivity 50 to 200, text size 100 to 150, render scale 50 to 100); the
 /// cycling rows step through their choices and wrap. The vsync row is shown on desktops only
-/// and the render-scale row in browsers only; they share one place on the screen.
+/// and the render-scale row in browsers only; they share one place on the screen. Escape (the
+/// phone's back button) closes it, and only it, when it is up.
 class OMGUI_Vexlo_OptionsScreen : public vx::Behaviour
 {
 public:
@@ -50,12 +51,16 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void ShowGUI();
     void HideGUI();
     /// Shows the registered screen; nothing without one.
     static void TryShowGUI();
+    bool IsShown() const;
+    /// The screen is up or was closed by Escape this frame: this frame's Escape is its own.
+    static bool TakesEscape();
 
     void CycleColorVision();
     void ToggleLeftHanded();
@@ -84,6 +89,7 @@ public:
 private:
     void Refresh();
     vx::ListenerId changedId = 0;
+    int escapeFrame = -1;
 };
 
 } // namespace vexlo

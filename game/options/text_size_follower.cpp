@@ -10,9 +10,4 @@ void TextSizeFollower::Apply(const PlayerOptions& options)
     vx::Text::SetSizeMultiplier(options.textScale);
 }
 
-void TextSizeFollower::OnDestroy()
-{
-    vx::Text::SetSizeMultiplier(1);
-}
-
 } // namespace vexlo

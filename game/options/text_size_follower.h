@@ -5,13 +5,10 @@
 
 namespace vexlo {
 
-/// Sets the UI's text size multiplier from the options; back to the designed size when the
-/// scene holding it goes.
+/// Sets the UI's text size multiplier from the options (PlayerOptionsStore::Reset puts it back
+/// to the designed size; a scene that goes leaves it, so a reloaded scene keeps the player's).
 class TextSizeFollower : public PlayerOptionsFollower
 {
-public:
-    void OnDestroy() override;
-
 protected:
     void Apply(const PlayerOptions& options) override;
 };

@@ -102,6 +102,18 @@ TEST_F(OptionsScreen, OpensFromTheMenuAndThePauseScreenAndEveryRowIsStoredAtOnce
     Step();
     EXPECT_TRUE(TextShown("Frame rate: 30"));
     EXPECT_TRUE(TextShown("Paused")) << "the pause screen waits underneath";
+    // Escape (the phone's back button) closes the options first, then resumes.
+    vx::Input::FeedKey(vx::KeyCode::Escape, true);
+    Step();
+    vx::Input::FeedKey(vx::KeyCode::Escape, false);
+    Step();
+    EXPECT_FALSE(TextShown("Frame rate: 30"));
+    EXPECT_TRUE(TextShown("Paused"));
+    vx::Input::FeedKey(vx::KeyCode::Escape, true);
+    Step();
+    vx::Input::FeedKey(vx::KeyCode::Escape, false);
+    Step();
+    EXPECT_FALSE(TextShown("Paused"));
 
     // A new process reads back what the screen stored.
     vx::SaveGame::Flush();
