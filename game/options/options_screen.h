@@ -19,11 +19,10 @@ namespace vexlo {
 class ShowGUIFor;
 struct PlayerOptions;
 
-/// Registration: overwrite. The sliders work in whole percent (joystick size 60 to 160, dead
-/// zone 0 to 50, sensitivity 50 to 200, text size 100 to 150, render scale 50 to 100); the
-/// cycling rows step through their choices and wrap. The vsync row is shown on desktops only
-/// and the render-scale row in browsers only; they share one place on the screen. Escape (the
-/// phone's back button) closes it, and only it, when it is up.
+/// Registration: overwrite. The sliders work in whole percent over the options' ranges
+/// (PlayerOptions' limits); the cycling rows step through their choices and wrap. The vsync
+/// row is shown on desktops only and the render-scale row in browsers only; they share one
+/// place on the screen. Escape (the phone's back button) closes it, and only it, when it is up.
 class OMGUI_Vexlo_OptionsScreen : public vx::Behaviour
 {
 public:

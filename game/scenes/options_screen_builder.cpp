@@ -13,8 +13,11 @@
 #include "game/options/joystick_feel.h"
 #include "game/options/left_handed_mirror.h"
 #include "game/options/options_screen.h"
+#include "game/options/player_options.h"
 #include "game/options/text_size_follower.h"
 #include "game/scenes/ui_building.h"
+
+#include <cmath>
 
 namespace vexlo {
 
@@ -34,6 +37,12 @@ constexpr float kRowWidth = 820;
 float RowY(int row)
 {
     return kFirstRowY - kRowStep * float(row);
+}
+
+// The sliders work in whole percent of the options' own ranges.
+float Percent(float fraction)
+{
+    return std::round(fraction * 100.0f);
 }
 
 vx::Text* Caption(vx::Button& button)
@@ -114,16 +123,21 @@ OMGUI_Vexlo_OptionsScreen& OptionsScreenBuilder::Build(vx::World& world, GameObj
     using S = OMGUI_Vexlo_OptionsScreen;
     s.colorVisionLabel = ButtonRow(window, "ColorVisionButton", 0, v, &S::CycleColorVision, s);
     s.leftHandedLabel = ButtonRow(window, "LeftHandedButton", 1, v, &S::ToggleLeftHanded, s);
-    SliderRow size = MakeSliderRow(window, "JoystickSizeRow", 2, 60, 160, v, &S::SetJoystickSizePercent, s);
+    SliderRow size =
+        MakeSliderRow(window, "JoystickSizeRow", 2, Percent(PlayerOptions::kJoystickSizeMin),
+                      Percent(PlayerOptions::kJoystickSizeMax), v, &S::SetJoystickSizePercent, s);
     s.joystickSizeLabel = size.label;
     s.joystickSizeSlider = size.slider;
-    SliderRow dead = MakeSliderRow(window, "DeadZoneRow", 3, 0, 50, v, &S::SetDeadZonePercent, s);
+    SliderRow dead = MakeSliderRow(window, "DeadZoneRow", 3, 0, Percent(PlayerOptions::kDeadZoneMax), v,
+                                   &S::SetDeadZonePercent, s);
     s.deadZoneLabel = dead.label;
     s.deadZoneSlider = dead.slider;
-    SliderRow sens = MakeSliderRow(window, "SensitivityRow", 4, 50, 200, v, &S::SetSensitivityPercent, s);
+    SliderRow sens = MakeSliderRow(window, "SensitivityRow", 4, Percent(PlayerOptions::kSensitivityMin),
+                                   Percent(PlayerOptions::kSensitivityMax), v, &S::SetSensitivityPercent, s);
     s.sensitivityLabel = sens.label;
     s.sensitivitySlider = sens.slider;
-    SliderRow text = MakeSliderRow(window, "TextSizeRow", 5, 100, 150, v, &S::SetTextSizePercent, s);
+    SliderRow text = MakeSliderRow(window, "TextSizeRow", 5, Percent(PlayerOptions::kTextScaleMin),
+                                   Percent(PlayerOptions::kTextScaleMax), v, &S::SetTextSizePercent, s);
     s.textSizeLabel = text.label;
     s.textSizeSlider = text.slider;
     s.reducedMotionLabel = ButtonRow(window, "ReducedMotionButton", 6, v, &S::ToggleReducedMotion, s);
@@ -133,7 +147,9 @@ OMGUI_Vexlo_OptionsScreen& OptionsScreenBuilder::Build(vx::World& world, GameObj
     vsync.onClick.Add([&s] { s.ToggleVsync(); });
     s.vsyncLabel = Caption(vsync);
     s.vsyncRow = &vsync.gameObject();
-    SliderRow render = MakeSliderRow(window, "RenderScaleRow", 8, 50, 100, v, &S::SetRenderScalePercent, s);
+    SliderRow render =
+        MakeSliderRow(window, "RenderScaleRow", 8, Percent(PlayerOptions::kRenderScaleMin),
+                      Percent(PlayerOptions::kRenderScaleMax), v, &S::SetRenderScalePercent, s);
     s.renderScaleLabel = render.label;
     s.renderScaleSlider = render.slider;
     s.renderScaleRow = render.row;
