@@ -10,7 +10,10 @@
 #include "game/core/managers_refs.h"
 #include "game/core/snake_events.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/options/color_vision.h"
+#include "game/options/player_options.h"
 #include "game/pickups/ground_skin.h"
+#include "game/presentation/snake_eating_vfx.h"
 #include "game/skins/shop_skin_source.h"
 #include "game/skins/snake_eyes_module.h"
 #include "game/skins/snake_outline_module.h"
@@ -71,7 +74,11 @@ void SnakeSkinModule::ApplySkin(const SnakeSkinSO* skin)
     }
     if (core.snakeSizeModule)
         core.snakeSizeModule->minDistanceToHeadIncrement = skin->minDistanceToHeadIncrement;
-    // The eating pulse takes firstBodyPartToPulseIndex here once the body pulse exists.
+    if (SnakeEatingVFX* pulse = core.snakeEatingVFX) {
+        pulse->ApplySkinParams(*skin);
+        // The skins' body template draws its mesh at its part's own scale.
+        pulse->bodyStartScale = vx::Vector3::one();
+    }
 
     if (useSkinNames && core.IsAI() && !core.IsMenuSnake() && core.ioPlayerData)
         core.ioPlayerData->playerName = skin->skinAIName;
@@ -79,7 +86,10 @@ void SnakeSkinModule::ApplySkin(const SnakeSkinSO* skin)
     ReplaceHeadModel(*skin);
     RedressBody(*skin);
 
-    if (core.ioPlayerData) core.ioPlayerData->playerColor = skin->color;
+    // The record's colour is what the scoreboard, the leader arrow and kill texts show.
+    if (core.ioPlayerData)
+        core.ioPlayerData->playerColor =
+            ColorVisionPalette::MapColor(PlayerOptionsStore::Current().colorVision, skin->color);
     if (core.IsLocalPlayer()) ColourProgressBar(*skin);
     if (SnakeOutlineModule* outline = core.snakeOutlineModule) {
         outline->enableOutline = skin->showHeadOutline;
@@ -169,10 +179,12 @@ void SnakeSkinModule::ColourProgressBar(const SnakeSkinSO& skin) const
 {
     OneMethodGUILevelProgressBar* bar = OneMethodGUILevelProgressBar::instance;
     if (!bar) return;
-    if (bar->progresBarImage) bar->progresBarImage->color = skin.color;
+    const vx::Color color =
+        ColorVisionPalette::MapColor(PlayerOptionsStore::Current().colorVision, skin.color);
+    if (bar->progresBarImage) bar->progresBarImage->color = color;
     if (bar->progressBarImageBackground) {
         float h = 0, s = 0, v = 0;
-        vx::Color::RGBToHSV(skin.color, h, s, v);
+        vx::Color::RGBToHSV(color, h, s, v);
         vx::Color back = vx::Color::HSVToRGB(h, s, v * 0.5f);
         back.a = 1;
         bar->progressBarImageBackground->color = back;
