@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,7 @@ void PlayerOptionsStore::Reset()
 {
     current = PlayerOptions{};
     Changed = {};
+    vx::Text::SetSizeMultiplier(current.textScale);
 }
 
 } // namespace vexlo

@@ -65,7 +65,8 @@ public:
     static void Apply(const PlayerOptions& options);
     /// Raised after the options in force changed.
     static inline vx::Event<> Changed;
-    /// Back to the defaults without touching the store (between tests and runs).
+    /// Back to the defaults (the UI's text size too) without touching the store (between tests
+    /// and runs).
     static void Reset();
 };
 
