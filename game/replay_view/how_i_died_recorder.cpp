@@ -110,7 +110,8 @@ void HowIDiedRecorder::CaptureDeath(const SnakeRefsCore& player)
         if (record.killer && roster[size_t(i)] == record.killer) death.killerIndex = i;
     }
     death.killerName.clear();
-    if (record.killer && record.killer->ioPlayerData) death.killerName += record.killer->ioPlayerData->playerName;
+    if (record.killer && record.killer->ioPlayerData)
+        death.killerName += record.killer->ioPlayerData->playerName;
     death.metKillerHead = record.metKillerHead;
     death.contactPoint = vx::Vector2(record.contactPoint.x, record.contactPoint.z);
     death.time = history.RowCount() > 0 ? history.TimeFromNewest(0) : vx::Time::time();

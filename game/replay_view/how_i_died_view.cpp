@@ -62,12 +62,14 @@ bool HowIDiedView::Open()
     const SnakePositionHistory& history = recorder->History();
     endTime = history.TimeFromNewest(0);
     oldestRow = 0;
-    while (oldestRow + 1 < history.RowCount() && history.TimeFromNewest(oldestRow + 1) >= endTime - secondsShown)
+    while (oldestRow + 1 < history.RowCount() &&
+           history.TimeFromNewest(oldestRow + 1) >= endTime - secondsShown)
         ++oldestRow;
     startTime = history.TimeFromNewest(oldestRow);
     ChooseSnakes();
     const HowIDiedDeath& death = recorder->LastDeath();
-    if (causeLabel) causeLabel->text = CauseText(death.killerName, death.metKillerHead, death.killerIndex >= 0);
+    if (causeLabel)
+        causeLabel->text = CauseText(death.killerName, death.metKillerHead, death.killerIndex >= 0);
     if (killerNameLabel) killerNameLabel->text = death.killerName;
     clock = 0;
     replayTime = startTime;
@@ -160,8 +162,10 @@ void HowIDiedView::ChooseSnakes()
     drawn[size_t(drawnCount++)].rosterIndex = death.playerIndex;
     for (int i = drawnCount; i < kMaxDrawnSnakes; ++i) {
         drawn[size_t(i)].rosterIndex = -1;
-        for (vx::Image* image : drawn[size_t(i)].dots) image->SetEnabled(false);
-        for (vx::Image* image : drawn[size_t(i)].segments) image->SetEnabled(false);
+        for (vx::Image* image : drawn[size_t(i)].dots)
+            image->SetEnabled(false);
+        for (vx::Image* image : drawn[size_t(i)].segments)
+            image->SetEnabled(false);
     }
 }
 
@@ -247,7 +251,8 @@ void HowIDiedView::Draw(float time)
     const bool atDeath = time >= endTime;
     contactMark->SetEnabled(false);
     if (atDeath && death.killerIndex >= 0)
-        PlaceMark(contactMark, (death.contactPoint - centre) * scale, std::max(player.radius * 2 * scale * 1.6f, 30.0f));
+        PlaceMark(contactMark, (death.contactPoint - centre) * scale,
+                  std::max(player.radius * 2 * scale * 1.6f, 30.0f));
 
     if (clockLabel) {
         char buffer[32];
@@ -257,7 +262,8 @@ void HowIDiedView::Draw(float time)
     }
 }
 
-void HowIDiedView::DrawSnake(DrawnSnake& d, int older, int newer, float blend, vx::Vector2 centre, float scale)
+void HowIDiedView::DrawSnake(DrawnSnake& d, int older, int newer, float blend, vx::Vector2 centre,
+                             float scale)
 {
     const SnakePositionHistory& history = recorder->History();
     const SnakeHistorySample& a = history.SampleFromNewest(d.rosterIndex, older);
@@ -282,8 +288,8 @@ void HowIDiedView::DrawSnake(DrawnSnake& d, int older, int newer, float blend, v
             if (segment) segment->SetEnabled(false);
             continue;
         }
-        const vx::Vector2 world =
-            blended ? vx::Vector2::Lerp(a.points[size_t(j)], b.points[size_t(j)], blend) : only.points[size_t(j)];
+        const vx::Vector2 world = blended ? vx::Vector2::Lerp(a.points[size_t(j)], b.points[size_t(j)], blend)
+                                          : only.points[size_t(j)];
         const vx::Vector2 local = (world - centre) * scale;
         const bool inside = std::abs(local.x) <= half && std::abs(local.y) <= half;
         dot->color = color;

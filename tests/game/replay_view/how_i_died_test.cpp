@@ -52,7 +52,8 @@ TEST(SnakePositionHistory, ReadsTheLastRowsOfEachSnakeAfterWrappingRound)
         EXPECT_EQ(history.SampleFromNewest(0, back).points[0], vx::Vector2(row, 0));
         EXPECT_EQ(history.SampleFromNewest(0, back).points[1], vx::Vector2(row, -1));
         EXPECT_EQ(history.SampleFromNewest(0, back).pointCount, 2);
-        EXPECT_EQ(history.SampleFromNewest(1, back).points[0], vx::Vector2(-row, 10)) << "each snake its own ring";
+        EXPECT_EQ(history.SampleFromNewest(1, back).points[0], vx::Vector2(-row, 10))
+            << "each snake its own ring";
     }
 
     // The newest row follows the present until the next row seals it.
@@ -194,7 +195,8 @@ TEST_F(HowIDied, ThePlayersDeathKeepsItsKillerAndEndsTheHistoryAtTheLastFrameBef
     EXPECT_FALSE(death.metKillerHead) << "its body";
     const vx::Vector3 part = killer.snakeModule->bodyParts[3]->position();
     EXPECT_EQ(death.contactPoint, vx::Vector2(part.x, part.z));
-    EXPECT_EQ(HowIDiedView::CauseText(death.killerName, false, true), death.killerName + " got you: you ran into its body");
+    EXPECT_EQ(HowIDiedView::CauseText(death.killerName, false, true),
+              death.killerName + " got you: you ran into its body");
     EXPECT_EQ(HowIDiedView::CauseText("", true, true), "A snake got you: your heads met");
     EXPECT_EQ(HowIDiedView::CauseText("", false, false), HowIDiedView::kNoKillerText);
 
