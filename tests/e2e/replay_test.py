@@ -101,6 +101,22 @@ def refusals(command, work, replay):
               f"refused, {name}: exit {proc.returncode}, '{message}'")
 
 
+def diverges(command, work, replay):
+    """A recording whose advert outcome the game does not reach stops the playback with exit 1."""
+    lines = read(replay).decode().rstrip("\n").split("\n")
+    at = next((i for i, line in enumerate(lines) if '"RewardedVideoResult"' in line), None)
+    check(at is not None, "the advert game recorded a rewarded video's outcome")
+    if at is None:
+        return
+    lines[at] = lines[at].replace('"watched":false', '"watched":true', 1)
+    path = os.path.join(work, "diverged.replay")
+    with open(path, "wb") as f:
+        f.write(rewrite(lines[:-1], json.loads(lines[-1])["end"]))
+    proc = run(command, ["--headless", "--replay", path, "--quiet"], work)
+    check(proc.returncode == 1 and "went another way" in proc.stderr and "RewardedVideoResult" in proc.stderr,
+          f"an advert outcome the game does not reach stops the playback (exit {proc.returncode})", proc.stderr[-600:])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--window", action="store_true")
@@ -113,11 +129,12 @@ def main():
         # A fresh install, then a second game on its saves with a cohort and an advert setting:
         # the store files and the options travel in the replay.
         first = records_and_replays(command, work, "fresh", game + ["--seed", "3"])
-        records_and_replays(command, work, "saved", game + ["--seed", "7", "--ads", "rewarded=closed,instant",
+        saved = records_and_replays(command, work, "saved", game + ["--seed", "7", "--ads", "rewarded=closed,instant",
                                                              "--date", "2026-03-04T05:06:07"])
         with open(os.path.join(saves, "savegame.json"), "rb") as f:
             before = f.read()
         refusals(command, work, first)
+        diverges(command, work, saved)
         proc = run(command, ["--headless", "--replay", first, "--quiet"], work)
         check(proc.returncode == 0 and read(os.path.join(saves, "savegame.json")) == before,
               "a playback leaves the player's own saves alone")
