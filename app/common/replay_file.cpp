@@ -2,7 +2,13 @@
 
 #include "engine/storage/data_path.h"
 #include "engine/storage/file_io.h"
+
+// The build writes the id (cmake/WriteBuildId.cmake); a build without the front ends has none.
+#if __has_include("vexlo_build_id.h")
 #include "vexlo_build_id.h"
+#else
+#define VEXLO_BUILD_ID "unknown"
+#endif
 
 #include <algorithm>
 #include <cmath>
