@@ -230,8 +230,10 @@ std::string ReplayBuildId() { return VEXLO_BUILD_ID; }
 
 std::string ReplayDataHash()
 {
-    // FNV-1a over every data file's name and bytes, in name order: the same data gives the
-    // same hash wherever it is installed.
+    // FNV-1a over the name and bytes of every table (the .json files: rules, levels, shop,
+    // names, translations), in name order: the same tables give the same hash wherever they
+    // are installed. The font is left out: the browser's page ships it cut down to the
+    // characters the game shows, with the same shapes and widths.
     static const std::string hash = [] {
         std::vector<std::string> names;
         const std::string root = vx::DataDirectory();
@@ -249,7 +251,8 @@ std::string ReplayDataHash()
                 if (::stat((root + "/" + relative).c_str(), &info) != 0) continue;
                 if (S_ISDIR(info.st_mode))
                     folders.push_back(relative);
-                else if (S_ISREG(info.st_mode))
+                else if (S_ISREG(info.st_mode) && relative.size() > 5 &&
+                         relative.compare(relative.size() - 5, 5, ".json") == 0)
                     names.push_back(relative);
             }
             ::closedir(dir);

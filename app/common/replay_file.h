@@ -36,7 +36,7 @@ const std::vector<std::string>& ReplayStoreFiles();
 
 /// The build id a replay records: version and source commit.
 std::string ReplayBuildId();
-/// A hash of the game's data directory, which decides play as much as the code does.
+/// A hash of the game's data tables, which decide play as much as the code does.
 std::string ReplayDataHash();
 
 /// The screen and device as the game sees them.
