@@ -34,7 +34,7 @@ constexpr size_t kMaxReplayBytes = size_t(256) << 20;
 /// The store files a replay keeps as they were at the start.
 const std::vector<std::string>& ReplayStoreFiles();
 
-/// The build id a replay records: version and source commit.
+/// The build id a replay records: the version and a hash of the sources that play.
 std::string ReplayBuildId();
 /// A hash of the game's data tables, which decide play as much as the code does.
 std::string ReplayDataHash();
