@@ -31,6 +31,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vexlo::app {
@@ -125,7 +126,15 @@ bool GameSession::StartRecording(std::string& error)
     if (vexlo::UnifiedDateTime::IsSet()) clockStart = vexlo::UnifiedDateTime::Now();
     std::string path = opts.recordPath;
     const bool lastReplay = path.empty();
-    if (lastReplay) path = vx::storage_detail::JoinPath(vx::Storage::Directory(), "last.replay");
+    if (lastReplay) {
+        // A first start has no save folder yet: the stores make it on their first write.
+        const std::string folder = vx::Storage::Directory();
+        for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+            ::mkdir(folder.substr(0, slash).c_str(), 0755);
+            if (slash == std::string::npos) break;
+        }
+        path = vx::storage_detail::JoinPath(folder, "last.replay");
+    }
     recorder = std::make_unique<ReplayRecorder>();
     if (!recorder->Open(path, args, clockStart, error)) {
         recorder.reset();
