@@ -44,7 +44,7 @@ namespace {
 ReplayDevice CurrentDevice()
 {
     return {vx::Screen::width(), vx::Screen::height(), vx::Screen::dpi(), int(vx::Input::platform()),
-            vx::Input::simulateMouseWithTouches()};
+            vx::Input::simulateMouseWithTouches(), vx::Haptics::IsSupported()};
 }
 
 // Removes a folder of plain files (a playback's saves).
@@ -101,13 +101,15 @@ bool GameSession::StartReplay(std::string& error)
     const char* tmp = std::getenv("TMPDIR");
     std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/vexlo-replay-XXXXXX";
     if (!::mkdtemp(folder.data())) {
-        error = "replay " + opts.replayPath + ": cannot make a save folder in " + folder + ": " + std::strerror(errno);
+        error = "replay " + opts.replayPath + ": cannot make a save folder in " + folder + ": " +
+                std::strerror(errno);
         return false;
     }
     replaySaveDir = played.saveDir = folder;
     for (const auto& [name, bytes] : replay.files) {
         if (!bytes) continue;
-        if (!vx::storage_detail::WriteFileAtomically(vx::storage_detail::JoinPath(folder, name), *bytes, why)) {
+        const std::string at = vx::storage_detail::JoinPath(folder, name);
+        if (!vx::storage_detail::WriteFileAtomically(at, *bytes, why)) {
             error = "replay " + opts.replayPath + ": cannot stage its saves: " + why;
             return false;
         }
@@ -180,6 +182,8 @@ bool GameSession::Start(std::string& error)
 
     rt = std::make_unique<vx::Runtime>();
     if (opts.platform) vx::Input::SetPlatform(*opts.platform);
+    // The recording device of headless runs; a windowed front end then asks its hardware.
+    vx::Haptics::SetSupported(!opts.noHaptics);
     vx::Sdk::Configure(opts.sdk);
     if (!vexlo::RegisterScenes(rt->scenes(), error)) return false;
     if (dump && opts.dumpDetail.events) {

@@ -134,8 +134,9 @@ bool IsKnownRemoteKey(const std::string& key)
 // Options that change the game being played: a replay records them.
 bool ChangesPlay(const std::string& name)
 {
-    static const char* const names[] = {"--seed", "--dt", "--screen", "--platform", "--steering", "--shop-layout",
-                                        "--cohort", "--premium", "--ads", "--remote", "--date", "--lang"};
+    static const char* const names[] = {"--seed",   "--dt",      "--screen", "--platform", "--steering",
+                                        "--shop-layout", "--cohort", "--premium", "--ads", "--remote",
+                                        "--date",   "--lang",    "--no-haptics"};
     for (const char* n : names)
         if (name == n) return true;
     return false;
@@ -316,11 +317,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             if (!need("a replay file")) return false;
             if (value.empty()) return bad("a replay file name");
             o.replayPath = value;
+        } else if (arg == "--no-haptics") {
+            o.noHaptics = true;
         } else {
             error = "unknown option '" + std::string(argv[i]) + "' (see vexlo --help)";
             return false;
         }
-        if (ChangesPlay(arg)) o.playArgs.push_back(arg == "--premium" ? arg : arg + "=" + value);
+        if (ChangesPlay(arg))
+            o.playArgs.push_back(arg == "--premium" || arg == "--no-haptics" ? arg : arg + "=" + value);
     }
     if (!o.replayPath.empty()) {
         // A replay brings its own game: its options, saves, input and length.
@@ -362,6 +366,8 @@ Run length
   --screen WxH           screen size the game lays out for (headless default 1080x1920)
   --platform KIND        desktop, android or ios: phones boost by double tap and hold
                          (default: desktop, boost with the right mouse button)
+  --no-haptics           the device has no haptic feedback (headless runs record every
+                         haptic by default; the window rumbles a connected gamepad)
   --steering KIND        how the player steers: joystick (default), mouse or arrows
   --shop-layout KIND     the skin shop's layout: grid (default) or arrows
 

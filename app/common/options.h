@@ -43,6 +43,8 @@ struct Options {
     bool screenGiven = false;
     /// The device kind the game believes it runs on (touch paths run headless on phones).
     std::optional<vx::Platform> platform;
+    /// The device gives no haptic feedback, whatever hardware the front end finds.
+    bool noHaptics = false;
     std::optional<PlayerSteering> steering;
     /// --shop-layout: true for the arrows, false for the grid of tiles (the scene's own default
     /// when not given).

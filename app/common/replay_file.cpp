@@ -35,25 +35,31 @@ std::string Hex(uint64_t value, int digits)
     return text;
 }
 
-bool IsNumber(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
+bool IsNumber(const json& j)
+{
+    return j.is_number() && std::isfinite(j.get<double>());
+}
 bool IsWhole(const json& j, long long min, long long max)
 {
     if (!j.is_number_integer()) return false;
-    const long long v = j.is_number_unsigned() ? (j.get<uint64_t>() > uint64_t(max) ? max + 1 : j.get<long long>())
-                                               : j.get<long long>();
+    const long long v = j.is_number_unsigned()
+                            ? (j.get<uint64_t>() > uint64_t(max) ? max + 1 : j.get<long long>())
+                            : j.get<long long>();
     return v >= min && v <= max;
 }
 
 bool DecodeDevice(const json& j, ReplayDevice& out)
 {
-    if (!j.is_array() || j.size() != 5 || !IsWhole(j[0], 1, kMaxScreen) || !IsWhole(j[1], 1, kMaxScreen) ||
-        !IsNumber(j[2]) || !IsWhole(j[3], 0, int(vx::Platform::WebDesktop)) || !j[4].is_boolean())
+    if (!j.is_array() || j.size() != 6 || !IsWhole(j[0], 1, kMaxScreen) || !IsWhole(j[1], 1, kMaxScreen) ||
+        !IsNumber(j[2]) || !IsWhole(j[3], 0, int(vx::Platform::WebDesktop)) || !j[4].is_boolean() ||
+        !j[5].is_boolean())
         return false;
     out.width = j[0].get<int>();
     out.height = j[1].get<int>();
     out.dpi = j[2].get<float>();
     out.platform = j[3].get<int>();
     out.simulateMouse = j[4].get<bool>();
+    out.haptics = j[5].get<bool>();
     return true;
 }
 
@@ -89,12 +95,14 @@ bool DecodeEvent(const json& j, ReplayEvent& out)
         in.down = j[2].get<bool>();
         return true;
     }
-    if (tag == "x" && j.size() == 2 && j[1].is_string() && j[1].get_ref<const std::string&>().size() <= kMaxTextBytes) {
+    if (tag == "x" && j.size() == 2 && j[1].is_string() &&
+        j[1].get_ref<const std::string&>().size() <= kMaxTextBytes) {
         in.kind = vx::FedInput::Kind::Text;
         in.text = j[1].get<std::string>();
         return true;
     }
-    if (tag == "c" && j.size() == 2 && j[1].is_string() && j[1].get_ref<const std::string&>().size() <= kMaxTextBytes) {
+    if (tag == "c" && j.size() == 2 && j[1].is_string() &&
+        j[1].get_ref<const std::string&>().size() <= kMaxTextBytes) {
         out.kind = ReplayEvent::Kind::Click;
         out.name = j[1].get<std::string>();
         return true;
@@ -142,7 +150,7 @@ bool ParseStart(const json& j, Replay& out, std::string& why)
         return false;
     }
     if (!DecodeDevice(j.value("device", json()), out.device)) {
-        why = "the start line's screen is not [width, height, dpi, platform, mouse]";
+        why = "the start line's screen is not [width, height, dpi, platform, mouse, haptics]";
         return false;
     }
     return true;
@@ -203,12 +211,13 @@ bool ParseFrame(const json& j, int& frame, double& dt, Replay& out, std::string&
             why = "a frame's advert outcomes are not a list";
             return false;
         }
-        for (const json& a : j["ad"]) out.adOutcomes.push_back(a);
+        for (const json& a : j["ad"])
+            out.adOutcomes.push_back(a);
     }
     if (j.contains("device")) {
         ReplayDevice d;
         if (!DecodeDevice(j["device"], d)) {
-            why = "a screen change is not [width, height, dpi, platform, mouse]";
+            why = "a screen change is not [width, height, dpi, platform, mouse, haptics]";
             return false;
         }
         f.device = d;
@@ -226,7 +235,10 @@ const std::vector<std::string>& ReplayStoreFiles()
     return names;
 }
 
-std::string ReplayBuildId() { return VEXLO_BUILD_ID; }
+std::string ReplayBuildId()
+{
+    return VEXLO_BUILD_ID;
+}
 
 std::string ReplayDataHash()
 {
@@ -247,7 +259,9 @@ std::string ReplayDataHash()
                 const std::string name = entry->d_name;
                 if (name == "." || name == "..") continue;
                 const std::string relative = folder.empty() ? name : folder + "/" + name;
-                struct stat info {};
+                struct stat info
+                {
+                };
                 if (::stat((root + "/" + relative).c_str(), &info) != 0) continue;
                 if (S_ISDIR(info.st_mode))
                     folders.push_back(relative);
@@ -260,7 +274,8 @@ std::string ReplayDataHash()
         std::sort(names.begin(), names.end());
         uint64_t h = 1469598103934665603ull;
         auto mix = [&](const std::string& bytes) {
-            for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+            for (unsigned char c : bytes)
+                h = (h ^ c) * 1099511628211ull;
             h = (h ^ 0xff) * 1099511628211ull;
         };
         for (const std::string& name : names) {
@@ -280,13 +295,15 @@ uint32_t Crc32(uint32_t crc, const char* data, size_t size)
         std::vector<uint32_t> t(256);
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             t[i] = c;
         }
         return t;
     }();
     crc = ~crc;
-    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xff] ^ (crc >> 8);
+    for (size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xff] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -329,7 +346,7 @@ json EncodeReplayEvent(const ReplayEvent& e)
 
 json EncodeReplayDevice(const ReplayDevice& d)
 {
-    return json::array({d.width, d.height, d.dpi, d.platform, d.simulateMouse});
+    return json::array({d.width, d.height, d.dpi, d.platform, d.simulateMouse, d.haptics});
 }
 
 bool ParseReplay(const std::string& text, Replay& out, std::string& error)
@@ -343,11 +360,13 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error)
     }
     // The trailer is the last line; the checksum covers every byte before it.
     size_t end = text.size();
-    while (end > 0 && text[end - 1] == '\n') --end;
+    while (end > 0 && text[end - 1] == '\n')
+        --end;
     const size_t trailerStart = text.rfind('\n', end == 0 ? 0 : end - 1);
-    const json trailer = trailerStart == std::string::npos
-                             ? json()
-                             : json::parse(text.substr(trailerStart + 1, end - trailerStart - 1), nullptr, false);
+    const json trailer =
+        trailerStart == std::string::npos
+            ? json()
+            : json::parse(text.substr(trailerStart + 1, end - trailerStart - 1), nullptr, false);
     if (firstEnd == std::string::npos || trailerStart == std::string::npos || trailer.is_discarded() ||
         !trailer.is_object() || !trailer.contains("crc") || !trailer["crc"].is_string() ||
         !IsWhole(trailer.value("end", json()), 0, 100000000)) {

@@ -2,7 +2,7 @@
 // Replay files: one game's start and everything that reached it, as JSON lines.
 //
 //   {"vexlo_replay":1,"build":"0.1+1a2b3c4d5e6f","data":"<hash of data/>"}        header
-//   {"args":[...],"files":{...},"clock":R|null,"device":[w,h,dpi,platform,mouse]}  start
+//   {"args":[...],"files":{...},"clock":R|null,"device":[w,h,dpi,platform,mouse,haptics]}  start
 //   {"d":1,"dt":0.016,"in":[...],"w":[...],"ad":[...],"device":[...],"dump":1}     frames
 //   {"end":3600,"crc":"89abcdef"}                                                  trailer
 //
@@ -47,10 +47,11 @@ struct ReplayDevice
     float dpi = 0;
     int platform = 0;
     bool simulateMouse = true;
+    bool haptics = true; // the device can vibrate: the game then plays haptics
     bool operator==(const ReplayDevice& o) const
     {
         return width == o.width && height == o.height && dpi == o.dpi && platform == o.platform &&
-               simulateMouse == o.simulateMouse;
+               simulateMouse == o.simulateMouse && haptics == o.haptics;
     }
     bool operator!=(const ReplayDevice& o) const { return !(*this == o); }
 };

@@ -1,5 +1,6 @@
 #include "app/common/replay_player.h"
 
+#include "engine/haptics/haptics.h"
 #include "engine/input/screen.h"
 #include "engine/sdk/sdk.h"
 #include "engine/ui/event_system.h"
@@ -39,9 +40,10 @@ void ReplayPlayer::Install()
         const std::string call = entry.value("call", std::string());
         if (call.size() < 6 || call.compare(call.size() - 6, 6, "Result") != 0 || !divergence.empty()) return;
         if (nextOutcome >= data.adOutcomes.size() || data.adOutcomes[nextOutcome] != entry)
-            divergence = "the game went another way at frame " + std::to_string(frameNow) + ": the SDK decided " +
-                         entry.dump() + ", the recording has " +
-                         (nextOutcome < data.adOutcomes.size() ? data.adOutcomes[nextOutcome].dump() : "nothing");
+            divergence =
+                "the game went another way at frame " + std::to_string(frameNow) + ": the SDK decided " +
+                entry.dump() + ", the recording has " +
+                (nextOutcome < data.adOutcomes.size() ? data.adOutcomes[nextOutcome].dump() : "nothing");
         ++nextOutcome;
     });
 }
@@ -52,11 +54,18 @@ void ReplayPlayer::Apply(const ReplayDevice& d)
     vx::Screen::SetDpi(d.dpi);
     vx::Input::SetPlatform(vx::Platform(d.platform));
     vx::Input::SetSimulateMouseWithTouches(d.simulateMouse);
+    vx::Haptics::SetSupported(d.haptics);
 }
 
-void ReplayPlayer::ApplyStartDevice() const { Apply(data.device); }
+void ReplayPlayer::ApplyStartDevice() const
+{
+    Apply(data.device);
+}
 
-bool ReplayPlayer::Admit(const vx::FedInput&) { return feeding; }
+bool ReplayPlayer::Admit(const vx::FedInput&)
+{
+    return feeding;
+}
 
 double ReplayPlayer::BeforeFrame(int frame, bool& dumpNow)
 {

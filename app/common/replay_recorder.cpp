@@ -118,7 +118,8 @@ void ReplayRecorder::AfterFrame()
     if (line.empty() || !file) return;
     json out = json::object();
     out["d"] = lineFrame - lastWrittenFrame;
-    for (auto it = line.begin(); it != line.end(); ++it) out[it.key()] = std::move(it.value());
+    for (auto it = line.begin(); it != line.end(); ++it)
+        out[it.key()] = std::move(it.value());
     lastWrittenFrame = lineFrame;
     line = json::object();
     Write(writer.Line(out));

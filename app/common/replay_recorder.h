@@ -24,8 +24,8 @@ public:
     /// that change play, the store files as they are now and the clock's start (none: the
     /// wall clock, whose readings are kept), and hooks into input, clock and SDK. False with a
     /// message naming the file when it cannot be written.
-    bool Open(const std::string& path, const std::vector<std::string>& args, std::optional<uint64_t> clockStart,
-              std::string& error);
+    bool Open(const std::string& path, const std::vector<std::string>& args,
+              std::optional<uint64_t> clockStart, std::string& error);
     /// The screen and device the first frame is laid out for (just before the first scene).
     void SetStartDevice(const ReplayDevice& device);
 

@@ -3,11 +3,13 @@
 #include "app/common/dump_events.h"
 #include "app/common/fever_state_probe.h"
 #include "app/common/game_state_probe.h"
+#include "app/common/ground_skins_state_probe.h"
 #include "app/common/hud_state_probe.h"
 #include "app/common/items_state_probe.h"
 #include "app/common/levels_state_probe.h"
 #include "app/common/shop_state_probe.h"
 #include "app/common/variants_state_probe.h"
+#include "engine/audio/audio_system.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/scene/runtime.h"
@@ -80,6 +82,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     CollectLevelsState(s);
     CollectItemsState(s, detail);
     CollectFeverState(s);
+    CollectGroundSkinsState(s);
     CollectVariantsState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
@@ -88,6 +91,10 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     nlohmann::ordered_json haptics = nlohmann::ordered_json::array();
     for (vx::HapticKind k : vx::Haptics::TakeRecent()) haptics.push_back(vx::ToString(k));
     s["haptics"] = haptics;
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+    if (vx::Runtime::HasCurrent())
+        for (const std::string& name : vx::AudioSystem::Current().TakeStartedClipNames()) sounds.push_back(name);
+    s["sounds"] = sounds;
     s["errors"] = vx::Log::TakeErrors();
     return s;
 }

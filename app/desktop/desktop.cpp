@@ -1,6 +1,7 @@
 #include "app/desktop/desktop.h"
 
 #include "app/render/audio_backend.h"
+#include "app/desktop/gamepad_haptics.h"
 #include "app/desktop/input_translator.h"
 #include "app/desktop/render_thread.h"
 #include "app/render/renderer.h"
@@ -119,6 +120,7 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
     AudioBackend audio;
     audio.Open();
     InputTranslator input;
+    GamepadHaptics haptics(input.Controllers(), options.noHaptics);
     Surface surface = Refresh(window, input);
     FramePacer pacer;
     // The GL context moves to its own thread; the game, SDL's events and the gather stay here.
@@ -194,6 +196,8 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
                     repaint = true;
                 }
                 input.Handle(e);
+                if (e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED)
+                    haptics.Refresh();
             }
         }
         if (!running) break;

@@ -55,6 +55,9 @@ public:
     /// A window point (origin top-left) in engine pixels (origin bottom-left).
     vx::Vector2 ToScreen(float x, float y) const;
 
+    /// The open game controllers, kept current as they are connected and removed.
+    const std::vector<SDL_GameController*>& Controllers() const { return controllers; }
+
 private:
     int width = 1, height = 1;
     float scale = 1;

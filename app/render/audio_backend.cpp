@@ -76,7 +76,7 @@ void AudioBackend::Start(const vx::AudioVoice& voice, const Key& key)
     freeSources.pop_back();
     alSourcei(s, AL_BUFFER, ALint(BufferFor(voice.clip)));
     alSourcei(s, AL_LOOPING, !voice.oneShot && voice.source && voice.source->loop ? AL_TRUE : AL_FALSE);
-    alSourcef(s, AL_GAIN, vx::AudioSystem::Gain(voice));
+    alSourcef(s, AL_GAIN, vx::AudioSystem::Gain(voice) * mixScale);
     alSourcef(s, AL_PITCH, std::clamp(std::fabs(voice.source ? voice.source->pitch : 1.0f), 0.05f, 4.0f));
     alSourcei(s, AL_SAMPLE_OFFSET, ALint(std::min(voice.position, double(voice.clip->sampleCount() - 1))));
     if (!voice.paused && !suspended) alSourcePlay(s);
@@ -86,6 +86,7 @@ void AudioBackend::Start(const vx::AudioVoice& voice, const Key& key)
 void AudioBackend::Update(const std::vector<vx::AudioVoice>& voices)
 {
     if (!context) return;
+    mixScale = vx::AudioSystem::MixScale(voices);
     for (Playing& p : playing)
         p.matched = false;
     fresh.clear();
@@ -100,7 +101,7 @@ void AudioBackend::Update(const std::vector<vx::AudioVoice>& voices)
             continue;
         }
         it->matched = true;
-        alSourcef(it->source, AL_GAIN, vx::AudioSystem::Gain(v));
+        alSourcef(it->source, AL_GAIN, vx::AudioSystem::Gain(v) * mixScale);
         if (v.source) alSourcef(it->source, AL_PITCH, std::clamp(std::fabs(v.source->pitch), 0.05f, 4.0f));
         if (v.paused != it->paused) {
             it->paused = v.paused;

@@ -2,7 +2,8 @@
 // AudioBackend: plays the engine's voices through OpenAL, one AL source per voice. The
 // engine keeps the truth (which voices play, where they are, how loud); each frame the
 // backend starts AL sources for new voices at their current sample, follows gain, pitch and
-// pause of the others and stops those that ended. Without a sound device it logs one warning
+// pause of the others and stops those that ended. Every gain is multiplied by the frame's
+// AudioSystem::MixScale, so a crowd of voices never sums past full scale. Without a sound device it logs one warning
 // and every call does nothing.
 
 #include "engine/audio/audio_system.h"
@@ -71,6 +72,7 @@ private:
     std::unordered_map<const vx::AudioClip*, Buffer> buffers;
     std::vector<const vx::AudioVoice*> fresh;
     bool suspended = false;
+    float mixScale = 1; // this frame's master gain (AudioSystem::MixScale)
 };
 
 } // namespace vexlo::render

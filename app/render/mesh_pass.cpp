@@ -32,6 +32,7 @@ out vec3 vNormal;
 out vec3 vLocal;
 out vec4 vColor;
 out vec3 vEmission;
+out vec2 vTiling;
 void main() {
     mat4 model = mat4(aM0, aM1, aM2, aM3);
     vec4 world = model * vec4(aPos, 1.0);
@@ -51,6 +52,8 @@ void main() {
     vLocal = aPos;
     vColor = aColor;
     vEmission = aEmission.rgb;
+    // A ground's texture repeats: its pattern runs this many times faster along x and z.
+    vTiling = vec2(aParams.y > 0.0 ? aParams.y : 1.0, aParams.z > 0.0 ? aParams.z : 1.0);
 }
 )";
 
@@ -77,6 +80,7 @@ in vec3 vNormal;
 in vec3 vLocal;
 in vec4 vColor;
 in vec3 vEmission;
+in vec2 vTiling;
 uniform int uMode;
 uniform int uPattern;
 uniform vec3 uBackground;
@@ -151,7 +155,7 @@ void main() {
     if (uPattern > 0) {
         float lum = dot(base, vec3(0.3, 0.59, 0.11));
         vec3 second = lum > 0.25 ? base * 0.8 : base * 1.25 + 0.06;
-        base = mix(base, second, Pattern(uPattern, vWorld.xz));
+        base = mix(base, second, Pattern(uPattern, vWorld.xz * vTiling));
         // A darker rim where the ground ends.
         float r = length(vLocal.xz) * 2.0;
         base *= mix(1.0, 0.78, smoothstep(0.93, 1.0, r));
@@ -579,6 +583,7 @@ int MeshPass::Gather(const vx::RenderSystem& system, int layerMask, const Camera
     for (bool checked = false;; checked = true) {
         batch.Clear();
         items.clear();
+        waters.clear();
         drawn = 0;
         const std::vector<vx::DrawEntry>& order = *orderList;
         if (scalesRevision != system.DrawOrderRevision() || scales.size() != order.size()) {
@@ -654,9 +659,19 @@ int MeshPass::Gather(const vx::RenderSystem& system, int layerMask, const Camera
                 r->outline && r->outlineWidth > 0 &&
                 seenWithin(bound + 4 * r->outlineWidth * view.pixelWorld * (depth + bound));
 
+            // Water waits for the ground (below); only world cameras show it.
+            if (m.pattern == kWaterPattern) {
+                if (view.water && seen) waters.push_back({&world, &m});
+                continue;
+            }
             const bool opaque = m.color.a >= 0.999f;
-            if (opaque && seen)
+            if (opaque && seen) {
                 append(batch.opaqueRuns, r->mesh, m.pattern, impostor, world, m.color, m.emissionColor, 0);
+                if (m.pattern > 0 && !impostor) {
+                    batch.instances.back().params[1] = m.textureTiling.x;
+                    batch.instances.back().params[2] = m.textureTiling.y;
+                }
+            }
             if ((!opaque && seen) || outlineSeen)
                 items.push_back({r, &m, &world, impostor, seen, outlineSeen});
 
@@ -676,12 +691,9 @@ int MeshPass::Gather(const vx::RenderSystem& system, int layerMask, const Camera
     }
 
     // After the ground, so the depth test skips the water wherever the arena covers it.
-    if (view.water) {
-        const vx::Matrix4x4 water = vx::Matrix4x4::TRS({view.position.x, -0.06f, view.position.z},
-                                                       vx::Quaternion::identity(), {5000, 1, 5000});
-        append(batch.opaqueRuns, vx::MeshKind::Disc, kWaterPattern, false, water, view.background,
+    for (const Water& w : waters)
+        append(batch.opaqueRuns, vx::MeshKind::Disc, kWaterPattern, false, *w.world, w.material->color,
                vx::Color(), 0);
-    }
     for (const Item& item : items)
         if (item.seen && item.material->color.a < 0.999f && item.material->color.a > 0.001f)
             append(batch.translucentRuns, item.renderer->mesh, item.material->pattern, item.impostor,

@@ -7,7 +7,8 @@
 //   2. opaque batches (alpha 1), lit by one sun and a sky / ground ambient; ground discs get
 //      the procedural pattern of their material's pattern id; uniformly scaled spheres are
 //      ray-traced impostors (one quad each)
-//   3. water: a wide plane just below the ground, for world cameras (see DrawsWater)
+//   3. water: the scene's water renderers (material pattern kWaterPattern), after the ground
+//      and only for world cameras (see DrawsWater); a scene without one shows its background
 //   4. halos: a soft additive disc around every glowing or emissive mesh, in one call
 //   5. translucent batches (alpha below 1), without depth writes
 // Draw calls therefore grow with the number of distinct materials, never with objects.
@@ -39,7 +40,7 @@
 namespace vexlo::render {
 
 /// The pattern id the water plane is drawn with; ground skins use small positive ids.
-constexpr int kWaterPattern = 1000;
+constexpr int kWaterPattern = vx::kWaterPattern;
 
 class MeshPass
 {
@@ -116,6 +117,12 @@ private:
 
     // The gather's own, reused every frame: no allocation once the scene has reached its size.
     std::vector<Item> items;
+    struct Water
+    {
+        const vx::Matrix4x4* world;
+        const vx::Material* material;
+    };
+    std::vector<Water> waters;
     std::vector<AxisScale> scales; // per entry of the render system's draw order
     uint64_t scalesRevision = 0;
 

@@ -23,6 +23,8 @@ SpriteShape ShapeForSprite(std::string_view sprite)
     std::string id(sprite);
     for (char& c : id)
         c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (HasAny(id, {"speakeroff", "speaker_off"})) return SpriteShape::SpeakerOff;
+    if (HasAny(id, {"speaker"})) return SpriteShape::SpeakerOn;
     if (HasAny(id, {"ring", "joystick_background"})) return SpriteShape::Ring;
     if (HasAny(id, {"knob", "handle", "circle", "dot", "ball", "orb"})) return SpriteShape::Circle;
     if (HasAny(id, {"arrow", "pointer", "indicator"})) return SpriteShape::Arrow;

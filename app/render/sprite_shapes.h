@@ -10,6 +10,8 @@
 //   item_turn                               arc with an arrowhead (the fast-turn item)
 //   magnet                                  horseshoe magnet (the magnet item)
 //   lock                                    padlock
+//   speakeroff, speaker_off                 speaker with a cross (sound off)
+//   speaker                                 speaker with sound waves (sound on)
 //   white, square, pixel, bar, fill, line   plain rectangle
 //   anything else (panels, buttons, ...)    rounded rectangle
 // "skin/<skinId>" sprites are not shapes: the UI pass draws them from the skin (skin_icons.h).
@@ -19,7 +21,8 @@
 namespace vexlo::render {
 
 enum class SpriteShape {
-    Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, Glyph = 4, Arrow = 5, Crown = 6, Bolt = 7, Turn = 8, Magnet = 9, Padlock = 10
+    Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, Glyph = 4, Arrow = 5, Crown = 6, Bolt = 7, Turn = 8, Magnet = 9,
+    Padlock = 10, SpeakerOn = 11, SpeakerOff = 12
 };
 
 /// The shape drawn for a sprite id (case-insensitive).

@@ -114,6 +114,31 @@ float Padlock(vec2 p, vec2 b) {
     return min(body, ring);
 }
 
+// A speaker facing right: a box and a cone widening from it, in the left part of the icon.
+float Speaker(vec2 p, float m) {
+    float body = Box(p - vec2(-0.55 * m, 0.0), vec2(0.18 * m, 0.25 * m));
+    float cone = max(Triangle(vec2(p.y, p.x + 0.75 * m), vec2(0.6 * m, 0.8 * m)), -(p.x + 0.45 * m));
+    return min(body, cone);
+}
+
+// The speaker with two sound waves: arcs round the cone's mouth, within 45 degrees of it.
+float SpeakerOn(vec2 p, vec2 b) {
+    float m = min(b.x, b.y);
+    vec2 q = p - vec2(-0.05 * m, 0.0);
+    float wedge = (abs(q.y) - q.x) * 0.7071;
+    float waves = min(abs(length(q) - 0.45 * m), abs(length(q) - 0.75 * m)) - 0.07 * m;
+    return min(Speaker(p, m), max(waves, wedge));
+}
+
+// The speaker with a cross where the waves would be.
+float SpeakerOff(vec2 p, vec2 b) {
+    float m = min(b.x, b.y);
+    vec2 q = p - vec2(0.5 * m, 0.0);
+    vec2 a = vec2(q.x + q.y, q.y - q.x) * 0.7071;
+    float cross = min(Box(a, vec2(0.3 * m, 0.07 * m)), Box(a, vec2(0.07 * m, 0.3 * m)));
+    return min(Speaker(p, m), cross);
+}
+
 bool Filled() {
     float kind = vFill.x, amount = vFill.y;
     if (kind < 0.5) return true;
@@ -159,6 +184,10 @@ void main() {
         alpha = Cover(Magnet(p, b));
     } else if (shape == 10) {
         alpha = Cover(Padlock(p, b));
+    } else if (shape == 11) {
+        alpha = Cover(SpeakerOn(p, b));
+    } else if (shape == 12) {
+        alpha = Cover(SpeakerOff(p, b));
     }
     if (alpha <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * alpha);

@@ -37,6 +37,11 @@ void NotifyRunEnded(int status)
     EM_ASM({ if (Module.vexlo) Module.vexlo.runEnded($0); }, status);
 }
 
+bool CanVibrate()
+{
+    return EM_ASM_INT({ return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; }) != 0;
+}
+
 void Vibrate(int milliseconds)
 {
     EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);

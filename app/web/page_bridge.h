@@ -23,6 +23,8 @@ void NotifyFirstFrame();
 /// Tells the page a bounded run ended with `status` (0 when its record is complete).
 void NotifyRunEnded(int status);
 
+/// Whether the browser has a vibration call (phones' browsers mostly; desktop ones rarely).
+bool CanVibrate();
 /// Vibrates for `milliseconds` where the browser has a vibration call.
 void Vibrate(int milliseconds);
 

@@ -57,6 +57,9 @@ public:
         if (!canvas.Open(error) || !renderer.Init(true, error)) return false;
         input.SetSurface(canvas.height(), canvas.pixelsPerCss());
         audio.Open();
+        // A browser without a vibration call is a device without haptics: the game plays none.
+        // A reproducible run keeps the headless runner's recording device, so its dump matches.
+        if (!reproducible) vx::Haptics::SetSupported(CanVibrate() && !options.noHaptics);
         vx::Haptics::SetDeviceHook([](vx::HapticKind kind) { Vibrate(HapticMilliseconds(kind)); });
         emscripten_set_visibilitychange_callback(this, true, &WebApp::OnVisibility);
         if (!session.options().quiet) vx::Log::Info("vexlo: WebGL2 on " + canvas.rendererName());

@@ -40,6 +40,8 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
     : clipName(std::move(name)), data(std::move(samples)), rate(sampleRate)
 {
     assert(sampleRate > 0 && "audio clip needs a positive sample rate");
+    for (float v : data)
+        peakLevel = Mathf::Max(peakLevel, std::fabs(v));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Synthesize(std::string name, const SynthParams& p)
@@ -83,6 +85,31 @@ std::shared_ptr<AudioClip> AudioClip::Synthesize(std::string name, const SynthPa
         out[i] = s * envelope * p.volume;
     }
     return std::make_shared<AudioClip>(std::move(name), std::move(out), rate);
+}
+
+std::shared_ptr<AudioClip> AudioClip::SynthesizeLayers(std::string name, const std::vector<SynthLayer>& layers)
+{
+    const int rate = layers.empty() || layers[0].params.sampleRate <= 0 ? 22050 : layers[0].params.sampleRate;
+    std::vector<float> mix;
+    for (const SynthLayer& layer : layers) {
+        SynthParams p = layer.params;
+        p.sampleRate = rate;
+        const AudioClipPtr tone = Synthesize(name, p);
+        const size_t offset = size_t(std::lround(double(Mathf::Max(layer.start, 0.0f)) * rate));
+        const std::vector<float>& s = tone->samples();
+        if (mix.size() < offset + s.size()) mix.resize(offset + s.size(), 0.0f);
+        for (size_t i = 0; i < s.size(); ++i)
+            mix[offset + i] += s[i];
+    }
+    float peak = 0;
+    for (float v : mix)
+        peak = Mathf::Max(peak, std::fabs(v));
+    if (peak > 1) {
+        Log::WarningFormat("Audio clip {0}: its layers sum to a peak of {1}; scaled down to 1", name, peak);
+        for (float& v : mix)
+            v /= peak;
+    }
+    return std::make_shared<AudioClip>(std::move(name), std::move(mix), rate);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWavBytes(std::string name, std::string_view b, std::string& error)

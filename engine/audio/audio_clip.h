@@ -30,6 +30,13 @@ struct SynthParams
     uint32_t noiseSeed = 1;
 };
 
+/// One tone of a layered sound, starting `start` seconds into it.
+struct SynthLayer
+{
+    SynthParams params;
+    float start = 0;
+};
+
 /// An immutable mono sound at a sample rate.
 class AudioClip
 {
@@ -42,8 +49,14 @@ public:
     int frequency() const { return rate; }
     int sampleCount() const { return int(data.size()); }
     const std::vector<float>& samples() const { return data; }
+    /// The largest sample magnitude: what the clip adds to a mix at gain 1.
+    float peak() const { return peakLevel; }
 
     static std::shared_ptr<AudioClip> Synthesize(std::string name, const SynthParams& params);
+    /// Several tones summed into one clip (chords, arpeggios, a noise burst under a sweep), at
+    /// the first layer's sample rate. A sum louder than 1 is scaled down to a peak of 1 with a
+    /// warning, so a clip never leaves [-1, 1].
+    static std::shared_ptr<AudioClip> SynthesizeLayers(std::string name, const std::vector<SynthLayer>& layers);
 
     /// Reads a 16-bit PCM WAV file (mono, or stereo mixed down to mono); the clip is named
     /// after the file without its extension. A missing or malformed file logs an error naming
@@ -57,6 +70,7 @@ private:
     std::string clipName;
     std::vector<float> data;
     int rate;
+    float peakLevel = 0;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

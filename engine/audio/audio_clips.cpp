@@ -51,6 +51,39 @@ bool ReadWave(const std::string& text, Waveform& out)
     return false;
 }
 
+// One tone's fields ("wave", the numbers, and "start" for a layer) into `out`; false (with an
+// error naming the file, `where` and the field) when one is bad.
+bool ReadTone(const nlohmann::json& e, const std::string& source, const std::string& where, SynthLayer& out)
+{
+    if (!e.is_object()) {
+        Log::ErrorFormat("{0}: {1}: expected an object", source, where);
+        return false;
+    }
+    SynthParams& p = out.params;
+    if (e.contains("wave") && (!e["wave"].is_string() || !ReadWave(e["wave"].get<std::string>(), p.wave))) {
+        Log::ErrorFormat("{0}: {1}.wave: expected sine, square, saw or noise", source, where);
+        return false;
+    }
+    bool ok = true;
+    const auto number = [&](const char* field, float& value) {
+        if (!ok || !e.contains(field)) return;
+        if (!e[field].is_number() || e[field].get<float>() < 0) {
+            Log::ErrorFormat("{0}: {1}.{2}: expected a number of at least 0", source, where, field);
+            ok = false;
+            return;
+        }
+        value = e[field].get<float>();
+    };
+    number("frequencyStart", p.frequencyStart);
+    number("frequencyEnd", p.frequencyEnd);
+    number("duration", p.duration);
+    number("volume", p.volume);
+    number("attack", p.attack);
+    number("decay", p.decay);
+    number("start", out.start);
+    return ok;
+}
+
 } // namespace
 
 AudioClipPtr AudioClips::Get(std::string_view name)
@@ -122,32 +155,25 @@ int AudioClips::LoadSynthTable(std::string_view jsonText, const std::string& sou
             continue;
         }
         const std::string name = e["name"].get<std::string>();
-        SynthParams p;
-        bool ok = true;
-        const auto number = [&](const char* field, float& out, float min) {
-            if (!ok || !e.contains(field)) return;
-            if (!e[field].is_number() || e[field].get<float>() < min) {
-                Log::ErrorFormat("{0}: clips[{1}] ({2}).{3}: expected a number of at least {4}", source, i,
-                                 name, field, min);
-                ok = false;
-                return;
-            }
-            out = e[field].get<float>();
-        };
-        if (e.contains("wave") &&
-            (!e["wave"].is_string() || !ReadWave(e["wave"].get<std::string>(), p.wave))) {
-            Log::ErrorFormat("{0}: clips[{1}] ({2}).wave: expected sine, square, saw or noise", source, i,
-                             name);
+        if (!e.contains("layers")) {
+            SynthLayer layer;
+            if (!ReadTone(e, source, "clips[" + std::to_string(i) + "] (" + name + ")", layer)) continue;
+            Add(AudioClip::Synthesize(name, layer.params));
+            ++added;
             continue;
         }
-        number("frequencyStart", p.frequencyStart, 0);
-        number("frequencyEnd", p.frequencyEnd, 0);
-        number("duration", p.duration, 0);
-        number("volume", p.volume, 0);
-        number("attack", p.attack, 0);
-        number("decay", p.decay, 0);
+        if (!e["layers"].is_array() || e["layers"].empty()) {
+            Log::ErrorFormat("{0}: clips[{1}] ({2}).layers: expected a non-empty array of tones", source, i, name);
+            continue;
+        }
+        std::vector<SynthLayer> layers(e["layers"].size());
+        bool ok = true;
+        for (size_t k = 0; ok && k < layers.size(); ++k)
+            ok = ReadTone(e["layers"][k], source,
+                          "clips[" + std::to_string(i) + "] (" + name + ").layers[" + std::to_string(k) + "]",
+                          layers[k]);
         if (!ok) continue;
-        Add(AudioClip::Synthesize(name, p));
+        Add(AudioClip::SynthesizeLayers(name, layers));
         ++added;
     }
     return added;

@@ -4,7 +4,10 @@
 //   {"clips": [{"name": "Coin", "wave": "square", "frequencyStart": 880, "frequencyEnd": 1320,
 //               "duration": 0.12, "volume": 0.4, "attack": 0.005, "decay": 0.08}]}
 // (every field but "name" optional, defaults as in SynthParams; "wave" is sine, square, saw
-// or noise). Bad entries are logged with the file and field and skipped.
+// or noise). A clip made of several tones lists them under "layers" instead, each with the same
+// fields and "start" (seconds into the clip):
+//   {"name": "Death", "layers": [{"wave": "noise", "duration": 0.2}, {"wave": "saw", "start": 0.05}]}
+// Bad entries are logged with the file and field and skipped.
 
 #include "engine/audio/audio_clip.h"
 

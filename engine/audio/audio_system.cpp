@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
@@ -8,7 +9,10 @@
 
 namespace vx {
 
-AudioSystem::AudioSystem(Runtime& rt) : runtime(rt) {}
+AudioSystem::AudioSystem(Runtime& rt) : runtime(rt)
+{
+    started.reserve(kStartedKept);
+}
 
 AudioSystem& AudioSystem::Current()
 {
@@ -43,7 +47,26 @@ void AudioSystem::OnComponentDestroyed(Component& component)
 float AudioSystem::Gain(const AudioVoice& voice)
 {
     if (!voice.source || voice.source->mute || AudioListener::globalMute()) return 0;
-    return voice.source->volume * voice.volumeScale * AudioListener::volume();
+    return voice.source->volume * voice.volumeScale * AudioMixer::GroupVolume(voice.source->outputMixerGroup) *
+           AudioListener::volume();
+}
+
+float AudioSystem::MixScale(const std::vector<AudioVoice>& voices)
+{
+    float sum = 0;
+    for (const AudioVoice& v : voices)
+        if (!v.paused && v.clip) sum += v.clip->peak() * Gain(v);
+    return sum > 1 ? 1 / sum : 1;
+}
+
+std::vector<std::string> AudioSystem::TakeStartedClipNames()
+{
+    std::vector<std::string> names;
+    names.reserve(started.size());
+    for (const AudioClipPtr& clip : started)
+        names.push_back(clip->name());
+    started.clear();
+    return names;
 }
 
 void AudioSystem::Start(AudioSource& source, AudioClipPtr clip, bool oneShot, float volumeScale)
@@ -56,6 +79,9 @@ void AudioSystem::Start(AudioSource& source, AudioClipPtr clip, bool oneShot, fl
     v.startTime = v.lastAdvance = now;
     v.volumeScale = volumeScale;
     v.oneShot = oneShot;
+    // Kept for the state dump; past the cap the oldest name goes (no allocation either way).
+    if (started.size() == kStartedKept) started.erase(started.begin());
+    started.push_back(v.clip);
 }
 
 void AudioSystem::StopMain(AudioSource& source)

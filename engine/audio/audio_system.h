@@ -2,10 +2,16 @@
 // AudioSystem: the voices now playing, advanced once per frame after LateUpdate by the real
 // time that passed (game time scale and pauses of the game do not slow sounds down). A voice
 // ends when its position passes the clip's last sample, unless it loops.
+//
+// Headroom: many voices at once could sum past full scale and clip. MixScale gives the one
+// master gain that keeps the sum of every voice's peak at its gain within 1; a front end
+// multiplies each voice's Gain by it. A lone sound plays at its own gain (the scale is 1);
+// only a crowd is turned down, all of it alike.
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/runtime.h"
 
+#include <string>
 #include <vector>
 
 namespace vx {
@@ -38,9 +44,17 @@ public:
     void OnComponentDestroyed(Component& component) override;
 
     const std::vector<AudioVoice>& Voices() const { return voices; }
-    /// The voice's output volume: source volume, one-shot scale and listener volume, or 0
-    /// while the source or the listener is muted.
+    /// The voice's output volume: source volume, one-shot scale, its mixer group's volume and
+    /// listener volume, or 0 while the source or the listener is muted.
     static float Gain(const AudioVoice& voice);
+    /// The master gain for these voices: 1 while the sum of peak * Gain stays within 1, else
+    /// the factor that brings that sum down to 1. Every mixed sample then stays in [-1, 1].
+    static float MixScale(const std::vector<AudioVoice>& voices);
+
+    /// The clip names of the voices started since the last call, oldest first (at most the
+    /// last kStartedKept of them).
+    std::vector<std::string> TakeStartedClipNames();
+    static constexpr size_t kStartedKept = 64;
 
     // Used by AudioSource.
     void Start(AudioSource& source, AudioClipPtr clip, bool oneShot, float volumeScale);
@@ -53,6 +67,7 @@ public:
 private:
     Runtime& runtime;
     std::vector<AudioVoice> voices;
+    std::vector<AudioClipPtr> started; // capacity kStartedKept, reserved once
 };
 
 } // namespace vx

@@ -7,12 +7,20 @@ namespace vx {
 namespace {
 
 constexpr int kindCount = 4;
+// The kinds kept for the state dump between two of its lines. A fixed ring: play allocates
+// nothing, and a game that nobody dumps keeps only the newest ones instead of growing.
+constexpr std::size_t recentCapacity = 256;
 
-struct HapticsState {
+struct HapticsState
+{
     bool enabled = true;
-    std::array<int, kindCount> counts {};
+    bool supported = true;
+    int holders = 0;
+    std::array<int, kindCount> counts{};
     std::optional<HapticKind> last;
-    std::vector<HapticKind> recent;
+    std::array<HapticKind, recentCapacity> recent{};
+    std::size_t recentStart = 0;
+    std::size_t recentCount = 0;
     std::function<void(HapticKind)> hook;
 };
 
@@ -34,10 +42,14 @@ int IndexOf(HapticKind kind)
 const char* ToString(HapticKind kind)
 {
     switch (kind) {
-    case HapticKind::Success: return "Success";
-    case HapticKind::Failure: return "Failure";
-    case HapticKind::LightImpact: return "LightImpact";
-    case HapticKind::Vibrate: return "Vibrate";
+    case HapticKind::Success:
+        return "Success";
+    case HapticKind::Failure:
+        return "Failure";
+    case HapticKind::LightImpact:
+        return "LightImpact";
+    case HapticKind::Vibrate:
+        return "Vibrate";
     }
     return "Unknown";
 }
@@ -46,10 +58,15 @@ void Haptics::Play(HapticKind kind)
 {
     HapticsState& state = HapticsGlobals();
     int index = IndexOf(kind);
-    if (!state.enabled || index < 0 || index >= kindCount) return;
+    if (!state.enabled || !state.supported || index < 0 || index >= kindCount) return;
     ++state.counts[static_cast<std::size_t>(index)];
     state.last = kind;
-    state.recent.push_back(kind);
+    if (state.recentCount == recentCapacity) {
+        state.recentStart = (state.recentStart + 1) % recentCapacity;
+        --state.recentCount;
+    }
+    state.recent[(state.recentStart + state.recentCount) % recentCapacity] = kind;
+    ++state.recentCount;
     if (state.hook) state.hook(kind);
 }
 
@@ -63,6 +80,32 @@ bool Haptics::IsEnabled()
     return HapticsGlobals().enabled;
 }
 
+void Haptics::SetSupported(bool supported)
+{
+    HapticsGlobals().supported = supported;
+}
+
+bool Haptics::IsSupported()
+{
+    return HapticsGlobals().supported;
+}
+
+void Haptics::Initialize()
+{
+    ++HapticsGlobals().holders;
+}
+
+void Haptics::Release()
+{
+    HapticsState& state = HapticsGlobals();
+    if (state.holders > 0) --state.holders;
+}
+
+bool Haptics::IsInitialized()
+{
+    return HapticsGlobals().holders > 0;
+}
+
 int Haptics::Count(HapticKind kind)
 {
     int index = IndexOf(kind);
@@ -73,7 +116,8 @@ int Haptics::Count(HapticKind kind)
 int Haptics::TotalCount()
 {
     int total = 0;
-    for (int count : HapticsGlobals().counts) total += count;
+    for (int count : HapticsGlobals().counts)
+        total += count;
     return total;
 }
 
@@ -84,8 +128,13 @@ std::optional<HapticKind> Haptics::LastKind()
 
 std::vector<HapticKind> Haptics::TakeRecent()
 {
+    HapticsState& state = HapticsGlobals();
     std::vector<HapticKind> recent;
-    recent.swap(HapticsGlobals().recent);
+    recent.reserve(state.recentCount);
+    for (std::size_t i = 0; i < state.recentCount; ++i)
+        recent.push_back(state.recent[(state.recentStart + i) % recentCapacity]);
+    state.recentStart = 0;
+    state.recentCount = 0;
     return recent;
 }
 

@@ -14,6 +14,9 @@
 
 namespace vx {
 
+/// The pattern id that front ends draw as open water (ground patterns use small ids).
+inline constexpr int kWaterPattern = 1000;
+
 /// Shading inputs of a mesh; shared between renderers through MaterialPtr.
 struct Material
 {

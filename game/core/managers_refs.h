@@ -30,7 +30,7 @@ class ProgressAndScoreManagerVexlo;
 class SaveManagerVexlo;
 class GameManagerVexlo;
 class SnakeSkinsListSO;
-class EnergySkinGroupsListSO;
+class EnergySkinGroupsList;
 class EnergySkinGroupSO;
 class DoSomethingAtTapX;
 class NameFromListGeneratorZarnik;
@@ -139,7 +139,7 @@ public:
     GameManagerVexlo* gameManagerVexlo = nullptr;
 
     SnakeSkinsListSO* snakeSkinsListSO = nullptr;
-    const EnergySkinGroupsListSO* energySkinGroupsList = nullptr;
+    const EnergySkinGroupsList* energySkinGroupsList = nullptr;
     DoSomethingAtTapX* disableTutorialAtTapX = nullptr;
     vx::GameObject* tutorialCanvas = nullptr;
     NameFromListGeneratorZarnik* nameFromListGeneratorZarnik = nullptr;

@@ -27,9 +27,11 @@
 #include "game/score/progress_and_score_manager_vexlo.h"
 #include "game/score/score_board_manager_vexlo.h"
 #include "game/services/advert_placements.h"
+#include "game/services/analytics_manager_vexlo.h"
 #include "game/services/ombrel_manager_vexlo.h"
 #include "game/shop/menu_skin_rv_manager.h"
 #include "game/shop/om_gui_shop_items.h"
+#include "game/shop/rv_button_modules.h"
 #include "game/shop/shop_items.h"
 #include "game/snake/do_something_at_tap_x.h"
 #include "game/snake/io_player_data.h"
@@ -138,7 +140,7 @@ void MainMenuGUIVexlo::StartButtonActions()
     if (refs && refs->tutorialCanvas) refs->tutorialCanvas->SetActive(true);
     if (refs && refs->guiHudManager) refs->guiHudManager->ShowHudGUI();
     if (refs && refs->menuSnakeManager) refs->menuSnakeManager->HideMenuSnakeActions();
-    // The game-start analytics event (AnalyticsManagerVexlo) joins the SDK's call below.
+    AnalyticsManagerVexlo::LogGameStartLumaro();
     OmbrelManagerVexlo::OnGameStarted();
 
     if (!startWasPressed) {
@@ -152,7 +154,8 @@ void MainMenuGUIVexlo::StartButtonActions()
         refs->localPlayer->SnakeDestroyerModule->LocalPlayerPlayButtonActions();
     if (refs && refs->gameManagerVexlo) refs->gameManagerVexlo->LaunchStartGamePlay();
     startWasPressed = true;
-    // The longer-start button's analytics module forgets that it logged here once it exists.
+    // The next time the longer-start button shows with a video ready is reported again.
+    if (startLongerAnalyticsModule) startLongerAnalyticsModule->ResetLoggedEventFlag();
     StartButtonWasPressed.Raise();
 }
 

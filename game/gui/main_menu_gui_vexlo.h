@@ -17,6 +17,7 @@ namespace vexlo {
 
 class ManagersRefs;
 class OMGuiVexloMainMenu;
+class RVButtonAnalyticsModule;
 
 /// Lives on the main menu's object: enabled while the menu is up. While enabled it polls
 /// (every startLongerCheckInterval s of real time) whether the longer-start button may show: a
@@ -36,6 +37,8 @@ public:
     ManagersRefs* managersRefs = nullptr;
     OMGuiVexloMainMenu* oMGuiVexloMainMenu = nullptr;
     vx::GameObject* startLongerButton = nullptr;
+    /// Reports the longer-start button as shown ("BonusRVEnabled"); optional.
+    RVButtonAnalyticsModule* startLongerAnalyticsModule = nullptr;
     vx::Text* holidayMessageLabel = nullptr;
     float START_LONGER_ONLY_SHOW_AFTER_SECONDS = 120;
     std::string START_LONGER_AFTER_ID = "StartLonger_PreTime";

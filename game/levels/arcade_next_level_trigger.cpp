@@ -13,6 +13,7 @@
 #include "game/score/progress_and_score_manager_vexlo.h"
 #include "game/services/advert_placements.h"
 #include "game/services/ombrel_manager_vexlo.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/shop/save_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_controller.h"
@@ -89,7 +90,8 @@ void ArcadeNextLevelTrigger::LevelCompleteActions()
         diamond->ActivateDiamond(false);
         diamond->DiamondVFXActions();
     }
-    // The item vibration plays here once haptics feedback exists.
+    if (VibrationManagerVexlo* vibration = managersRefs ? managersRefs->vibrationManagerVexlo : nullptr)
+        vibration->ItemVibrate();
     if (CameraFollowZarnik* follow = CameraFollowZarnik::instance) follow->SetEnabled(false);
     SnakeRefsCore* player = managersRefs ? managersRefs->localPlayer : nullptr;
     if (player && player->snakeController) player->snakeController->PauseSnakeMovementOnly();

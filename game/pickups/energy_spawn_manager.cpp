@@ -8,6 +8,9 @@
 #include "game/core/instantiation_manager.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/energy_module.h"
+#include "game/pickups/energy_skin_manager.h"
+#include "game/pickups/energy_skin_module.h"
+#include "game/pickups/ground_skin.h"
 #include "game/pickups/io_eatable_object.h"
 
 namespace vexlo {
@@ -72,8 +75,12 @@ EnergyModule* EnergySpawnManager::SpawnEnergyRandomShape(const vx::Vector3& posi
     const vx::Prefab* energyTemplate = TemplateForLevel(level);
     if (!energyTemplate) return nullptr;
     EnergyModule* orb = SpawnEnergy(position, *energyTemplate, level, affectsTotalCount);
-    // The orb takes its size's skin of the ground's energy skin group here
-    // (EnergySkinModule.ApplySkinIfDifferent) once energy skins exist.
+    // The orb takes its size's look of the ground's group; a reused orb usually wears it already.
+    const GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
+    const GroundSkin* ground = grounds ? grounds->lastSelectedSkin : nullptr;
+    if (orb && orb->energySkinModule && ground && ground->energySkinGroupSO)
+        orb->energySkinModule->ApplySkinIfDifferent(
+            EnergySkinManager::GetEnergySkinFromGroup(*ground->energySkinGroupSO, level));
     return orb;
 }
 

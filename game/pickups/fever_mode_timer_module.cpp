@@ -7,6 +7,7 @@
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/presentation/invincibility_vfx_module.h"
 #include "game/score/score_up_manager_vexlo.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/skins/snake_flash_body_module.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_head_module.h"
@@ -135,8 +136,8 @@ void FeverModeTimerModule::TryRegisterPlayerInvincibleLost()
         scoreUps->ShowItemScoreUp(kCrashedText, crashedScoreUpColor, crashedScoreUpMovementDuration,
                                   crashedScoreUPStillDuration);
     }
-    // The cancelled-hit vibration (VibrationManagerVexlo.ExtraHitCancelledVibrate) plays here
-    // once haptics feedback exists.
+    if (VibrationManagerVexlo* vibration = managersRefs ? managersRefs->vibrationManagerVexlo : nullptr)
+        vibration->ExtraHitCancelledVibrate();
 }
 
 } // namespace vexlo

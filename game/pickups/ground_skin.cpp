@@ -1,30 +1,26 @@
 #include "game/pickups/ground_skin.h"
 
+#include "engine/log/log.h"
 #include "engine/scene/game_object.h"
+#include "game/core/managers_refs.h"
 
 namespace vexlo {
 
-void GroundSkinsModule::ActivateSkin(GroundSkin* skin)
+void GroundSkin::Start()
 {
-    if (!skin) return;
-    if (skin->groundType == GroundTypesEnum::Object) {
-        skin->gameObject().SetActive(true);
-    } else {
-        if (skin->sharedGround) skin->sharedGround->SetActive(true);
-        // Our ground shading has one colour: the skin's top colour is the material's colour.
-        if (skin->materialReference && skin->groundType != GroundTypesEnum::textureUnlit) {
-            skin->materialReference->SetColor("_TopColor", skin->color);
-            skin->materialReference->color = skin->color;
-        }
-    }
-    SelectSkin(skin);
+    if (energySkinGroupSO) return;
+    vx::Log::Error("No energy group is selected, will use default one - " + gameObject().name());
+    if (ManagersRefs::instance) energySkinGroupSO = ManagersRefs::instance->defaultEnergySkinGroup;
 }
 
-GroundSkin* GroundSkinsModule::GetLevelSkin(int levelOrder) const
+int GroundPatternId(const std::string& texture)
 {
-    if (list.empty()) return nullptr;
-    const int index = levelOrder - 1 > 0 ? levelOrder - 1 : 0;
-    return list[size_t(index) % list.size()];
+    // The order of the renderer's procedural ground patterns (ids from 1).
+    static const char* const kNames[] = {"checker", "hex",  "rings", "stripes",
+                                         "dots",    "grid", "waves", "sectors"};
+    for (int i = 0; i < int(sizeof kNames / sizeof kNames[0]); ++i)
+        if (texture == kNames[i]) return i + 1;
+    return 0;
 }
 
 } // namespace vexlo

@@ -17,6 +17,7 @@
 #include "game/pickups/speed_item.h"
 #include "game/score/off_screen_indicator_zarnik.h"
 #include "game/score/score_up_manager_vexlo.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_head_module.h"
@@ -127,8 +128,7 @@ void ItemModuleV2::ApplyItem(SnakeRefsCore& target)
         if (refs && refs->scoreUpManagerVexlo && itemRefs)
             refs->scoreUpManagerVexlo->ShowItemScoreUp(itemRefs->scoreUpMessage, itemRefs->scoreUpColor,
                                                        scoreUpMovementDuration, scoreUpStillDuration);
-        // The item vibration (VibrationManagerVexlo.ItemVibrate) plays here once haptics
-        // feedback exists.
+        if (refs && refs->vibrationManagerVexlo) refs->vibrationManagerVexlo->ItemVibrate();
         if (specificItem) specificItem->CollectionVFX(target);
     }
 

@@ -10,6 +10,7 @@
 #include "game/core/io_tags.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/energy_module.h"
+#include "game/pickups/energy_skin_module.h"
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/pickups/io_eatable_object.h"
 
@@ -23,9 +24,12 @@ vx::Prefab MakeEnergyTemplate(std::string name, const EnergyDesign& design, cons
 {
     vx::MaterialPtr material = vx::Material::Create(name, color);
     material->glow = 1;
+    vx::Color tint = color;
+    tint.a = 0.35f;
+    vx::MaterialPtr glowMaterial = vx::Material::Create(name + "Glow", tint);
     const int layer = design.energyLayer;
     const float radius = design.colliderRadius;
-    return vx::Prefab{name, [name, material, layer, radius](vx::World& world) -> vx::GameObject& {
+    return vx::Prefab{name, [=](vx::World& world) -> vx::GameObject& {
                           vx::GameObject& orb = world.CreateObject(name);
                           orb.SetTag(IOTags::IOEatableObject);
                           orb.SetLayer(layer);
@@ -33,8 +37,17 @@ vx::Prefab MakeEnergyTemplate(std::string name, const EnergyDesign& design, cons
                           collider.SetRadius(radius);
                           collider.SetIsTrigger(true);
 
+                          // Art: the part the eating animation moves and the look tilts; its
+                          // mesh and glow plane take the ground's orb look (EnergySkinModule).
                           vx::GameObject& art = world.CreateObject("Art", &orb.transform());
-                          art.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, material);
+                          vx::GameObject& mesh = world.CreateObject("Mesh", &art.transform());
+                          auto& renderer =
+                              mesh.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, material);
+                          vx::GameObject& glow = world.CreateObject("GlowPlane", &art.transform());
+                          glow.transform().SetLocalPosition({0, 0.03f, 0}); // just over the ground
+                          glow.transform().SetLocalScale({1.6f, 1, 1.6f});
+                          auto& glowRenderer =
+                              glow.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, glowMaterial);
 
                           auto& eatable = orb.AddComponent<IOEatableObject>();
                           eatable.colliderMine = &collider;
@@ -45,6 +58,15 @@ vx::Prefab MakeEnergyTemplate(std::string name, const EnergyDesign& design, cons
                           eatable.emitParticlesOnEaten = false;
                           auto& energy = orb.AddComponent<EnergyModule>();
                           energy.iOEatableObject = &eatable;
+                          auto& skin = orb.AddComponent<EnergySkinModule>();
+                          skin.energyModule = &energy;
+                          skin.energyMeshFilter = &renderer;
+                          skin.energyRenderer = &renderer;
+                          skin.meshTransform = &mesh.transform();
+                          skin.artParentTransform = &art.transform();
+                          skin.glowPlaneTransform = &glow.transform();
+                          skin.glowPlaneRenderer = &glowRenderer;
+                          energy.energySkinModule = &skin;
                           return orb;
                       }};
 }

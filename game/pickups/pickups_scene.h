@@ -27,9 +27,10 @@ struct EnergyDesign
 };
 
 /// The small, medium and large orb templates: a trigger sphere tagged "IOEatableObject" on
-/// `design.energyLayer` with EnergyModule and IOEatableObject, and a child "Art" with a glowing
-/// sphere. The templates live for the whole process (pools are keyed by their address); the
-/// first call fixes their design.
+/// `design.energyLayer` with EnergyModule, IOEatableObject and EnergySkinModule, and a child
+/// /// "Art" holding a glowing sphere ("Mesh") and a translucent glow disc under it ("GlowPlane").
+/// The templates live for the whole process (pools are keyed by their address); the first call
+/// fixes their design.
 const vx::Prefab& SmallEnergyTemplate(const EnergyDesign& design);
 const vx::Prefab& MediumEnergyTemplate(const EnergyDesign& design);
 const vx::Prefab& LargeEnergyTemplate(const EnergyDesign& design);

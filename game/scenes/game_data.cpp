@@ -30,6 +30,10 @@ bool GameData::Load(std::string& error)
     if (!LinkShopSkins(shopItems, skins, error, vx::DataPath("shop.json"))) return false;
     ThreeMinLevelsManager levels;
     if (!LoadLevelsCatalogue(vx::DataPath("levels.json"), levels, error)) return false;
+    EnergySkinsCatalogue energySkins;
+    if (!LoadEnergySkins(vx::DataPath("energy_skins.json"), energySkins, error)) return false;
+    GroundSkinsCatalogue groundSkins;
+    if (!LoadGroundSkins(vx::DataPath("grounds.json"), energySkins, groundSkins, error)) return false;
     Get().snakeSizes = std::move(sizes);
     Get().snakeSkins = std::move(skins);
     Get().shopItems = std::move(shopItems);
@@ -40,6 +44,8 @@ bool GameData::Load(std::string& error)
     Get().levels.proceduralSuffix = std::move(levels.proceduralSuffix);
     Get().levels.levelsList = std::move(levels.levelsList);
     Get().levels.isDataLoaded = false;
+    Get().energySkins = std::move(energySkins);
+    Get().groundSkins = std::move(groundSkins);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/ai/name_from_list_generator_zarnik.h"
 #include "game/levels/three_min_levels_manager.h"
+#include "game/pickups/ground_skins_file.h"
 #include "game/skins/snake_skins_list_so.h"
 #include "game/shop/shop_items.h"
 #include "game/snake/snake_size_list_so.h"
@@ -29,6 +30,9 @@ public:
     std::vector<std::string> tipKeys;
     /// The levels mode's sequence (saved state loaded when the manager is enabled).
     ThreeMinLevelsManager levels;
+    /// The orb looks and the ground skins the scene builds its rotation from.
+    EnergySkinsCatalogue energySkins;
+    GroundSkinsCatalogue groundSkins;
     /// Not loaded from a file: its records live in the save game and last the whole process.
     TimeyTracker timeyTracker;
 

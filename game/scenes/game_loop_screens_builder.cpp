@@ -37,8 +37,10 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/shop_screens_builder.h"
 #include "game/scenes/ui_building.h"
+#include "game/services/constants_analytics_vexlo.h"
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_manager.h"
+#include "game/shop/rv_button_modules.h"
 #include "game/shop/saved_list_string.h"
 #include "game/snake/do_something_at_tap_x.h"
 
@@ -121,6 +123,9 @@ MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const Game
     controller.managersRefs = &refs;
     controller.oMGuiVexloMainMenu = &menu;
     controller.startLongerButton = &longer.gameObject();
+    auto& longerAnalytics = longer.gameObject().AddComponent<RVButtonAnalyticsModule>();
+    longerAnalytics.buttonShownEventID = ConstantsAnalyticsVexlo::BonusRVEnabled;
+    controller.startLongerAnalyticsModule = &longerAnalytics;
     controller.holidayMessageLabel = &holiday;
     controller.countdownDuration = v.countdownDuration;
     controller.hideTutorialOnCountdownEnd = v.hideTutorialOnCountdownEnd;

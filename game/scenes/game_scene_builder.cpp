@@ -30,19 +30,23 @@
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/game_loop_screens_builder.h"
+#include "game/scenes/ground_skins_builder.h"
 #include "game/levels/three_min_levels_manager.h"
 #include "game/scenes/levels_builder.h"
 #include "game/scenes/menu_snake_builder.h"
 #include "game/scenes/screens_builder.h"
+#include "game/scenes/sound_builder.h"
 #include "game/scenes/snake_templates.h"
+#include "game/services/analytics_manager_vexlo.h"
+#include "game/services/design_events_zarnik.h"
 #include "game/services/empty_purchase_delegate.h"
 #include "game/services/ombrel_manager_vexlo.h"
 #include "game/services/rv_in_game_speed_manager.h"
 #include "game/services/rv_in_game_speed_module.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/shop/save_manager_vexlo.h"
 #include "game/util/timey_tracker_referencor.h"
 #include "game/pickups/pickups_scene.h"
-#include "game/pickups/ground_skin.h"
 #include "game/skins/snake_skins_list_so.h"
 #include "game/snake/snake_kill_module.h"
 #include "engine/math/random.h"
@@ -162,8 +166,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     SnakeSkinsListSO& skins = GameData::Get().snakeSkins;
     skins.OnEnable(LookSeed());
     refs.snakeSkinsListSO = &skins;
-    refs.groundSkinsModule = &managers.AddComponent<GroundSkinsModule>();
-    refs.groundSkinsModule->lastSelectedSkin = bounds.GetComponent<GroundSkin>();
+    // Its own stream of draws: the ground rotation never shifts the game's random sequence.
+    GroundSkinsBuilder::BuildModule(world, refs, managers, bounds.gameObject(), v, LookSeed() ^ 0x5bd1e995u);
     refs.nameFromListGeneratorZarnik = &GameData::Get().names;
 
     BuildSnake(runtime, v, t, true, v.playerName, v.playerStart, v.playerStartHeading);
@@ -190,6 +194,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     MenuSnakeBuilder::Build(world, refs, v, t);
 
     VariantsBuilder::Build(world, refs);
+    SoundBuilder::Build(world, v);
 
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.
@@ -202,6 +207,8 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     LevelsBuilder::AddCohortStep(gameManagerObject, refs, v);
     ItemsBuilder::AddCohortStep(gameManagerObject, refs, v);
     FeverBuilder::AddCohortStep(gameManagerObject, refs);
+    // Starts after the game manager (whose cohort tests set the ground switches it reads).
+    GroundSkinsBuilder::BuildManager(world, refs);
     VariantsBuilder::BuildLateManager(world, refs);
     // An automatic start stands in for the first play press of the run: the next press (after
     // a death) must bring the player back.
@@ -230,6 +237,11 @@ void GameSceneBuilder::BuildServices(vx::World& world, ManagersRefs& refs)
     auto& speedManager = services.AddComponent<RVInGame_SpeedManager>();
     speedManager.managersRefs = &refs;
     refs.rvInGame_speedManager = &speedManager;
+    services.AddComponent<AnalyticsManagerVexlo>();
+    services.AddComponent<DesignEventsZarnik>();
+    auto& vibration = services.AddComponent<VibrationManagerVexlo>();
+    vibration.managersRefs = &refs;
+    refs.vibrationManagerVexlo = &vibration;
 }
 
 PlayfieldBounds& GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSceneValues& v)
@@ -247,7 +259,6 @@ PlayfieldBounds& GameSceneBuilder::BuildArena(vx::Runtime& runtime, const GameSc
     ground.transform().SetPosition(center);
     ground.transform().SetLocalScale(Vector3(2 * radius, 1, 2 * radius));
     ground.AddComponent<vx::MeshRenderer>(vx::MeshKind::Disc, vx::Material::Create("Ground", v.groundColor));
-    ground.AddComponent<GroundSkin>().colorToPreventVisibility = v.groundColorClass;
 
     GameObject& walls = world.CreateObject("Walls");
     const vx::MaterialPtr wallMaterial = vx::Material::Create("Wall", v.wallColor);

@@ -22,8 +22,6 @@ struct GameSceneValues {
     /// How far inside the rim a head is kept (about a head's radius).
     float arenaHeadMargin = 1.0f;
     vx::Color groundColor{0.13f, 0.16f, 0.24f, 1};
-    /// The colour class of skins that would vanish on the ground (a dark ground hides none).
-    ColorsEnum groundColorClass = ColorsEnum::None;
     vx::Color wallColor{0.36f, 0.38f, 0.5f, 1};
 
     // Roster. 19 computer snakes and the player: enough that the player meets someone every few

@@ -47,6 +47,7 @@
 #include "game/shop/save_manager_vexlo.h"
 #include "game/shop/shop_statics.h"
 #include "game/snake/visible_joystick_module.h"
+#include "game/util/sound_static_state.h"
 #include "game/util/time_tracking_static_state.h"
 
 #include <memory>
@@ -159,6 +160,7 @@ void ResetStaticGameState()
     ResetLevelsStatics();
     ResetServicesStaticState();
     ResetTimeTrackingStaticState(GameData::Get().timeyTracker);
+    ResetSoundStaticState();
     GroundSkinEvents::ClearAll();
     PlayerOptionsStore::Reset();
     ResetSkinsStaticState();

@@ -123,6 +123,9 @@ public:
     vx::Prefab arena;
 };
 
+// The levels walk the ground skins of the rotation: each gets the next arena's template, and a
+// material for a cloned arena in its colour and pattern. Without any skin (a bare scene) the
+// levels bring five plain ones.
 void BuildGroundSkins(vx::World& world, ManagersRefs& refs, const LevelsArenaValues& a,
                       GameObject& arenaGround, vx::Prefab groundTemplate)
 {
@@ -132,20 +135,29 @@ void BuildGroundSkins(vx::World& world, ManagersRefs& refs, const LevelsArenaVal
     GameObject& parent = world.CreateObject("LevelGroundSkins");
     auto& templates = parent.AddComponent<LevelGroundTemplates>();
     templates.arena = std::move(groundTemplate);
-    skins->list.clear();
-    for (int i = 0; i < LevelsArenaValues::kGroundCount; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "LevelGround_%d", i + 1);
-        GameObject& g = world.CreateObject(name, &parent.transform());
-        auto& skin = g.AddComponent<GroundSkin>();
-        skin.groundType = GroundTypesEnum::ColrShader;
-        skin.groundReference = &templates.arena;
-        skin.sharedGround = &arenaGround;
-        skin.materialReference = arenaRenderer ? arenaRenderer->sharedMaterial() : nullptr;
-        skin.color = a.groundColors[i];
-        skin.arcadeMaterial = vx::Material::Create(name, a.groundColors[i]);
-        skin.bridgeColor = a.bridgeColors[i];
-        skins->list.push_back(&skin);
+    if (skins->list.empty())
+        for (int i = 0; i < LevelsArenaValues::kGroundCount; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "LevelGround_%d", i + 1);
+            GameObject& g = world.CreateObject(name, &parent.transform());
+            auto& skin = g.AddComponent<GroundSkin>();
+            skin.groundType = GroundTypesEnum::ColrShader;
+            skin.sharedGround = &arenaGround;
+            skin.materialReference = arenaRenderer ? arenaRenderer->sharedMaterial() : nullptr;
+            skin.color = a.groundColors[i];
+            skin.bridgeColor = a.bridgeColors[i];
+            skin.energySkinGroupSO = refs.defaultEnergySkinGroup;
+            skins->list.push_back(&skin);
+        }
+    for (GroundSkin* skin : skins->list) {
+        if (!skin) continue;
+        skin->groundReference = &templates.arena;
+        skin->arcadeMaterial = vx::Material::Create(skin->gameObject().name(), skin->color);
+        if (skin->groundType != GroundTypesEnum::ColrShader) {
+            skin->arcadeMaterial->texture = skin->texture;
+            skin->arcadeMaterial->pattern = GroundPatternId(skin->texture);
+            skin->arcadeMaterial->textureTiling = skin->textureTiling;
+        }
     }
 }
 

@@ -17,7 +17,7 @@
 #include "game/gui/show_gui_for.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/ui_building.h"
-#include "game/services/advert_events.h"
+#include "game/services/constants_analytics_vexlo.h"
 #include "game/shop/menu_skin_rv_manager.h"
 #include "game/shop/om_gui_shop_items.h"
 #include "game/shop/rv_button_modules.h"
@@ -186,7 +186,7 @@ void BuildShopVideoButton(vx::Transform& panel, ShopItemsContainer& container, c
     vx::Image& spinner =
         Box(button.transform(), "Spinner", {1, 0.5f}, {56, 56}, {-44, 0}, v.hudTextColor, "ring");
     auto& analytics = button.gameObject().AddComponent<RVButtonAnalyticsModule>();
-    analytics.buttonShownEventID = AdvertEvents::ShopRVEnabled;
+    analytics.buttonShownEventID = ConstantsAnalyticsVexlo::ShopRVEnabled;
     auto& rv = panel.gameObject().AddComponent<SkinsShopRVManager>();
     rv.rvButtonGO = &button.gameObject();
     rv.rvButton = &button;
@@ -257,7 +257,7 @@ OneMethodGUIButtonNotification* BuildMenuEntries(vx::World& world, ManagersRefs&
     loading.loadingIconGO = &spinner.gameObject();
     loading.loadingIconAnimation = StartSpinner(spinner.gameObject());
     offer.gameObject().AddComponent<RVButtonAnalyticsModule>().buttonShownEventID =
-        AdvertEvents::MenuRVEnabled;
+        ConstantsAnalyticsVexlo::MenuRVEnabled;
     GameObject& managerObject = world.CreateObject("MenuSkinRVManager");
     auto& manager = managerObject.AddComponent<MenuSkinRVManager>();
     manager.shopItemsContainer = &container;

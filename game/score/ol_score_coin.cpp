@@ -9,6 +9,7 @@
 #include "game/gui/one_method_gui_score_up_canvas.h"
 #include "game/score/ol_score_manager.h"
 #include "game/score/ol_score_streak_manager.h"
+#include "game/util/tessel_sfx.h"
 
 #include <string>
 
@@ -44,7 +45,7 @@ int64_t OLScoreCoinBase::TryCollect(const std::string& tag)
         collectParticles->transform().SetPosition(transform().position());
         collectParticles->Emit(12);
     }
-    if (vx::AudioSource* sound = Sound()) sound->Play();
+    if (vx::AudioSource* sound = Sound()) TesselSFX::PlayPooledOrDirect(*sound);
     if (showScoreUp && OneMethodGUIScoreUpCanvas::instance) {
         const vx::Camera* camera = vx::Camera::main();
         const vx::Vector3 at =

@@ -6,6 +6,7 @@
 #include "game/core/managers_refs.h"
 #include "game/gui/one_method_gui_top_notification.h"
 #include "game/score/ol_score_events.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/shop/save_manager_vexlo.h"
 
 namespace vexlo {
@@ -53,8 +54,7 @@ int64_t OLScoreManager::AddPoints(int64_t pointsToAdd)
 void OLScoreManager::Celebrate()
 {
     if (playSFXOnHighscore && highscoreAudioSource) highscoreAudioSource->Play();
-    // The haptics switch (the player's vibration setting) gates the device call.
-    if (vibrateOnHighscore) vx::Haptics::Play(vx::HapticKind::Vibrate);
+    if (vibrateOnHighscore) VibrationManagerVexlo::TryPlay(vx::HapticKind::Vibrate);
     if (showTopNotificationOnHighscore && OneMethodGUITopNotification::instance) {
         OneMethodGUITopNotification& n = *OneMethodGUITopNotification::instance;
         n.ShowNotification(2, n.emptySprite, kNewHighScoreText);

@@ -1,23 +1,23 @@
 #include "game/services/advert_placements.h"
 
-#include "game/services/advert_events.h"
+#include "game/services/constants_analytics_vexlo.h"
 #include "game/services/ombrel_manager_vexlo.h"
 #include "game/services/rv_in_game_speed_module.h"
 
 namespace vexlo {
 
 const RewardedPlacement AdvertPlacements::LongerStartVideo{
-    AdvertEvents::BonusRVStarted, AdvertEvents::BonusRVCompleted, AdvertEvents::BonusRVCancelled,
-    STARTED_LONGER_TOP_NOTIFICATION_CANCELLED};
+    ConstantsAnalyticsVexlo::BonusRVStarted, ConstantsAnalyticsVexlo::BonusRVCompleted,
+    ConstantsAnalyticsVexlo::BonusRVCancelled, STARTED_LONGER_TOP_NOTIFICATION_CANCELLED};
 const RewardedPlacement AdvertPlacements::SecondChanceVideo{
-    AdvertEvents::SChanceStarted, AdvertEvents::SChanceCompleted, AdvertEvents::SChanceCancelled,
-    SECOND_CHANCE_TOP_NOTIFICATION_CANCELLED};
-const RewardedPlacement AdvertPlacements::MenuSkinVideo{AdvertEvents::MenuRVStarted,
-                                                        AdvertEvents::MenuRVCompleted,
-                                                        AdvertEvents::MenuRVCancelled, "Ad was cancelled "};
-const RewardedPlacement AdvertPlacements::ShopSkinVideo{AdvertEvents::ShopRVStarted,
-                                                        AdvertEvents::ShopRVCompleted,
-                                                        AdvertEvents::ShopRVCancelled, "Ad was cancelled "};
+    ConstantsAnalyticsVexlo::SChanceStarted, ConstantsAnalyticsVexlo::SChanceCompleted,
+    ConstantsAnalyticsVexlo::SChanceCancelled, SECOND_CHANCE_TOP_NOTIFICATION_CANCELLED};
+const RewardedPlacement AdvertPlacements::MenuSkinVideo{
+    ConstantsAnalyticsVexlo::MenuRVStarted, ConstantsAnalyticsVexlo::MenuRVCompleted,
+    ConstantsAnalyticsVexlo::MenuRVCancelled, "Ad was cancelled "};
+const RewardedPlacement AdvertPlacements::ShopSkinVideo{
+    ConstantsAnalyticsVexlo::ShopRVStarted, ConstantsAnalyticsVexlo::ShopRVCompleted,
+    ConstantsAnalyticsVexlo::ShopRVCancelled, "Ad was cancelled "};
 
 bool AdvertPlacements::ShowRewarded(OmbrelManagerVexlo& ombrel, const RewardedPlacement& placement,
                                     const TopNotifier& notify, std::function<void()> onWatched,
@@ -58,7 +58,7 @@ void AdvertPlacements::StartLonger(OmbrelManagerVexlo& ombrel, const TopNotifier
 
 void AdvertPlacements::SecondChanceOffered()
 {
-    OmbrelManagerVexlo::TrackCustomEvent(AdvertEvents::SChanceEnabled);
+    OmbrelManagerVexlo::TrackAttributionCustomEvent(ConstantsAnalyticsVexlo::SChanceEnabled);
 }
 
 void AdvertPlacements::SecondChance(OmbrelManagerVexlo& ombrel, RVInGame_SpeedModule* speedModule,

@@ -1,6 +1,6 @@
 #include "game/services/rv_in_game_speed_button.h"
 
-#include "game/services/advert_events.h"
+#include "game/services/constants_analytics_vexlo.h"
 #include "game/services/rv_in_game_speed_manager.h"
 #include "game/services/rv_in_game_speed_module.h"
 
@@ -69,7 +69,7 @@ void RVInGame_SpeedButton::EnableCanvas(bool on)
 void RVInGame_SpeedButton::TryLogAnalytics()
 {
     if (canvas && canvas->enabled() && buttonImage && buttonImage->enabled())
-        vx::Sdk::TrackCustomEvent(AdvertEvents::InGameEnabled);
+        vx::Sdk::TrackCustomEvent(ConstantsAnalyticsVexlo::InGameEnabled);
 }
 
 void RVInGame_SpeedButton::ButtonClickedActions()

@@ -1,6 +1,6 @@
 #include "game/services/rv_in_game_speed_manager.h"
 
-#include "game/services/advert_events.h"
+#include "game/services/constants_analytics_vexlo.h"
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_module.h"
 
@@ -30,7 +30,7 @@ void RVInGame_SpeedManager::TryShowRewardedAdActions()
     if (!vx::Sdk::IsRewardedVideoAvailable()) return;
     if (SnakeDestroyerModule* d = PlayerDestroyer(managersRefs))
         d->MakeInvinsibleFor(kInvincibleWhileAdvertSeconds);
-    vx::Sdk::TrackCustomEvent(AdvertEvents::InGameStarted);
+    vx::Sdk::TrackCustomEvent(ConstantsAnalyticsVexlo::InGameStarted);
     vx::Sdk::ShowRewardedVideo([this](bool watched) { RVAdCallback(watched); });
 }
 
@@ -46,12 +46,12 @@ void RVInGame_SpeedManager::RVAdCallback(bool didAdComplete)
         if (showTopNotification)
             showTopNotification(IN_GAME_RV_SPEED_NOTIFICATION, TopNotificationIcon::Default,
                                 kNotificationSeconds);
-        vx::Sdk::TrackCustomEvent(AdvertEvents::InGameCompleted);
+        vx::Sdk::TrackCustomEvent(ConstantsAnalyticsVexlo::InGameCompleted);
     } else {
         if (showTopNotification)
             showTopNotification(IN_GAME_RV_CANCELLED_NOTIFICATION, TopNotificationIcon::Empty,
                                 kNotificationSeconds);
-        vx::Sdk::TrackCustomEvent(AdvertEvents::InGameCancelled);
+        vx::Sdk::TrackCustomEvent(ConstantsAnalyticsVexlo::InGameCancelled);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
 #include "game/gui/screen_top_notifier.h"
-#include "game/services/advert_events.h"
 #include "game/services/advert_placements.h"
+#include "game/services/constants_analytics_vexlo.h"
 #include "game/services/ombrel_manager_vexlo.h"
 #include "game/shop/shop_items.h"
 
@@ -70,7 +70,7 @@ void MenuSkinRVManager::RVButtonClickActions()
     }
     OmbrelManagerVexlo* ombrel = OmbrelManagerVexlo::instance;
     if (!ombrel || !ombrel->IsRewardedAdAvailable()) return;
-    OmbrelManagerVexlo::TrackCustomEvent(AdvertEvents::MenuRVStarted);
+    OmbrelManagerVexlo::TrackCustomEvent(ConstantsAnalyticsVexlo::MenuRVStarted);
     std::weak_ptr<int> alive = lifeToken;
     ombrel->ShowRewardedVideo([this, alive](bool watched) {
         if (!alive.expired()) RewardedAdFinishedActions(watched);
@@ -82,7 +82,7 @@ void MenuSkinRVManager::RewardedAdFinishedActions(bool didFinish)
     if (!didFinish) {
         ShowTopNotification(AdvertPlacements::MenuSkinVideo.cancelledText, TopNotificationIcon::Empty,
                             AdvertPlacements::kCancelledNotificationSeconds);
-        OmbrelManagerVexlo::TrackCustomEvent(AdvertEvents::MenuRVCancelled);
+        OmbrelManagerVexlo::TrackCustomEvent(ConstantsAnalyticsVexlo::MenuRVCancelled);
         return;
     }
     ShopItems* shop = shopItemsContainer ? shopItemsContainer->shopItems : nullptr;
@@ -97,7 +97,7 @@ void MenuSkinRVManager::RewardedAdFinishedActions(bool didFinish)
     shop->ShowItemUnlockedTopNotification(temporarySelectedItem);
     // The player chose this skin here: nothing new waits in the shop because of it.
     if (!dotWasOn) shop->HideShopButtonNotification();
-    OmbrelManagerVexlo::TrackCustomEvent(AdvertEvents::MenuRVCompleted);
+    OmbrelManagerVexlo::TrackCustomEvent(ConstantsAnalyticsVexlo::MenuRVCompleted);
 }
 
 } // namespace vexlo

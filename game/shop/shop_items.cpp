@@ -10,7 +10,7 @@
 #include "game/gui/one_method_gui_loading_canvas.h"
 #include "game/gui/one_method_gui_modal_ok.h"
 #include "game/gui/one_method_gui_top_notification.h"
-#include "game/services/zarnik_settings.h"
+#include "game/services/vibration_manager_vexlo.h"
 
 #include <algorithm>
 #include <climits>
@@ -210,7 +210,7 @@ void ShopItems::UnlockItemNoSave(ShopSingleItem* item)
     showNewItemUnlockedModal = true;
     LaunchUnlockedNewItem(item);
     ShowShopButtonNotification(item->uniqueSaveID);
-    if (vibrateOnUnlockItem && ZarnikSettings::isVibrationOn) vx::Haptics::Play(vx::HapticKind::Vibrate);
+    if (vibrateOnUnlockItem) VibrationManagerVexlo::TryPlay(vx::HapticKind::Vibrate);
 }
 
 void ShopItems::AddProgressCoinsNoSave(int gameProgressPercent)

@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/gui/screen_top_notifier.h"
-#include "game/services/advert_events.h"
 #include "game/services/advert_placements.h"
+#include "game/services/constants_analytics_vexlo.h"
 #include "game/services/ombrel_manager_vexlo.h"
 #include "game/shop/shop_items.h"
 
@@ -84,7 +84,7 @@ void SkinsShopRVManager::RVButtonClickActions()
     }
     OmbrelManagerVexlo* ombrel = OmbrelManagerVexlo::instance;
     if (!ombrel || !ombrel->IsRewardedAdAvailable()) return;
-    OmbrelManagerVexlo::TrackCustomEvent(AdvertEvents::ShopRVStarted);
+    OmbrelManagerVexlo::TrackCustomEvent(ConstantsAnalyticsVexlo::ShopRVStarted);
     // The answer comes after this call returned; a manager destroyed meanwhile gets none.
     std::weak_ptr<int> alive = lifeToken;
     ombrel->ShowRewardedVideo([this, alive](bool watched) {
@@ -97,7 +97,7 @@ void SkinsShopRVManager::RewardedAdFinishedActions(bool didFinish)
     if (!didFinish) {
         ShowTopNotification(AdvertPlacements::ShopSkinVideo.cancelledText, TopNotificationIcon::Empty,
                             AdvertPlacements::kCancelledNotificationSeconds);
-        OmbrelManagerVexlo::TrackCustomEvent(AdvertEvents::ShopRVCancelled);
+        OmbrelManagerVexlo::TrackCustomEvent(ConstantsAnalyticsVexlo::ShopRVCancelled);
         return;
     }
     ShopItems* shop = shopItemsContainer ? shopItemsContainer->shopItems : nullptr;
@@ -110,7 +110,7 @@ void SkinsShopRVManager::RewardedAdFinishedActions(bool didFinish)
     shop->SelectItem(item);
     shop->ShowItemUnlockedTopNotification(item);
     shop->HideShopButtonNotification();
-    OmbrelManagerVexlo::TrackCustomEvent(AdvertEvents::ShopRVCompleted);
+    OmbrelManagerVexlo::TrackCustomEvent(ConstantsAnalyticsVexlo::ShopRVCompleted);
 }
 
 } // namespace vexlo

@@ -14,6 +14,7 @@
 #include "game/score/ol_score_manager.h"
 #include "game/score/progress_and_score_manager_vexlo.h"
 #include "game/score/score_board_manager_vexlo.h"
+#include "game/util/game_sounds.h"
 #include "game/util/string_formatter_zarnik.h"
 
 #include "engine/localization/localization.h"
@@ -26,7 +27,9 @@
 #include "game/gui/second_chance_manager.h"
 #include "game/gui/tips_manager_vexlo.h"
 #include "game/services/advert_placements.h"
+#include "game/services/analytics_manager_vexlo.h"
 #include "game/services/ombrel_manager_vexlo.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/snake/visible_joystick_module.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -43,6 +46,7 @@
 #include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_kill_module.h"
+#include "game/pickups/ground_skins_manager.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_module.h"
@@ -100,10 +104,12 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
         return;
     }
 
-    // The local player. The death vibration (VibrationManagerVexlo) runs here once haptics
-    // feedback exists. A fever ends with the player's life: a revive's short shield would
+    // The local player. A fever ends with the player's life: a revive's short shield would
     // otherwise stand in for the fever's, and the first crash after it would kill mid-fever.
+    if (snakeRefsCore->managersRefs && snakeRefsCore->managersRefs->vibrationManagerVexlo)
+        snakeRefsCore->managersRefs->vibrationManagerVexlo->DestroyedVibrate();
     if (FeverModeTimerModule* fever = FeverTimer(snakeRefsCore->managersRefs)) fever->CancelFeverOnPlayerLoss();
+    PlayGameSound(GameSound::Death);
     IOPlayerData* data = snakeRefsCore->ioPlayerData;
     beforeDestroyedKillCount = data ? data->KillCount() : 0;
     beforeDestroyedPoints = data ? data->GetPoints() : 0;
@@ -126,9 +132,8 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
 
     if (ThreeMinLevelsManager::enabled && refs && refs->arcadeLevelsLevelingModule)
         refs->arcadeLevelsLevelingModule->TryUpdateLossScreen();
-    // The game end is reported to analytics (AnalyticsManagerVexlo.LogGameEndOurs) here once it
-    // exists.
     const float progressRatio = progress ? progress->GetProgressRatio() : 0;
+    AnalyticsManagerVexlo::LogGameEndOurs(progressRatio * 100);
     const std::string progressString = StringFormatterZarnik::GetPercentage_DD_FF(progressRatio);
     const float bestProgressRatio = progress ? progress->GetBestRatio() : 0;
     const std::string bestProgressString = StringFormatterZarnik::GetPercentage_DD_FF(bestProgressRatio);
@@ -306,8 +311,8 @@ void SnakeDestroyerModule::LeaveGameForMainMenu()
 
 void SnakeDestroyerModule::LocalPlayerPlayButtonActions()
 {
-    // The ground skins' play actions (GroundSkinsManager.LocalPlayerPlayButtonActions) run here
-    // once ground rotation exists.
+    if (ManagersRefs* refs = snakeRefsCore ? snakeRefsCore->managersRefs : nullptr)
+        if (refs->groundSkinsManager) refs->groundSkinsManager->LocalPlayerPlayButtonActions();
     if (snakeRefsCore && snakeRefsCore->snakeSkinModule) snakeRefsCore->snakeSkinModule->ApplySelectedShopSkin(true);
     CameraFollowZarnik* follow = CameraFollowZarnik::instance;
     if (follow && snakeRefsCore && snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead()) {

@@ -16,6 +16,7 @@
 #include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/io_eatable_object.h"
 #include "game/pickups/item_module_v2.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -24,6 +25,7 @@
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_module.h"
+#include "game/util/game_sounds.h"
 
 namespace vexlo {
 
@@ -138,13 +140,15 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
 
     const bool local = eater.IsLocalPlayer();
     if (local) {
+        PlayGameSound(GameSound::Eat);
         if (energyScoreUpGUIEnabled && OneMethodGUIScoreUpCanvas::instance) {
             scoreUpText.assign("+");
             scoreUpText += std::to_string(orb.points);
             OneMethodGUIScoreUpCanvas::instance->ShowScoreUpViewPort(
                 scoreUpViewportPosition, scoreUpText, std::string(), deltaMovement, duration, stillDuration, false);
         }
-        // The collect-energy vibration plays here once haptics feedback exists.
+        if (eater.managersRefs && eater.managersRefs->vibrationManagerVexlo)
+            eater.managersRefs->vibrationManagerVexlo->CollectEnergyVibrate();
     }
     if (eatingEnergyPulseEnabled && (local || !eatingEnergyPulseOnlyLocalPlayer)) {
         // The eating pulse along the body (SnakeEatingVFX.PlayEatingVFX) plays here once the

@@ -8,9 +8,11 @@
 #include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/pickups/fever_mode_timer_module.h"
 #include "game/score/score_up_manager_vexlo.h"
+#include "game/services/vibration_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/skins/snake_flash_body_module.h"
 #include "game/snake/snake_refs_core.h"
+#include "game/util/game_sounds.h"
 
 namespace vexlo {
 
@@ -53,13 +55,14 @@ void SnakeKillModule::RegisterKill(SnakeRefsCore* killedSnake)
             const CameraFollowZarnik* follow = CameraFollowZarnik::instance;
             if (!follow || !follow->IsPositionVisible(killedSnake->snakeModule->GetHead()->position())) return;
         }
+        PlayGameSound(GameSound::Kill);
         ManagersRefs* refs = snakeRefsCore->managersRefs;
         if (killedSnake && refs && refs->scoreUpManagerVexlo)
             refs->scoreUpManagerVexlo->ShowKillScoreup(killedSnake->ioPlayerData ? killedSnake->ioPlayerData->playerColor
                                                                                   : vx::Color::white());
         if (flashPlayerBodyWhite && snakeRefsCore->snakeFlashBodyModule)
             snakeRefsCore->snakeFlashBodyModule->FlashSnakeBodyWhite();
-        // The kill vibration (VibrationManagerVexlo) runs here once haptics feedback exists.
+        if (refs && refs->vibrationManagerVexlo) refs->vibrationManagerVexlo->KillVibrate();
         if (FeverModeTimerModule* fever = FeverTimer(refs)) fever->TryRegisterKill();
         return;
     }

@@ -20,6 +20,7 @@
 #include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/levels/arcade_ground_manager.h"
 #include "game/pickups/ground_skin.h"
+#include "game/pickups/ground_skins_manager.h"
 #include "game/score/in_game_score_board.h"
 #include "game/snake/snake_head_colliders.h"
 #include "game/snake/snake_head_module.h"
@@ -189,13 +190,57 @@ void ABTest_NamesV1::UseNamesV1()
 
 // ---- grounds and orbs (read by the ground skins when they start) ----
 
-void ABTest_RemoveDarkGrounds::RemoveDarkGrounds() { VariantSwitches::darkGroundsCohort = targetCohort; }
-void NewGroundsABTestManager::RemoveNewGrounds() { VariantSwitches::removeNewGrounds = true; }
-void ABTest_RemoveNewEnergy_Vexlo::RemoveEnergy() { VariantSwitches::removeNewEnergy = true; }
+void ABTest_RemoveDarkGrounds::RemoveDarkGrounds()
+{
+    VariantSwitches::darkGroundsCohort = targetCohort;
+    GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
+    if (!grounds) return;
+    std::vector<GroundSkin*>& list = grounds->list;
+    for (GroundSkin* skin : groundsToRemove)
+        list.erase(std::remove(list.begin(), list.end(), skin), list.end());
+    if (!newDefaultSkin) return;
+    if (managersRefs->groundSkinsManager) managersRefs->groundSkinsManager->defaultSkin = newDefaultSkin;
+    if (std::find(grounds->list.begin(), grounds->list.end(), newDefaultSkin) == grounds->list.end())
+        grounds->list.push_back(newDefaultSkin);
+}
+void NewGroundsABTestManager::RemoveNewGrounds()
+{
+    VariantSwitches::removeNewGrounds = true;
+    GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
+    if (!grounds) return;
+    std::vector<GroundSkin*>& list = grounds->list;
+    for (GroundSkin* skin : groundsToRemove)
+        list.erase(std::remove(list.begin(), list.end(), skin), list.end());
+}
+void ABTest_RemoveNewEnergy_Vexlo::RemoveEnergy()
+{
+    VariantSwitches::removeNewEnergy = true;
+    GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
+    if (grounds)
+        for (GroundSkin* skin : grounds->list)
+            if (skin) skin->energySkinGroupSO = managersRefs->defaultEnergySkinGroup;
+}
 void ABTest_HDGround::UseHDGround() { VariantSwitches::hdGround = true; }
-void ABTest_SkyMapBlue::UseSkyMapBlue() { VariantSwitches::skyMapBlue = true; }
-void ABTest_GroundPerLoss::UseGroundPerLoss() { VariantSwitches::groundPerLoss = true; }
-void ABTest_CoinsAndDiamonds::UseCoinsAndDiamonds() { VariantSwitches::coinsAndDiamonds = true; }
+void ABTest_SkyMapBlue::UseSkyMapBlue()
+{
+    VariantSwitches::skyMapBlue = true;
+    if (skymapGroundSkin) skymapGroundSkin->cameraColor3 = skymapCameraColor;
+}
+void ABTest_GroundPerLoss::UseGroundPerLoss()
+{
+    VariantSwitches::groundPerLoss = true;
+    if (managersRefs && managersRefs->groundSkinsManager)
+        managersRefs->groundSkinsManager->changeSkinEveryLosses = 1;
+}
+void ABTest_CoinsAndDiamonds::UseCoinsAndDiamonds()
+{
+    VariantSwitches::coinsAndDiamonds = true;
+    GroundSkinsModule* grounds = managersRefs ? managersRefs->groundSkinsModule : nullptr;
+    if (!grounds || !coinsSkinGroup || !diamondSkinGroup || modeBase <= 0) return;
+    for (size_t i = 0; i < grounds->list.size(); ++i)
+        if (GroundSkin* skin = grounds->list[i])
+            skin->energySkinGroupSO = i % size_t(modeBase) == 0 ? diamondSkinGroup : coinsSkinGroup;
+}
 void ABTest_RemoveNewAISkins::UseOldSkinsList() { VariantSwitches::oldAISkins = true; }
 void ABTest_BigArrow::UseBigArrow()
 {
@@ -348,7 +393,7 @@ void ABTest_ArcadeLevels::UseArcadeLevels_Careful_Careful()
 
     if (refs) PutPlayerHeadOnArcadeLayer(*refs);
 
-    if (grounds) grounds->disableRandomSkinSystem = true;
+    if (refs && refs->groundSkinsManager) refs->groundSkinsManager->disableRandomSkinSystem = true;
     GUIHudManager::includeLevelProgressBar = true;
 
     // The level's progress replaces the endless game's best progress on the menu and loss screen.
@@ -508,9 +553,8 @@ void RunGameManagerCohortTests(ManagersRefs& r)
                                    r.abTest_StartLonger60, r.abTest_StartLonger75, r.abTest_noRVSkins};
     for (CohortTest* test : ordered)
         if (test) test->TryCohortActions();
-    // The ground skins' own tests: they only set switches the ground skins read when they start.
-    if (r.newGroundsABTestManager) r.newGroundsABTestManager->TryCohortActions();
-    if (r.aBTest_RemoveNewEnergy_Vexlo) r.aBTest_RemoveNewEnergy_Vexlo->TryCohortActions();
+    // The ground skins' own tests ("RemoveNewGrounds", "RemoveNewEnergy") run when the ground
+    // skins manager starts, just before it shows its default ground.
 }
 
 } // namespace vexlo

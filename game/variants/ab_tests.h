@@ -3,6 +3,7 @@
 // that exist as several instances) and changes settings of other subsystems on a match. The
 // order they run in is the start-up's (ABTest_EarlyManager, GameManagerVexlo, ABTest_LateManager).
 
+#include "engine/math/color.h"
 #include "game/variants/cohort_test.h"
 
 #include <string>
@@ -16,6 +17,7 @@ class RectTransform;
 
 namespace vexlo {
 
+class EnergySkinGroupSO;
 class GroundSkin;
 class ItemsSpawnManager;
 
@@ -75,10 +77,12 @@ protected:
 };
 
 /// One instance per dark-ground cohort: the grounds rotation drops the dark grounds and takes a
-/// new default (the ground skins read the switch).
+/// new default, which joins the rotation.
 class ABTest_RemoveDarkGrounds : public CohortTest {
 public:
     std::string targetCohort;
+    std::vector<GroundSkin*> groundsToRemove;
+    GroundSkin* newDefaultSkin = nullptr;
     void RemoveDarkGrounds();
 
 protected:
@@ -87,9 +91,11 @@ protected:
     void ApplyVariant() override { RemoveDarkGrounds(); }
 };
 
-/// "RemoveNewGrounds": the newer grounds leave the rotation.
+/// "RemoveNewGrounds": the newer grounds leave the rotation. Dispatched by the ground skins
+/// manager when it starts.
 class NewGroundsABTestManager : public CohortTest {
 public:
+    std::vector<GroundSkin*> groundsToRemove;
     void RemoveNewGrounds();
 
 protected:
@@ -98,8 +104,8 @@ protected:
     void ApplyVariant() override { RemoveNewGrounds(); }
 };
 
-/// "RemoveNewEnergy" (and returning players not used to several orb looks): one orb look on
-/// every ground.
+/// "RemoveNewEnergy" (and returning players not used to several orb looks): one orb look, the
+/// registry's default group, on every ground.
 class ABTest_RemoveNewEnergy_Vexlo : public CohortTest {
 public:
     void RemoveEnergy();
@@ -135,8 +141,11 @@ protected:
     void ApplyVariant() override { UseBigArrow(); }
 };
 
+/// "SkyMapBlue": the sky-map ground's sky turns cyan.
 class ABTest_SkyMapBlue : public CohortTest {
 public:
+    GroundSkin* skymapGroundSkin = nullptr;
+    vx::Color skymapCameraColor{0, 1, 1, 1};
     void UseSkyMapBlue();
 
 protected:
@@ -181,9 +190,13 @@ protected:
     void ApplyVariant() override { UseTarnelJoystick(); }
 };
 
+/// "CoinsAndDiamonds": every ground's orbs are coins, except every modeBase-th ground (from the
+/// first), whose orbs are diamonds.
 class ABTest_CoinsAndDiamonds : public CohortTest {
 public:
     int modeBase = 3;
+    const EnergySkinGroupSO* coinsSkinGroup = nullptr;
+    const EnergySkinGroupSO* diamondSkinGroup = nullptr;
     void UseCoinsAndDiamonds();
 
 protected:

@@ -18,6 +18,8 @@
 #include "game/shop/shop_items.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
+#include "game/util/fake_list_array_zarnik.h"
+#include "game/util/game_sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,35 @@ TEST(SteadyPlayAllocations, StressArenaFramesAllocateNothing)
     bench_support::Arena arena(setup);
     arena.runtime.RunFrames(900); // every snake has eaten (its eating burst sizes its emitter once)
     EXPECT_EQ(AllocationsOver(arena.runtime, 300), 0);
+}
+
+// Every pooled game sound started every frame (more than the pool holds, so sources are
+// reused while they play), and a ring of positions written and read.
+TEST(SteadyPlayAllocations, SoundsAndTheRingListAllocateNothing)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime));
+    vexlo::FakeListArrayVector3Zarnik trail(30);
+    const auto frame = [&](int i) {
+        for (vexlo::GameSound s : {vexlo::GameSound::Eat, vexlo::GameSound::Kill, vexlo::GameSound::Death,
+                                   vexlo::GameSound::Coin, vexlo::GameSound::StreakCoin, vexlo::GameSound::Button,
+                                   vexlo::GameSound::Countdown})
+            vexlo::PlayGameSound(s);
+        trail.AddItem(vx::Vector3(float(i), 0, 0));
+        runtime.Frame(1.0 / 60.0);
+        return trail.GetItemBeforeLast().x;
+    };
+    for (int i = 0; i < 1800; ++i) // the scene's buffers reach their size, as above
+        frame(i);
+    bench_support::DoublePools();
+    const long long before = bench_support::allocations;
+    float sum = 0;
+    for (int i = 0; i < 300; ++i)
+        sum += frame(i);
+    EXPECT_EQ(bench_support::allocations - before, 0);
+    EXPECT_GT(sum, 0);
+    vexlo::ResetStaticGameState();
 }
 
 } // namespace

@@ -63,7 +63,7 @@ class Options(unittest.TestCase):
         for opt in ["--headless", "--frames", "--seconds", "--seed", "--dt", "--screen", "--cohort", "--premium",
                     "--ads", "--remote", "--save-dir", "--script", "--autoplay", "--dump", "--dump-every",
                     "--dump-bodies", "--dump-orbs", "--dump-ai", "--dump-events", "--dump-precision", "--platform",
-                    "--steering", "--shop-layout"]:
+                    "--steering", "--shop-layout", "--no-haptics"]:
             self.assertIn(opt, p.stdout)
 
     def test_bad_script_names_file_and_line(self):
@@ -354,6 +354,14 @@ class Runs(unittest.TestCase):
         after = next(s for s in states[1]["snakes"] if s["type"] == "LocalPlayer")
         self.assertGreater(abs(((after["heading"] - before["heading"]) + 180) % 360 - 180), 45)
 
+    def test_the_dump_names_the_sounds_started_since_the_previous_line(self):
+        path = script(PLAY + "0.2 dump\n")
+        out, _ = run("--seconds", "2.5", "--script", path, "--dump", "-", "--dump-every", "100000")
+        first, last = lines(out)
+        self.assertEqual(first["sounds"][:2], ["Button", "Countdown"])  # the click, then "Ready?" 3
+        self.assertEqual(last["sounds"].count("Countdown"), 2)  # 2 and 1, each heard once
+        self.assertNotIn("Button", last["sounds"])
+
 
 class Shop(unittest.TestCase):
     def test_a_skin_won_by_video_in_the_arrows_shop_is_still_worn_after_a_restart(self):
@@ -419,6 +427,46 @@ class Skins(unittest.TestCase):
         self.assertIn("skins.json: field \"skins[4].pattern\": expected one of \"solid\"", p.stderr)
 
 
+class AnalyticsAndHaptics(unittest.TestCase):
+    """What a played game reports, read from the state dump: the SDK's events and the haptics."""
+
+    def autoplay(self, *args):
+        save = tempfile.mkdtemp(dir=TMP)
+        out, _ = run("--seconds", "240", "--seed", "5", "--autoplay", "--dump", "-", "--dump-every", "30", *args,
+                     save=save)
+        states = lines(out)
+        haptics = [h for st in states for h in st["haptics"]]
+        events = [c["name"] for st in states for c in st["sdk"] if c["call"] == "TrackCustomEvent"]
+        with open(os.path.join(save, "settings.json")) as f:
+            settings = json.load(f)
+        return haptics, events, settings
+
+    def test_second_chance_events_in_order_haptics_per_moment_and_the_progress_bands(self):
+        for outcome, ending in (("watched", "SChanceCompleted"), ("closed", "SChanceCancelled")):
+            with self.subTest(outcome=outcome):
+                haptics, events, settings = self.autoplay("--ads", f"instant,rewarded={outcome}")
+                chance = [e for e in events if e.startswith("SChance")]
+                self.assertIn("SChanceStarted", chance)
+                # Offered, then (when the bot watches) started and its one outcome, before the next offer.
+                for i, e in enumerate(chance):
+                    if e == "SChanceStarted":
+                        self.assertEqual(chance[i - 1], "SChanceEnabled")
+                        self.assertEqual(chance[i + 1], ending)
+                self.assertNotIn("SChanceCancelled" if outcome == "watched" else "SChanceCompleted", chance)
+                # Orbs eaten and deaths, each with its own kind.
+                self.assertIn("LightImpact", haptics)
+                # Every offer of a second chance follows a death.
+                self.assertGreaterEqual(haptics.count("Failure"), max(1, chance.count("SChanceEnabled")))
+                bands = {k: v for k, v in settings.items() if k.startswith("GA_LEVEL_")}
+                self.assertTrue(bands, "every death records its progress band")
+                self.assertEqual({v["value"] for v in bands.values()}, {1})
+
+    def test_without_haptics_on_the_device_nothing_is_played_and_the_events_still_flow(self):
+        haptics, events, _ = self.autoplay("--ads", "instant,rewarded=watched", "--no-haptics")
+        self.assertEqual(haptics, [])
+        self.assertIn("SChanceCompleted", events)
+
+
 class GameLoop(unittest.TestCase):
     def test_ten_minutes_of_autoplay_close_the_loop_game_after_game(self):
         dump = os.path.join(TMP, "loop.jsonl")
@@ -481,6 +529,24 @@ class Fever(unittest.TestCase):
     def test_the_default_game_has_no_fever_in_its_dump(self):
         out, _ = run("--autoplay", "--seconds", "30", "--seed", "9", "--dump", "-", "--dump-every", "300")
         self.assertTrue(all("fever" not in st for st in lines(out)))
+
+
+
+class Grounds(unittest.TestCase):
+    def ground(self, save, seed):
+        out, _ = run("--autoplay", "--frames", "400", "--seed", str(seed), "--dump", "-", "--dump-every", "400",
+                     save=save)
+        return lines(out)[-1]["ground"]
+
+    def test_a_returning_players_first_game_of_a_launch_is_on_a_new_ground(self):
+        save = tempfile.mkdtemp(dir=TMP)
+        first = self.ground(save, 7)
+        self.assertEqual(first["active"], "oldBlack", "a fresh install plays on the default ground")
+        self.assertTrue(first["water"])
+        self.assertEqual(set(first["orbLooks"]), {"orb_small", "orb_medium", "orb_large"})
+        again = self.ground(save, 7)
+        self.assertNotEqual(again["active"], "oldBlack", "the next launch's first game")
+        self.assertFalse(set(again["orbLooks"]) & set(first["orbLooks"]), "its orbs wear its own looks")
 
 
 if __name__ == "__main__":

@@ -250,6 +250,7 @@ TEST_F(RenderScreenshot, ArenaGroundShowsWhereTheCameraLooksAtIt)
     for (int patterned = 1; patterned >= 0 && !ground; --patterned)
         for (const auto& s : twin->seen) {
             bool flat = s.item.mesh == vx::MeshKind::Disc || s.item.mesh == vx::MeshKind::Cylinder;
+            if (s.item.pattern == vx::kWaterPattern) continue; // the open water round the arena
             if (patterned ? s.item.pattern <= 0 : !flat) continue;
             float w = s.item.world.MultiplyVector({1, 0, 0}).magnitude();
             if (w > widest) {

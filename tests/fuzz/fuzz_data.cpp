@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the loaders of the data files (the size table, the name list, the
-// shop catalogue, the skin list and the level catalogue, chosen by the first byte): a bad file
-// is refused with a message naming it, and a table that loads is usable as the game uses it.
+// shop catalogue, the skin list, the level catalogue, the orb looks and the grounds, chosen by
+// the first byte): a bad file is refused with a message naming it, and a table that loads is
+// usable as the game uses it.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "game/ai/name_from_list_generator_zarnik.h"
 #include "game/levels/levels_catalogue_file.h"
+#include "game/pickups/ground_skins_file.h"
 #include "game/shop/shop_catalogue_file.h"
 #include "game/shop/shop_items.h"
 #include "game/skins/snake_skins_list_so.h"
@@ -20,6 +22,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::string error;
+    if (data[0] & 16) {
+        vexlo::EnergySkinsCatalogue energy;
+        if (!vexlo::LoadEnergySkinsFromText(text, "energy_skins.json", energy, error)) {
+            if (error.find("energy_skins.json") == std::string::npos || !energy.groups.empty()) std::abort();
+        } else {
+            // Every group dresses every orb size, and the default is one of them.
+            if (!energy.defaultGroup || energy.groupsList.list.size() != energy.groups.size()) std::abort();
+            for (const vexlo::EnergySkinGroupSO* g : energy.groupsList.list)
+                for (const vexlo::EnergySkinSO* look : {g->smallEnergy, g->mediumEnergy, g->largeEnergy})
+                    if (!look || !look->material || !look->glowPlaneMaterial) std::abort();
+        }
+        // The same bytes as a ground list over a one-group catalogue named "g".
+        vexlo::EnergySkinsCatalogue one;
+        if (!vexlo::LoadEnergySkinsFromText(
+                R"({"looks": [{"name": "a", "color": "#FFFFFF"}], "groups": [{"name": "g", "smallEnergy": "a",
+                    "mediumEnergy": "a", "largeEnergy": "a"}], "defaultGroup": "g"})",
+                "energy_skins.json", one, error))
+            std::abort();
+        vexlo::GroundSkinsCatalogue grounds;
+        if (!vexlo::LoadGroundSkinsFromText(text, "grounds.json", one, grounds, error)) {
+            if (error.find("grounds.json") == std::string::npos || !grounds.grounds.empty()) std::abort();
+            return 0;
+        }
+        if (grounds.defaultIndex < 0 || size_t(grounds.defaultIndex) >= grounds.grounds.size()) std::abort();
+        for (const vexlo::GroundSkinDescription& g : grounds.grounds)
+            if (!g.energySkinGroup || (!g.texture.empty() && vexlo::GroundPatternId(g.texture) == 0) ||
+                !(g.textureTiling.x > 0 && g.textureTiling.y > 0))
+                std::abort();
+        return 0;
+    }
     if (data[0] & 8) {
         vexlo::ThreeMinLevelsManager levels;
         if (!vexlo::LoadLevelsCatalogueFromText(text, "levels.json", levels, error)) {

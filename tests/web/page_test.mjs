@@ -1,11 +1,11 @@
 // The page in a real browser: Debian's chromium, driven through playwright-core, WebGL2 through
 // SwiftShader, the page served on 127.0.0.1 by scripts/serve-web. Checks that the first frame
-// comes, that a touch drag turns the player's snake, and that a save outlives a reload; prints
-// the page's size and its time to first frame. With --native BIN, a seeded bot game run in the
-// page (--headless there: the runner's clock, screen and fixed step) must print the same state
-// dump as BIN, the native runner, and a seeded frame drawn in the page must look like the same
-// frame drawn by BIN's window on the offscreen driver. Exit 77 (skipped) where chromium is
-// missing.
+// comes, that a touch drag turns the player's snake, that a save outlives a reload, and that
+// haptics reach navigator.vibrate only where the browser has it; prints the page's size and its
+// time to first frame. With --native BIN, a seeded bot game run in the page (--headless there:
+// the runner's clock, screen and fixed step) must print the same state dump as BIN, the native
+// runner, and a seeded frame drawn in the page must look like the same frame drawn by BIN's
+// window on the offscreen driver. Exit 77 (skipped) where chromium is missing.
 //
 // node page_test.mjs --page DIR --server scripts/serve-web --modules DIR [--native BIN] [--measure]
 // --measure also prints frames per second at device pixel ratio 1 and 2; --screenshot FILE
@@ -181,6 +181,42 @@ async function reloadKeepsSave(browser, url) {
   await context.close();
 }
 
+// Haptics reach the browser's vibration call, each kind at its own length; a browser without
+// the call is a device without haptics, and the game then plays (and records) none.
+async function vibrationFollowsTheBrowser(browser, url) {
+  for (const canVibrate of [true, false]) {
+    const context = await browser.newContext({ viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true });
+    await context.addInitScript((can) => {
+      window.vibrations = [];
+      if (can) Navigator.prototype.vibrate = (ms) => { window.vibrations.push(ms); return true; };
+      else delete Navigator.prototype.vibrate;
+    }, canVibrate);
+    const page = await context.newPage();
+    const lines = [];
+    page.on('console', (m) => lines.push(m.text()));
+    await page.goto(withArgs(url, ['--autoplay', '--seed', '5', '--dt', String(1 / 60), '--seconds', '90',
+                                   '--dump', '-', '--dump-every', '60', '--quiet']));
+    await page.waitForFunction(() => window.Module && Module.vexlo && Module.vexlo.ended !== null, null,
+                               { timeout: 90000 });
+    const vibrations = await page.evaluate(() => window.vibrations);
+    const recorded = [];
+    for (const line of lines) {
+      if (!line.startsWith('{')) continue;
+      try { recorded.push(...(JSON.parse(line).haptics || [])); } catch (e) { /* not a state line */ }
+    }
+    if (canVibrate) {
+      check(vibrations.length > 0 && vibrations.length === recorded.length,
+            'every haptic of a played game reaches navigator.vibrate (' + vibrations.length + ' calls, ' +
+            recorded.length + ' recorded)');
+      check(vibrations.includes(10) && vibrations.includes(60),
+            'an eaten orb and a death vibrate for their own lengths (' + [...new Set(vibrations)].join(', ') + ' ms)');
+    } else {
+      check(recorded.length === 0, 'a browser without navigator.vibrate plays no haptic (' + recorded.length + ')');
+    }
+    await context.close();
+  }
+}
+
 // Modification time of the newest file a runner is built or run from.
 function newestSource(root) {
   let newest = 0;
@@ -346,6 +382,7 @@ async function main() {
     browser = await driver.launch({ executablePath: chromium, headless: true, args: flags });
     await firstFrameAndDrag(browser, url);
     await reloadKeepsSave(browser, url);
+    await vibrationFollowsTheBrowser(browser, url);
     await sameGameAsNative(browser, url);
     await replayFromNative(browser, url);
     await sameFrameAsNative(browser, url);

@@ -52,6 +52,44 @@ TEST_F(HapticsTest, SwitchedOffNothingIsRecordedOrSent)
     EXPECT_EQ(deviceCalls, 1);
 }
 
+TEST_F(HapticsTest, AnUndumpedGameKeepsOnlyTheNewestKinds)
+{
+    for (int i = 0; i < 300; ++i)
+        Haptics::Play(i < 299 ? HapticKind::LightImpact : HapticKind::Failure);
+    const std::vector<HapticKind> recent = Haptics::TakeRecent();
+    ASSERT_EQ(recent.size(), 256u);
+    EXPECT_EQ(recent.back(), HapticKind::Failure) << "the newest kept, the oldest dropped";
+    EXPECT_EQ(Haptics::TotalCount(), 300) << "the counts see every one";
+}
+
+TEST_F(HapticsTest, ADeviceWithoutSupportPlaysAndRecordsNothing)
+{
+    int deviceCalls = 0;
+    Haptics::SetDeviceHook([&](HapticKind) { ++deviceCalls; });
+    EXPECT_TRUE(Haptics::IsSupported());
+    Haptics::SetSupported(false);
+    Haptics::Play(HapticKind::Success);
+    EXPECT_EQ(deviceCalls, 0);
+    EXPECT_EQ(Haptics::TotalCount(), 0);
+    Haptics::SetSupported(true);
+    Haptics::Play(HapticKind::Success);
+    EXPECT_EQ(deviceCalls, 1);
+}
+
+TEST_F(HapticsTest, TheEngineStaysInitialisedUntilItsLastHolderReleasesIt)
+{
+    EXPECT_FALSE(Haptics::IsInitialized());
+    Haptics::Initialize();
+    Haptics::Initialize();
+    Haptics::Release();
+    EXPECT_TRUE(Haptics::IsInitialized());
+    Haptics::Release();
+    Haptics::Release(); // unbalanced: ignored, the next holder still counts
+    EXPECT_FALSE(Haptics::IsInitialized());
+    Haptics::Initialize();
+    EXPECT_TRUE(Haptics::IsInitialized());
+}
+
 TEST_F(HapticsTest, KindsHaveStableNames)
 {
     EXPECT_STREQ(ToString(HapticKind::Success), "Success");

@@ -17,6 +17,7 @@
 #include "game/levels/arcade_ground_manager.h"
 #include "game/levels/ground_3d_refs.h"
 #include "game/pickups/ground_skin.h"
+#include "game/pickups/ground_skins_manager.h"
 #include "game/score/in_game_score_board.h"
 #include "game/shop/saved_list_string.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -103,7 +104,7 @@ TEST_F(LevelsSetUp, EachStepOfTheLevelsSetUpAppliesOnlyInTheLevelsCohort)
              const std::string arcade = std::to_string(vx::LayerMask::NameToLayer(LayersVexlo::ArcadePlayer));
              return headLayers() == arcade + "/" + arcade;
          }},
-        {"5 no random grounds", [this] { return refs().groundSkinsModule->disableRandomSkinSystem; }},
+        {"5 no random grounds", [this] { return refs().groundSkinsManager->disableRandomSkinSystem; }},
         {"5 level bar in the HUD", [] { return GUIHudManager::includeLevelProgressBar; }},
         {"6 menu progress hidden", [this] { return !Shown(refs().oMGuiVexloMainMenu->progressSlider); }},
         {"6 loss progress hidden",

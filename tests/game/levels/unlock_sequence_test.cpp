@@ -227,7 +227,7 @@ TEST_F(UnlockSequence, ThePlayerCrossesTheOpenBridgeAndNotTheClosedOne)
 TEST_F(UnlockSequence, TheTapBuildsTheArenaAfterNextAndTheNextStartClosesTheBridgeOnTheNewGround)
 {
     Play();
-    ASSERT_EQ(refs().groundSkinsModule->list.size(), 5u);
+    ASSERT_GE(refs().groundSkinsModule->list.size(), 3u);
     GroundSkinsModule& skins = *refs().groundSkinsModule;
     EXPECT_EQ(grounds().GetNextGroundSkin(), skins.GetLevelSkin(2))
         << "level 1 shows level 2's ground beyond";
@@ -273,8 +273,9 @@ TEST_F(UnlockSequence, LevelOrdersWalkTheGroundSkinsRoundAndTheLossTapPreparesTh
     GroundSkinsModule& skins = *refs().groundSkinsModule;
     EXPECT_EQ(skins.GetLevelSkin(0), skins.list[0]);
     EXPECT_EQ(skins.GetLevelSkin(1), skins.list[0]);
-    EXPECT_EQ(skins.GetLevelSkin(6), skins.list[0]);
-    EXPECT_EQ(skins.GetLevelSkin(7), skins.list[1]);
+    const int count = int(skins.list.size());
+    EXPECT_EQ(skins.GetLevelSkin(count + 1), skins.list[0]);
+    EXPECT_EQ(skins.GetLevelSkin(count + 2), skins.list[1]);
     EXPECT_EQ(GroundSkinsModule().GetLevelSkin(3), nullptr) << "no skins, no skin";
 
     const int collected = refs().arcadeLevels_garbageCollector->CollectCount();

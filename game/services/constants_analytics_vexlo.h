@@ -1,10 +1,12 @@
 #pragma once
-// AdvertEvents: the analytics names of the advert placements.
+// ConstantsAnalyticsVexlo: every custom analytics event name the game sends, the one list of them.
 
 namespace vexlo {
 
-/// Event names as the analytics dashboards know them.
-struct AdvertEvents
+/// Event names as the analytics dashboards know them, four or five per advert placement: the
+/// button or screen was offered with a video ready, the video started, was watched to the end,
+/// or was closed early or failed.
+struct ConstantsAnalyticsVexlo
 {
     static constexpr const char* BonusRVEnabled = "BonusRVEnabled";
     static constexpr const char* BonusRVStarted = "BonusRVStarted";
