@@ -319,29 +319,14 @@ std::string ReplayWriter::Line(const json& line)
     return text;
 }
 
+void ReplayWriter::Count(std::string_view text)
+{
+    crc = Crc32(crc, text.data(), text.size());
+}
+
 std::string ReplayWriter::Trailer(int endFrame)
 {
     return json{{"end", endFrame}, {"crc", Hex(crc, 8)}}.dump() + "\n";
-}
-
-json EncodeReplayEvent(const ReplayEvent& e)
-{
-    const vx::FedInput& in = e.input;
-    if (e.kind == ReplayEvent::Kind::Click) return json::array({"c", e.name});
-    if (e.kind == ReplayEvent::Kind::Pause) return json::array({"p"});
-    switch (in.kind) {
-    case vx::FedInput::Kind::Touch:
-        return json::array({"t", in.id, in.position.x, in.position.y, int(in.phase)});
-    case vx::FedInput::Kind::MouseMove:
-        return json::array({"m", in.position.x, in.position.y});
-    case vx::FedInput::Kind::MouseButton:
-        return json::array({"b", in.id, in.down});
-    case vx::FedInput::Kind::Key:
-        return json::array({"k", in.id, in.down});
-    case vx::FedInput::Kind::Text:
-        return json::array({"x", in.text});
-    }
-    return json::array();
 }
 
 json EncodeReplayDevice(const ReplayDevice& d)

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexlo::app {
@@ -96,6 +97,8 @@ public:
     /// The header, then the start line.
     std::string Header(const std::string& build, const std::string& dataHash);
     std::string Line(const nlohmann::json& line);
+    /// Counts a line the caller wrote itself into the checksum.
+    void Count(std::string_view text);
     /// The trailer: the frame count and the checksum of everything before it.
     std::string Trailer(int endFrame);
 
@@ -103,8 +106,7 @@ private:
     uint32_t crc = 0;
 };
 
-/// Encodes one event for a frame line's "in".
-nlohmann::json EncodeReplayEvent(const ReplayEvent& event);
+/// The device as the start line holds it.
 nlohmann::json EncodeReplayDevice(const ReplayDevice& device);
 
 /// CRC-32 (the zip polynomial) of `size` bytes, continuing from `crc`.

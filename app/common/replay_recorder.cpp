@@ -6,11 +6,56 @@
 #include "game/util/unified_date_time.h"
 
 #include <cerrno>
+#include <cinttypes>
+#include <cmath>
 #include <cstring>
 
 namespace vexlo::app {
 
 using nlohmann::json;
+
+namespace {
+
+// Sizes the buffers start with: a busy frame's line fits, so play does not grow them.
+constexpr size_t kLineReserve = 4096;
+
+// Appends a comma when `to` already holds an item.
+void Separate(std::string& to)
+{
+    if (!to.empty()) to += ',';
+}
+
+// Numbers as text that reads back to the same double (a float widens exactly).
+void AppendNumber(std::string& to, double value)
+{
+    char text[32];
+    if (!std::isfinite(value)) value = 0; // JSON has no NaN or infinity
+    std::snprintf(text, sizeof text, "%.17g", value);
+    to += text;
+}
+
+void AppendWhole(std::string& to, long long value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", value);
+    to += text;
+}
+
+void AppendDevice(std::string& to, const ReplayDevice& d)
+{
+    to += '[';
+    AppendWhole(to, d.width);
+    to += ',';
+    AppendWhole(to, d.height);
+    to += ',';
+    AppendNumber(to, d.dpi);
+    to += ',';
+    AppendWhole(to, d.platform);
+    to += d.simulateMouse ? ",true" : ",false";
+    to += d.haptics ? ",true]" : ",false]";
+}
+
+} // namespace
 
 ReplayRecorder::~ReplayRecorder()
 {
@@ -28,6 +73,8 @@ bool ReplayRecorder::Open(const std::string& target, const std::vector<std::stri
         message = "--record: cannot write " + partPath + ": " + std::strerror(errno);
         return false;
     }
+    for (std::string* buffer : {&pendingInput, &frameInput, &readings, &outcomes, &deviceItem, &out})
+        buffer->reserve(kLineReserve);
     json files = json::object();
     for (const std::string& name : ReplayStoreFiles()) {
         std::string bytes, why;
@@ -45,8 +92,8 @@ bool ReplayRecorder::Open(const std::string& target, const std::vector<std::stri
         // The window reads the wall clock: every reading the game makes is kept.
         vexlo::UnifiedDateTime::SetWallClockSource([this] {
             const uint64_t now = vexlo::UnifiedDateTime::ReadWallClock();
-            if (!line.contains("w")) line["w"] = json::array();
-            line["w"].push_back(int64_t(now - lastReading));
+            Separate(readings);
+            AppendWhole(readings, static_cast<long long>(now - lastReading));
             lastReading = now;
             return now;
         });
@@ -55,8 +102,8 @@ bool ReplayRecorder::Open(const std::string& target, const std::vector<std::stri
     vx::Sdk::SetRecordObserver([this](const json& entry) {
         const std::string call = entry.value("call", std::string());
         if (call.size() < 6 || call.compare(call.size() - 6, 6, "Result") != 0) return;
-        if (!line.contains("ad")) line["ad"] = json::array();
-        line["ad"].push_back(entry);
+        Separate(outcomes);
+        outcomes += entry.dump(-1, ' ', false, json::error_handler_t::replace);
     });
     return true;
 }
@@ -66,7 +113,8 @@ void ReplayRecorder::SetStartDevice(const ReplayDevice& device)
     device_ = device;
     start["device"] = EncodeReplayDevice(device);
     Write(writer.Header(ReplayBuildId(), ReplayDataHash()));
-    Write(writer.Line(start));
+    const std::string startLine = writer.Line(start);
+    Write(startLine);
     start = json();
 }
 
@@ -78,11 +126,64 @@ void ReplayRecorder::Unhook()
     vx::Sdk::SetRecordObserver({});
 }
 
+void ReplayRecorder::AppendEvent(const ReplayEvent& e)
+{
+    std::string& to = pendingInput;
+    Separate(to);
+    const vx::FedInput& in = e.input;
+    if (e.kind == ReplayEvent::Kind::Click) {
+        to += "[\"c\",";
+        to += json(e.name).dump(-1, ' ', false, json::error_handler_t::replace);
+        to += ']';
+        return;
+    }
+    if (e.kind == ReplayEvent::Kind::Pause) {
+        to += "[\"p\"]";
+        return;
+    }
+    switch (in.kind) {
+    case vx::FedInput::Kind::Touch:
+        to += "[\"t\",";
+        AppendWhole(to, in.id);
+        to += ',';
+        AppendNumber(to, in.position.x);
+        to += ',';
+        AppendNumber(to, in.position.y);
+        to += ',';
+        AppendWhole(to, int(in.phase));
+        to += ']';
+        break;
+    case vx::FedInput::Kind::MouseMove:
+        to += "[\"m\",";
+        AppendNumber(to, in.position.x);
+        to += ',';
+        AppendNumber(to, in.position.y);
+        to += ']';
+        break;
+    case vx::FedInput::Kind::MouseButton:
+    case vx::FedInput::Kind::Key:
+        to += in.kind == vx::FedInput::Kind::Key ? "[\"k\"," : "[\"b\",";
+        AppendWhole(to, in.id);
+        to += in.down ? ",true]" : ",false]";
+        break;
+    case vx::FedInput::Kind::Text:
+        to += "[\"x\",";
+        to += json(in.text).dump(-1, ' ', false, json::error_handler_t::replace);
+        to += ']';
+        break;
+    }
+}
+
 bool ReplayRecorder::Admit(const vx::FedInput& event)
 {
     ReplayEvent e;
-    e.input = event;
-    pendingInput.push_back(EncodeReplayEvent(e));
+    e.input.kind = event.kind;
+    e.input.id = event.id;
+    e.input.position = event.position;
+    e.input.phase = event.phase;
+    e.input.down = event.down;
+    if (event.kind == vx::FedInput::Kind::Text) e.input.text = event.text; // typing only
+    AppendEvent(e);
     return true;
 }
 
@@ -91,41 +192,67 @@ void ReplayRecorder::Clicked(const std::string& name)
     ReplayEvent e;
     e.kind = ReplayEvent::Kind::Click;
     e.name = name;
-    pendingInput.push_back(EncodeReplayEvent(e));
+    AppendEvent(e);
 }
 
 void ReplayRecorder::Paused()
 {
     ReplayEvent e;
     e.kind = ReplayEvent::Kind::Pause;
-    pendingInput.push_back(EncodeReplayEvent(e));
+    AppendEvent(e);
 }
 
-void ReplayRecorder::BeforeFrame(int frame, double dt, const ReplayDevice& device, bool dumpNow)
+void ReplayRecorder::BeforeFrame(int frame, double dt, const ReplayDevice& device, bool dump)
 {
     lineFrame = frame;
-    if (!pendingInput.empty()) {
-        line["in"] = std::move(pendingInput);
-        pendingInput = json::array();
-    }
-    if (dt != lastDt) line["dt"] = lastDt = dt;
-    if (device != device_) line["device"] = EncodeReplayDevice(device_ = device);
-    if (dumpNow) line["dump"] = 1;
+    frameInput.swap(pendingInput); // both keep their capacity
+    pendingInput.clear();
+    dtChanged = dt != lastDt;
+    lastDt = dt;
+    deviceItem.clear();
+    if (device != device_) AppendDevice(deviceItem, device_ = device);
+    dumpNow = dump;
 }
 
 void ReplayRecorder::AfterFrame()
 {
-    if (line.empty() || !file) return;
-    json out = json::object();
-    out["d"] = lineFrame - lastWrittenFrame;
-    for (auto it = line.begin(); it != line.end(); ++it)
-        out[it.key()] = std::move(it.value());
+    if (!file) return;
+    if (!dtChanged && frameInput.empty() && readings.empty() && outcomes.empty() && deviceItem.empty() &&
+        !dumpNow)
+        return;
+    out.clear();
+    out += "{\"d\":";
+    AppendWhole(out, lineFrame - lastWrittenFrame);
+    if (dtChanged) {
+        out += ",\"dt\":";
+        AppendNumber(out, lastDt);
+    }
+    auto list = [&](const char* key, std::string& items) {
+        if (items.empty()) return;
+        out += ",\"";
+        out += key;
+        out += "\":[";
+        out += items;
+        out += ']';
+        items.clear();
+    };
+    list("in", frameInput);
+    list("w", readings);
+    list("ad", outcomes);
+    if (!deviceItem.empty()) {
+        out += ",\"device\":";
+        out += deviceItem;
+        deviceItem.clear();
+    }
+    if (dumpNow) out += ",\"dump\":1";
+    out += "}\n";
+    dtChanged = dumpNow = false;
     lastWrittenFrame = lineFrame;
-    line = json::object();
-    Write(writer.Line(out));
+    writer.Count(out);
+    Write(out);
 }
 
-void ReplayRecorder::Write(const std::string& text)
+void ReplayRecorder::Write(std::string_view text)
 {
     if (!file || !error.empty()) return;
     if (std::fwrite(text.data(), 1, text.size(), file) != text.size())

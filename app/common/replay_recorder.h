@@ -1,13 +1,15 @@
 #pragma once
 // ReplayRecorder: writes the game being played as a replay file (see replay_file.h) while it
 // runs. It sees every input as it is fed, every wall-clock reading and every advert outcome
-// through the engine's hooks; the session tells it about clicks, pauses and frames.
+// through the engine's hooks; the session tells it about clicks, pauses and frames. Lines are
+// built in buffers kept from frame to frame, so steady play allocates nothing for them.
 
 #include "app/common/replay_file.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexlo::app {
@@ -46,16 +48,25 @@ public:
     bool Admit(const vx::FedInput& event) override;
 
 private:
-    void Write(const std::string& text);
+    void Write(std::string_view text);
     void Unhook();
+    /// Appends one event to the input since the previous frame.
+    void AppendEvent(const ReplayEvent& event);
 
     std::string path;
     std::string partPath;
     std::FILE* file = nullptr;
     ReplayWriter writer;
     nlohmann::json start;
-    nlohmann::json pendingInput = nlohmann::json::array();
-    nlohmann::json line = nlohmann::json::object();
+    // The pieces of the next line, comma-separated JSON items (no brackets).
+    std::string pendingInput; // fed since the previous frame started
+    std::string frameInput;   // this frame's
+    std::string readings;     // wall-clock readings since the previous line
+    std::string outcomes;     // advert outcomes since the previous line
+    std::string deviceItem;   // this frame's device when it changed
+    bool dtChanged = false;
+    bool dumpNow = false;
+    std::string out; // the line being written
     int lineFrame = -1;
     int lastWrittenFrame = -1;
     double lastDt = 0;
