@@ -170,6 +170,7 @@ TEST(SteadyPlayAllocations, RecordingAReplayAddsNoAllocation)
     }
     std::remove((std::string(path) + ".part").c_str());
     std::remove(path);
+    vx::Input::Reset(); // the steering finger is still down
     vexlo::ResetStaticGameState();
 }
 #endif
