@@ -44,7 +44,7 @@ namespace {
 ReplayDevice CurrentDevice()
 {
     return {vx::Screen::width(), vx::Screen::height(), vx::Screen::dpi(), int(vx::Input::platform()),
-            vx::Input::simulateMouseWithTouches(), vx::Haptics::IsSupported()};
+            vx::Input::simulateMouseWithTouches(), vx::Haptics::IsSupported(), vx::Screen::safeArea()};
 }
 
 // Removes a folder of plain files (a playback's saves).

@@ -50,9 +50,9 @@ bool IsWhole(const json& j, long long min, long long max)
 
 bool DecodeDevice(const json& j, ReplayDevice& out)
 {
-    if (!j.is_array() || j.size() != 6 || !IsWhole(j[0], 1, kMaxScreen) || !IsWhole(j[1], 1, kMaxScreen) ||
+    if (!j.is_array() || j.size() != 10 || !IsWhole(j[0], 1, kMaxScreen) || !IsWhole(j[1], 1, kMaxScreen) ||
         !IsNumber(j[2]) || !IsWhole(j[3], 0, int(vx::Platform::WebDesktop)) || !j[4].is_boolean() ||
-        !j[5].is_boolean())
+        !j[5].is_boolean() || !IsNumber(j[6]) || !IsNumber(j[7]) || !IsNumber(j[8]) || !IsNumber(j[9]))
         return false;
     out.width = j[0].get<int>();
     out.height = j[1].get<int>();
@@ -60,6 +60,7 @@ bool DecodeDevice(const json& j, ReplayDevice& out)
     out.platform = j[3].get<int>();
     out.simulateMouse = j[4].get<bool>();
     out.haptics = j[5].get<bool>();
+    out.safeArea = vx::Rect(j[6].get<float>(), j[7].get<float>(), j[8].get<float>(), j[9].get<float>());
     return true;
 }
 
@@ -150,7 +151,7 @@ bool ParseStart(const json& j, Replay& out, std::string& why)
         return false;
     }
     if (!DecodeDevice(j.value("device", json()), out.device)) {
-        why = "the start line's screen is not [width, height, dpi, platform, mouse, haptics]";
+        why = "the start line's screen is not [width, height, dpi, platform, mouse, haptics, safe area]";
         return false;
     }
     return true;
@@ -217,7 +218,7 @@ bool ParseFrame(const json& j, int& frame, double& dt, Replay& out, std::string&
     if (j.contains("device")) {
         ReplayDevice d;
         if (!DecodeDevice(j["device"], d)) {
-            why = "a screen change is not [width, height, dpi, platform, mouse, haptics]";
+            why = "a screen change is not [width, height, dpi, platform, mouse, haptics, safe area]";
             return false;
         }
         f.device = d;
@@ -331,7 +332,8 @@ std::string ReplayWriter::Trailer(int endFrame)
 
 json EncodeReplayDevice(const ReplayDevice& d)
 {
-    return json::array({d.width, d.height, d.dpi, d.platform, d.simulateMouse, d.haptics});
+    return json::array({d.width, d.height, d.dpi, d.platform, d.simulateMouse, d.haptics, d.safeArea.x,
+                        d.safeArea.y, d.safeArea.width, d.safeArea.height});
 }
 
 bool ParseReplay(const std::string& text, Replay& out, std::string& error)

@@ -2,7 +2,7 @@
 // Replay files: one game's start and everything that reached it, as JSON lines.
 //
 //   {"vexlo_replay":1,"build":"0.1+1a2b3c4d5e6f","data":"<hash of data/>"}        header
-//   {"args":[...],"files":{...},"clock":R|null,"device":[w,h,dpi,platform,mouse,haptics]}  start
+//   {"args":[...],"files":{...},"clock":R|null,"device":[w,h,dpi,platform,mouse,haptics,sx,sy,sw,sh]}  start
 //   {"d":1,"dt":0.016,"in":[...],"w":[...],"ad":[...],"device":[...],"dump":1}     frames
 //   {"end":3600,"crc":"89abcdef"}                                                  trailer
 //
@@ -16,6 +16,7 @@
 // The trailer's CRC-32 covers every byte before it, so a damaged or cut file is refused.
 
 #include "engine/input/input.h"
+#include "engine/math/rect.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,10 +50,13 @@ struct ReplayDevice
     int platform = 0;
     bool simulateMouse = true;
     bool haptics = true; // the device can vibrate: the game then plays haptics
+    vx::Rect safeArea;   // where the UI is laid out (a phone's notch is outside it)
     bool operator==(const ReplayDevice& o) const
     {
         return width == o.width && height == o.height && dpi == o.dpi && platform == o.platform &&
-               simulateMouse == o.simulateMouse && haptics == o.haptics;
+               simulateMouse == o.simulateMouse && haptics == o.haptics && safeArea.x == o.safeArea.x &&
+               safeArea.y == o.safeArea.y && safeArea.width == o.safeArea.width &&
+               safeArea.height == o.safeArea.height;
     }
     bool operator!=(const ReplayDevice& o) const { return !(*this == o); }
 };

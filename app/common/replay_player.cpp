@@ -55,6 +55,7 @@ void ReplayPlayer::Apply(const ReplayDevice& d)
     vx::Input::SetPlatform(vx::Platform(d.platform));
     vx::Input::SetSimulateMouseWithTouches(d.simulateMouse);
     vx::Haptics::SetSupported(d.haptics);
+    vx::Screen::SetSafeArea(d.safeArea);
 }
 
 void ReplayPlayer::ApplyStartDevice() const

@@ -52,7 +52,12 @@ void AppendDevice(std::string& to, const ReplayDevice& d)
     to += ',';
     AppendWhole(to, d.platform);
     to += d.simulateMouse ? ",true" : ",false";
-    to += d.haptics ? ",true]" : ",false]";
+    to += d.haptics ? ",true" : ",false";
+    for (float v : {d.safeArea.x, d.safeArea.y, d.safeArea.width, d.safeArea.height}) {
+        to += ',';
+        AppendNumber(to, v);
+    }
+    to += ']';
 }
 
 } // namespace

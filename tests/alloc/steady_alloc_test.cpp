@@ -137,7 +137,7 @@ TEST(SteadyPlayAllocations, RecordingAReplayAddsNoAllocation)
     ASSERT_GE(fd, 0);
     ::close(fd);
     const vexlo::app::ReplayDevice device{vx::Screen::width(), vx::Screen::height(), vx::Screen::dpi(), 0, true,
-                                          true};
+                                          true, vx::Screen::safeArea()};
     int frame = 0;
     auto frames = [&](int count, vexlo::app::ReplayRecorder* recorder) {
         const long long before = bench_support::allocations;
