@@ -84,6 +84,12 @@ bool GameSession::StartReplay(std::string& error)
         error = "replay " + opts.replayPath + ": its options are not valid: " + why;
         return false;
     }
+    // Only options that change play belong in a replay (each kept as one "--name=value"): never
+    // a script, a file to write or a bot.
+    if (played.playArgs.size() != replay.args.size()) {
+        error = "replay " + opts.replayPath + ": its options hold one a replay does not keep";
+        return false;
+    }
     // What this run shows and writes stays as asked; the game is the recording's.
     played.headless = opts.headless;
     played.replayPath = opts.replayPath;

@@ -90,6 +90,8 @@ def refusals(command, work, replay):
         ("an impossible finger", rewrite(bad_event, end), "line 4: an input event is malformed"),
         ("bad options", rewrite([lines[0], lines[1].replace('"--seed=', '"--seed=x')] + lines[2:-1], end),
          "its options are not valid"),
+        ("a script among its options", rewrite([lines[0], lines[1].replace('"--seed=', '"--script=x","--seed=')]
+                                               + lines[2:-1], end), "one a replay does not keep"),
     ]
     for name, content, reason in cases:
         path = os.path.join(work, "bad.replay")
