@@ -1,10 +1,14 @@
 #pragma once
 // Replay files: one game's start and everything that reached it, as JSON lines.
 //
-//   {"vexlo_replay":1,"build":"0.1+1a2b3c4d5e6f","data":"<hash of data/>"}        header
-//   {"args":[...],"files":{...},"clock":R|null,"device":[w,h,dpi,platform,mouse,haptics,sx,sy,sw,sh]}  start
-//   {"d":1,"dt":0.016,"in":[...],"w":[...],"ad":[...],"device":[...],"dump":1}     frames
-//   {"end":3600,"crc":"89abcdef"}                                                  trailer
+//   {"vexlo_replay":1,"build":"0.1+1a2b3c4d5e6f","data":"<hash of the tables>"}  header
+//   {"args":[...],"files":{...},"clock":R|null,"device":[...]}                   start
+//   {"d":1,"dt":0.016,"in":[...],"w":[...],"ad":[...],"device":[...],"dump":1}   frames
+//   {"end":3600,"crc":"89abcdef"}                                                trailer
+//
+// "args" are the options that change play, "files" the store files at the start (null when
+// absent), "clock" the settable clock's start (null: the wall clock, whose readings follow),
+// "device" [width, height, dpi, platform, touch drives mouse, can vibrate, safe x, y, w, h].
 //
 // A frame line exists only for a frame that had something; "d" is the frames since the
 // previous frame line (the first counts from frame -1), and each key is there only when it
