@@ -36,8 +36,10 @@
 #include "game/gui/tutorial_manager.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/shop_screens_builder.h"
+#include "game/scenes/stats_screen_builder.h"
 #include "game/scenes/ui_building.h"
 #include "game/services/constants_analytics_vexlo.h"
+#include "game/stats/stats_screen.h"
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_manager.h"
 #include "game/shop/rv_button_modules.h"
@@ -118,6 +120,11 @@ MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const Game
                                 {1000, 50}, {0, 190});
     vx::Text& holiday = PlacedLabel(panel, "HolidayMessage", "", 40, vx::TextAnchor::MiddleCenter, v.buttonColor,
                                     kTop, {1000, 60}, {0, -650});
+    // Above the tip, in the space the longer-start button leaves below itself.
+    vx::Button& stats = MakeButton(panel, "StatsButton", "Stats", kBottom, {300, 100}, {0, 560}, v);
+    stats.onClick.Add([] {
+        if (StatsScreen::instance) StatsScreen::instance->ShowGUI();
+    });
 
     auto& controller = canvas->AddComponent<MainMenuGUIVexlo>();
     controller.managersRefs = &refs;
@@ -386,6 +393,7 @@ void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const G
     BuildGenericLossScreen(world, v);
     BuildSettings(world, v);
     if (OMGuiCredits::instance) OMGuiCredits::instance->gameObject().AddComponent<CreditsGUIManagerVexlo>();
+    StatsScreenBuilder::Build(world, v);
     BuildMainMenu(world, refs, v);
     if (vx::Camera* mainCamera = world.FindObjectOfType<vx::Camera>()) BuildRenderDelaySolver(world, *mainCamera);
 
