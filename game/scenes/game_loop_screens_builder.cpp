@@ -120,8 +120,8 @@ MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const Game
                                 {1000, 50}, {0, 190});
     vx::Text& holiday = PlacedLabel(panel, "HolidayMessage", "", 40, vx::TextAnchor::MiddleCenter, v.buttonColor,
                                     kTop, {1000, 60}, {0, -650});
-    // Above the tip, in the space the longer-start button leaves below itself.
-    vx::Button& stats = MakeButton(panel, "StatsButton", "Stats", kBottom, {300, 100}, {0, 560}, v);
+    // Top left, across from the sound button: the middle of the menu belongs to the offers.
+    vx::Button& stats = MakeButton(panel, "StatsButton", "Stats", kTopLeft, {240, 100}, {160, -160}, v);
     stats.onClick.Add([] {
         if (StatsScreen::instance) StatsScreen::instance->ShowGUI();
     });

@@ -26,6 +26,8 @@ StatsScreen& StatsScreenBuilder::Build(vx::World& world, const GameSceneValues& 
                                    v.hudTextColor, kCenter, column, {-210, 30});
     s.valuesLabel = &PlacedLabel(window.transform(), "Values", "", 40, vx::TextAnchor::MiddleRight, v.buttonColor,
                                  kCenter, column, {210, 30});
+    // Rows far enough apart to read across from caption to value.
+    s.captionsLabel->lineSpacing = s.valuesLabel->lineSpacing = 1.45f;
     s.noticeLabel = &PlacedLabel(window.transform(), "Notice", "", 30, vx::TextAnchor::MiddleCenter, v.hudTextColor,
                                  kBottom, {860, 60}, {0, 200});
     s.noticeLabel->horizontalOverflow = vx::HorizontalWrapMode::Wrap;

@@ -25,7 +25,12 @@ void PlayerStatsRecorder::OnEnable()
     startId = GameEventsZarnik::StartGamePlay.Add([this] { BeginGame(); }, this);
     diedId = SnakeEvents::LocalPlayerDied.Add([this](DeathCause cause) { Died(cause); }, this);
     overId = SnakeEvents::LocalPlayerGameOver.Add([this] { EndGame(); }, this);
-    orbId = SnakeEvents::LocalPlayerAteOrb.Add([](int64_t) { ++PlayerStatsStore::Mutable().orbsEaten; }, this);
+    // The player's snake also eats in the arena behind the main menu: only a game's orbs count.
+    orbId = SnakeEvents::LocalPlayerAteOrb.Add(
+        [this](int64_t) {
+            if (inGame) ++PlayerStatsStore::Mutable().orbsEaten;
+        },
+        this);
     skinId = SnakeEvents::LocalPlayerChangedSkin.Add([this] { SkinChanged(); }, this);
 }
 

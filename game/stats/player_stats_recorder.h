@@ -14,7 +14,7 @@ class ManagersRefs;
 /// One in the game scene. Listens to the game-flow and snake events and counts into
 /// PlayerStatsStore:
 ///   StartGamePlay          a game begins: games played +1, the worn skin's games +1
-///   LocalPlayerAteOrb      orbs eaten +1
+///   LocalPlayerAteOrb      during a game, orbs eaten +1
 ///   LocalPlayerDied        deaths by cause +1; best score and length from the dying snake;
 ///                          the game's kills so far (a second chance keeps counting them)
 ///   LocalPlayerChangedSkin during a game, the time so far goes to the skin taken off
