@@ -1,6 +1,6 @@
 // The stats counted from real play in the game scene: two games, one ended by a crash into a
 // computer snake's body and one left from the pause screen, then a crash into a head.
-#include "tests/game/game_scene_fixture.h"
+#include "tests/game/hud_fixture.h"
 
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
@@ -18,29 +18,14 @@
 #include "game/snake/snake_size_module.h"
 #include "game/stats/player_stats_store.h"
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace vexlo::testing {
 namespace {
 
-class StatsCountingTest : public GameScene
+// HudScene: the game scene on a save folder of its own.
+class StatsCountingTest : public HudScene
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexlo-stats-play-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-        vx::Storage::SetDirectory(dir);
-    }
-    void TearDown() override
-    {
-        GameScene::TearDown();
-        vx::Storage::SetDirectory("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-
     SnakeRefsCore& Computer()
     {
         for (SnakeRefsCore* s : refs().snakesList)
@@ -70,8 +55,6 @@ protected:
         ASSERT_EQ(eaten, count);
     }
     void NoSecondChance() { refs().secondChanceManager->secondChanceUsedThisRun = true; }
-
-    std::string dir;
 };
 
 TEST_F(StatsCountingTest, ASeededSessionIsCountedFieldByField)
