@@ -4,6 +4,7 @@
 // canvas list and tree walk), so the counter is reported rather than enforced.
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/every_effect.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene.h"
 #include "game/gui/main_menu_gui_vexlo.h"
@@ -74,5 +75,20 @@ void BM_PlayFrame(benchmark::State& state)
     vexlo::ResetStaticGameState();
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
+// Play with every visual effect at once (fever's beam and waves, all snakes pulsing, a death
+// wave with its bursts every half second, pooled bursts and poofs).
+void BM_PlayFrameEveryEffect(benchmark::State& state)
+{
+    vx::Runtime runtime;
+    if (!OpenDefaultScene(runtime, state)) return;
+    vexlo::OMGuiVexloMainMenu::instance->HideGUI();
+    vexlo::MainMenuGUIVexlo::instance->StartButtonActions();
+    runtime.RunFrames(1);
+    bench_support::StartEveryEffect(runtime.world(), *vexlo::ManagersRefs::instance);
+    MeasureFrames(runtime, state);
+    vexlo::ResetStaticGameState();
+}
+BENCHMARK(BM_PlayFrameEveryEffect)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -14,6 +14,7 @@
 // With VEXLO_BENCH_SHOT set to a directory, each benchmark also writes its last frame there as a
 // PNG, to compare pictures across changes.
 #include "app/common/game_session.h"
+#include "bench/support/every_effect.h"
 #include "app/common/options.h"
 #include "app/render/gl_api.h"
 #include "app/render/renderer.h"
@@ -178,6 +179,26 @@ void BM_DrawDefaultScene(benchmark::State& state)
     Measure(state, *d, width, height, "default", false);
 }
 BENCHMARK(BM_DrawDefaultScene)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The default scene with every visual effect running (see every_effect.h); the scene steps a
+// frame between draws, untimed, so the effects move. Its draw calls match the plain scene's but
+// for the particles' and the beam's own.
+void BM_DrawDefaultSceneEveryEffect(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    Display* d = DisplayFor(width, height);
+    if (!d) {
+        state.SkipWithError("no GL context (offscreen SDL video)");
+        return;
+    }
+    const std::unique_ptr<app::GameSession> session = PlayDefaultScene(state, width, height);
+    if (!session) return;
+    vx::Runtime& runtime = session->runtime();
+    bench_support::StartEveryEffect(runtime.world(), *ManagersRefs::instance);
+    runtime.RunFrames(240);
+    Measure(state, *d, width, height, "every_effect", false, [&runtime] { runtime.Frame(1.0 / 60.0); });
+}
+BENCHMARK(BM_DrawDefaultSceneEveryEffect)->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 // The same frame with every snake in one skin: draw calls group by mesh, not by material, so
 // they match the default scene's twenty different skins.

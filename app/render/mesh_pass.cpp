@@ -614,19 +614,25 @@ int MeshPass::Gather(const vx::RenderSystem& system, int layerMask, const Camera
             const uint32_t version = entry.transform->version();
             const vx::PoseBuffer* poses = entry.transform->poseBuffer();
             const uint32_t poseIndex = poses ? entry.transform->poseIndex() : 0;
+            const bool meshScaled = r->meshScale != vx::Vector3::one();
             const bool moved = !scale.known || scale.version != version || scale.poses != poses ||
-                               scale.poseIndex != poseIndex;
+                               scale.poseIndex != poseIndex || scale.meshScale != r->meshScale;
             // A body part's pose is read straight from its buffer (the same matrix the
-            // transform would build from it), and only when it moved.
+            // transform would build from it), and only when it moved. A renderer's drawn scale
+            // (a pulse or a shrink) multiplies in after the object's own.
             if (poses && moved)
-                scale.poseMatrix = vx::Matrix4x4::TRS(
-                    poses->positions()[poseIndex], poses->rotations()[poseIndex], poses->scales()[poseIndex]);
-            const vx::Matrix4x4& world = poses ? scale.poseMatrix : entry.transform->localToWorldMatrix();
+                scale.poseMatrix = vx::Matrix4x4::TRS(poses->positions()[poseIndex], poses->rotations()[poseIndex],
+                                                      vx::Vector3::Scale(poses->scales()[poseIndex], r->meshScale));
+            else if (meshScaled && (moved || !poses))
+                scale.poseMatrix = entry.transform->localToWorldMatrix() * vx::Matrix4x4::Scale(r->meshScale);
+            const vx::Matrix4x4& world =
+                poses || meshScaled ? scale.poseMatrix : entry.transform->localToWorldMatrix();
             if (moved) {
                 const float a = AxisLength(world, 0), b = AxisLength(world, 1), c = AxisLength(world, 2);
                 scale.version = version;
                 scale.poses = poses;
                 scale.poseIndex = poseIndex;
+                scale.meshScale = r->meshScale;
                 scale.hi = std::max({a, b, c});
                 scale.lo = std::min({a, b, c});
                 scale.known = true;

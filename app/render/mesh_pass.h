@@ -86,6 +86,7 @@ private:
         const vx::PoseBuffer* poses = nullptr;
         uint32_t poseIndex = 0;
         uint32_t version = 0;
+        vx::Vector3 meshScale = vx::Vector3::one(); // the renderer's drawn scale it was built with
         float hi = 0;
         float lo = 0;
         bool known = false;

@@ -12,6 +12,9 @@ namespace vx {
 AudioSystem::AudioSystem(Runtime& rt) : runtime(rt)
 {
     started.reserve(kStartedKept);
+    // Room for a busy moment's overlapping sounds from the start, so a new high of voices in
+    // play does not grow the list.
+    voices.reserve(kStartedKept);
 }
 
 AudioSystem& AudioSystem::Current()

@@ -3,6 +3,7 @@
 // Only data: the render system lists the enabled renderers of active objects for a front end.
 
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
@@ -39,6 +40,10 @@ public:
     OutlineMode outlineMode = OutlineMode::Visible;
     bool castShadows = false;
     bool receiveShadows = false;
+    /// Scale of the drawn mesh within its object's transform. Effects swell or shrink what is
+    /// seen through it without touching the object's colliders (and a transform held in a pose
+    /// buffer has no child to scale instead).
+    Vector3 meshScale = Vector3::one();
 
     const MaterialPtr& sharedMaterial() const { return assigned; }
     void SetSharedMaterial(MaterialPtr m);

@@ -82,6 +82,11 @@ void ParticleEmitter::SizePool()
     liveCount = Mathf::Min(liveCount, int(capacity));
 }
 
+void ParticleEmitter::Awake()
+{
+    SizePool();
+}
+
 void ParticleEmitter::Start()
 {
     SizePool();

@@ -73,6 +73,9 @@ public:
     void SetRandomSeed(uint32_t seed);
     uint32_t randomSeed() const { return seed; }
 
+    /// The pool is sized when the emitter wakes (a pooled copy may be woken and put back
+    /// before it ever starts) and again at start, should maxParticles have changed.
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

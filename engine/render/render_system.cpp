@@ -59,6 +59,7 @@ void RenderSystem::CollectDrawList(std::vector<MeshDrawItem>& out, int layerMask
         const Material& m = r->drawnMaterial();
         MeshDrawItem& d = out.emplace_back();
         d.world = g.transform().localToWorldMatrix();
+        if (r->meshScale != Vector3::one()) d.world = d.world * Matrix4x4::Scale(r->meshScale);
         d.mesh = r->mesh;
         d.meshName = r->mesh == MeshKind::Named ? std::string_view(r->meshName) : std::string_view();
         d.texture = m.texture;

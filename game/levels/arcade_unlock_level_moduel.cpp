@@ -14,6 +14,7 @@
 #include "game/pickups/energy_spawn_manager.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/presentation/camera_manager_vexlo.h"
+#include "game/presentation/vfx_manager.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_module.h"
@@ -158,10 +159,7 @@ vx::Routine ArcadeUnlockLevelModuel::Sequence()
     if (ArcadeGroundManager* grounds = refs.arcadeGroundManager) {
         grounds->ActivateNextGround();
         if (Ground3DRefs* next = grounds->GetNextGround3DRefs())
-            if (vx::Transform* ground = next->groundTransform) {
-                vx::Tweens::Rewind(ground);
-                vx::Tweens::ShakeScale(*ground, 0.5f, ground->localScale() * 0.25f, 2, 5.0f, false);
-            }
+            if (vx::Transform* ground = next->groundTransform) VFXManager::ShakeScaleGround_Vexlo(*ground);
     }
 
     // 4-6. Nobody can die while the camera is away; fly to the lock and look at it a moment.

@@ -3,6 +3,7 @@
 #include "game/core/managers_refs.h"
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/presentation/invincibility_vfx_module.h"
+#include "game/presentation/snake_eating_vfx.h"
 #include "game/score/score_up_manager_vexlo.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_module.h"
@@ -44,8 +45,11 @@ void FeverModeModule::StartFeverMode()
 
 void FeverModeModule::ScalePulseTimerUpdate()
 {
-    // The body's pulse wave (SnakeEatingVFX.PlayEatingVFX with this module as owner and the wave
-    // settings above) is asked for here once the body effects exist.
+    SnakeRefsCore* player = LocalPlayer(managersRefs);
+    if (SnakeEatingVFX* pulse = player ? player->snakeEatingVFX : nullptr)
+        pulse->PlayEatingVFX(pulseBodyPartsCount, headScaleUpDuration, headScaleUpRelativeAddition, headEase,
+                             scaleUpDuration, scaleUpMultiplier, ease, minTimeBetweenVFX, delayForNextBodyPart, this,
+                             minOwnerDelay);
 }
 
 void FeverModeModule::CancelFeverMode()
@@ -59,8 +63,7 @@ void FeverModeModule::CancelFeverMode()
     TryZoomInCamera();
     vx::Timer::Cancel(scalePulseTimer);
     scalePulseTimer = {};
-    // The eating effect is handed back here (SnakeEatingVFX.TryForceSetOwner(this, none)) once
-    // the body effects exist.
+    if (SnakeEatingVFX* pulse = player ? player->snakeEatingVFX : nullptr) pulse->TryForceSetOwner(this, nullptr);
     isActive = false;
 }
 

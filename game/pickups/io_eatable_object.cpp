@@ -3,6 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/pool/pool.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "game/presentation/emit_particles_zarnik.h"
+#include "game/presentation/vfx_particles_manager.h"
 
 namespace vexlo {
 
@@ -38,8 +41,9 @@ void IOEatableObject::EatObjectActions()
         else
             parentToDeactivate->gameObject().SetActive(false);
     }
-    // With emitParticlesOnEaten the particles manager's dust burst plays at the orb here once
-    // the visual effects exist.
+    if (emitParticlesOnEaten)
+        if (VFXParticlesManager* particles = VFXParticlesManager::instance)
+            if (particles->dustParticles_Vexlo) particles->dustParticles_Vexlo->EmitFromPool(transform().position());
     if (colliderMine) colliderMine->SetEnabled(false);
 }
 

@@ -4,10 +4,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "game/pickups/io_eatable_object.h"
 #include "game/pickups/io_eatable_player.h"
+#include "game/presentation/emit_particles_zarnik.h"
+#include "game/presentation/vfx_particles_manager.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
+#include "game/snake/snake_head_module.h"
 #include "game/snake/snake_refs_core.h"
 #include "game/snake/snake_size_module.h"
 
@@ -46,7 +50,10 @@ void IOEater::FakeOnTriggerEnter(vx::Collider& other)
         OnEatObject.Raise();
         if (orb->colliderMine) orb->colliderMine->SetEnabled(false);
         orb->PlayEatenAnimation(transform().position(), 0, kGenericEatDuration);
-        // The dust burst at the head's dustParticlesPoint plays here once the visual effects exist.
+        if (VFXParticlesManager* particles = VFXParticlesManager::instance)
+            if (particles->dustParticles_Vexlo && snakeRefsCore->snakeHeadModule &&
+                snakeRefsCore->snakeHeadModule->dustParticlesPoint)
+                particles->dustParticles_Vexlo->EmitFromPool(snakeRefsCore->snakeHeadModule->dustParticlesPoint->position());
         return;
     }
 

@@ -15,6 +15,8 @@
 #include "game/pickups/magnet_item.h"
 #include "game/pickups/snake_items_module.h"
 #include "game/pickups/speed_item.h"
+#include "game/presentation/emit_particles_zarnik.h"
+#include "game/presentation/vfx_particles_manager.h"
 #include "game/score/off_screen_indicator_zarnik.h"
 #include "game/score/score_up_manager_vexlo.h"
 #include "game/services/vibration_manager_vexlo.h"
@@ -140,7 +142,12 @@ void ItemModuleV2::ApplyItem(SnakeRefsCore& target)
     ShowTimerGUI();
 
     // The head's collect-energy burst, in the item's colour.
-    if (target.snakeHeadModule && target.snakeHeadModule->dustParticlesPoint && itemRefs) {
+    VFXParticlesManager* particles = VFXParticlesManager::instance;
+    if (particles && particles->Vexlo_CollectEnergy && target.snakeHeadModule &&
+        target.snakeHeadModule->dustParticlesPoint && itemRefs) {
+        particles->Vexlo_CollectEnergy->Emit(target.snakeHeadModule->dustParticlesPoint->position(),
+                                             itemRefs->particlesColor);
+    } else if (target.snakeHeadModule && target.snakeHeadModule->dustParticlesPoint && itemRefs) {
         if (auto* burst =
                 target.snakeHeadModule->dustParticlesPoint->GetComponentInChildren<vx::ParticleEmitter>(
                     true)) {

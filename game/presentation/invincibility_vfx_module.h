@@ -34,6 +34,8 @@ public:
     vx::TweenHandle rotationAnimation;
     vx::Vector3 lightToPlayerOffset{0, 0.05f, 0};
     vx::Ease tweenEase = vx::Ease::InSine;
+    /// A designer's note of the show and hide durations; the callers pass their own.
+    float e_tweenDuration = 1;
 
     /// The beam's narrow resting scale, grown from and shrunk to.
     static constexpr vx::Vector3 kNarrowScale{0.05f, 1, 0.05f};

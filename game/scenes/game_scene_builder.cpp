@@ -1,4 +1,5 @@
 #include "game/scenes/game_scene_builder.h"
+#include "game/scenes/effects_builder.h"
 #include "game/scenes/items_builder.h"
 #include "game/scenes/variants_builder.h"
 #include "game/stats/player_stats_recorder.h"
@@ -163,6 +164,7 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     EnergyDesign energy;
     energy.energyLayer = GameLayers::Energy;
     BuildEnergyObjects(world, refs, instantiation, energy);
+    EffectsBuilder::Build(world, refs);
     GameData::Get().names.OnEnable();
     SnakeSkinsListSO& skins = GameData::Get().snakeSkins;
     skins.OnEnable(LookSeed());
@@ -312,6 +314,7 @@ GameObject& GameSceneBuilder::BuildSnake(vx::Runtime& runtime, const GameSceneVa
         v.headContactOffset + v.headContactRadius + v.bodyRadius + 5 * v.respawnClearanceStep;
     SnakeRefsCore& core = AssembleSnake(world, assembly);
     GameObject& root = core.gameObject();
+    EffectsBuilder::AddSnakeEffects(world, core, v);
     if (core.snakeKillModule) {
         core.snakeKillModule->flashPlayerBodyWhite = v.killerFlashes;
         core.snakeKillModule->flashAllSnakeBodiesWhite = v.killerFlashes;

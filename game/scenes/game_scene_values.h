@@ -59,6 +59,8 @@ struct GameSceneValues {
     vx::Color playerColor{0.35f, 0.85f, 0.35f, 1};
     vx::Color computerColor{0.85f, 0.45f, 0.3f, 1};
     vx::Color arrowColor{1, 1, 1, 0.8f};
+    /// Inside of an open mouth: the lower jaw.
+    vx::Color mouthColor{0.45f, 0.08f, 0.14f, 1};
 
     // Head and body shapes (in snake scale 1).
     float headRadius = 0.6f;

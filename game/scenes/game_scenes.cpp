@@ -1,4 +1,5 @@
 #include "game/variants/variant_switches.h"
+#include "game/presentation/presentation_statics.h"
 #include "game/variants/ab_tests.h"
 #include "game/score/silver_crown_manager.h"
 #include "game/snake/snake_destroyer_module.h"
@@ -147,6 +148,7 @@ void ResetStaticGameState()
     SceneManagerEventsZarnik::ClearAll();
     ManagersRefs::instance = nullptr;
     CameraFollowZarnik::instance = nullptr;
+    ResetPresentationStaticState();
     GameStateManagerZarnik::instance = nullptr;
     EnvironmentRefs::instance = nullptr;
     SceneManagerZarnik::_timer = {};

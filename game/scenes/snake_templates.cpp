@@ -12,6 +12,7 @@
 #include "game/snake/snake_body_part.h"
 #include "game/snake/snake_head_colliders.h"
 #include "game/snake/snake_head_module.h"
+#include "game/presentation/snake_head_vfx.h"
 #include "game/score/crown_module_zarnik.h"
 
 #include <cmath>
@@ -68,6 +69,23 @@ void AddCrownsToHead(vx::World& world, GameObject& head, SnakeHeadModule& module
     crown.silverCrown2 = part("SilverCrownTop", vx::MeshKind::Cone, silver, topAt, top);
 }
 
+// The mouth: the head's art holds a lower jaw, hidden inside the closed head, and the upper
+// jaw's hinge at the back of the head. SnakeHeadVFX tilts the hinge up to open the mouth; a
+// dying snake's head shrinks its art. Returns the skin parent, on the hinge.
+GameObject& AddJaws(vx::World& world, GameObject& head, const GameSceneValues& v, const vx::MaterialPtr& mouthMaterial)
+{
+    const float r = v.headRadius;
+    GameObject& art = Child(world, head, "HeadArt", Vector3::zero());
+    GameObject& lowerJaw = Child(world, art, "LowerJaw", {0, -0.25f * r, 0.05f * r});
+    lowerJaw.transform().SetLocalScale(Vector3(1.5f * r, 0.6f * r, 1.5f * r));
+    lowerJaw.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, mouthMaterial);
+    GameObject& hinge = Child(world, art, "UpperJawHinge", {0, 0, -0.75f * r});
+    auto& mouth = head.AddComponent<SnakeHeadVFX>();
+    mouth.snakeHeadRotationParent = &hinge.transform();
+    mouth.headArt = &art.transform();
+    return Child(world, hinge, "SkinParent", {0, 0, 0.75f * r});
+}
+
 } // namespace
 
 SnakeTemplates SnakeTemplates::Make(const GameSceneValues& values)
@@ -83,7 +101,8 @@ SnakeTemplates SnakeTemplates::Make(const GameSceneValues& values)
 vx::Prefab SnakeTemplates::MakeHead(const GameSceneValues& v, const vx::Color& color, const char* name)
 {
     vx::MaterialPtr material = vx::Material::Create(name, color);
-    return vx::Prefab{name, [v, material, name](vx::World& world) -> GameObject& {
+    vx::MaterialPtr mouth = vx::Material::Create("Mouth", v.mouthColor);
+    return vx::Prefab{name, [v, material, mouth, name](vx::World& world) -> GameObject& {
                           GameObject& head = world.CreateObject(name);
                           head.SetTag(TagsVexlo::SnakeHeadPiece);
                           head.SetLayer(GameLayers::SnakeHead);
@@ -115,13 +134,16 @@ vx::Prefab SnakeTemplates::MakeHead(const GameSceneValues& v, const vx::Color& c
                           module.energyEatingTrigger = &TriggerSphere(eating, v.energyEatingRadius);
 
                           // The plain model is the head's first skin object: a skin swaps
-                          // it for its own head model under the same parent.
-                          GameObject& skinParent = Child(world, head, "SkinParent", Vector3::zero());
+                          // it for its own head model under the same parent, which rides on
+                          // the upper jaw's hinge.
+                          GameObject& skinParent = AddJaws(world, head, v, mouth);
                           module.skinParent = &skinParent.transform();
                           GameObject& model = Child(world, skinParent, "Model", Vector3::zero());
                           model.transform().SetLocalScale(Vector3::one() * (2 * v.headRadius));
                           model.AddComponent<vx::MeshRenderer>(vx::MeshKind::Sphere, material);
-                          module.snakeHead3DModelTransform = &model.transform();
+                          // The camera follows the head's centre, not the model, which tilts
+                          // back as the mouth opens.
+                          module.snakeHead3DModelTransform = &Child(world, head, "ModelAnchor", Vector3::zero()).transform();
                           module.skinTransform = &model.transform();
                           part.bodyMeshRenderer = model.GetComponent<vx::MeshRenderer>();
 

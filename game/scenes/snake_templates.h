@@ -7,7 +7,8 @@
 
 namespace vexlo {
 
-/// Head and body templates, one pair per look (skins replace them once they exist).
+/// Head and body templates, one pair per look: the player's and the computer snakes' default looks,
+/// which a skin replaces when it is applied.
 ///
 /// Head (tag "SnakeHeadPiece", layer SnakeHead): SnakeHeadModule, a SnakeBodyPart marked as head,
 /// a kinematic gravity-free Rigidbody and a trigger sphere; children: the front and back contact

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/game_events_zarnik.h"
 #include "game/gui/one_method_gui_score_up_canvas.h"
+#include "game/presentation/vfx_particles_manager.h"
 #include "game/score/ol_score_manager.h"
 #include "game/score/ol_score_streak_manager.h"
 #include "game/util/tessel_sfx.h"
@@ -41,7 +42,9 @@ int64_t OLScoreCoinBase::TryCollect(const std::string& tag)
     isCollected = true;
     const int64_t gained = Gain();
     if (OLScoreManager* keeper = OLScoreManager::instance) keeper->AddPoints(gained);
-    if (collectParticles) {
+    if (VFXParticlesManager* particles = VFXParticlesManager::instance) {
+        particles->EmitStarCollectionParticlesFromPool(transform().position());
+    } else if (collectParticles) {
         collectParticles->transform().SetPosition(transform().position());
         collectParticles->Emit(12);
     }

@@ -4,6 +4,7 @@
 #include "game/core/managers_refs.h"
 #include "game/pickups/fever_mode_timer_module.h"
 #include "game/presentation/camera_follow_zarnik.h"
+#include "game/presentation/snake_eating_vfx.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
@@ -60,10 +61,12 @@ void RVInGame_SpeedModule::ZoomOutCamera()
 
 void RVInGame_SpeedModule::SpeedBoostTimerUpdate([[maybe_unused]] float timePassed)
 {
-    // The local player's eating pulse (SnakeEatingVFX.PlayEatingVFX with the pulse fields above,
-    // minTimeBetweenVFX, delayForNextBodyPart, this module as owner and minOwnerDelay) is asked
-    // for here once the visual effects exist; the effect itself limits pulses to one per
-    // minTimeBetweenVFX.
+    // Asked every frame: the effect itself limits pulses to one per minTimeBetweenVFX.
+    SnakeRefsCore* player = SpeedOfferLocalPlayer(managersRefs);
+    if (SnakeEatingVFX* pulse = player ? player->snakeEatingVFX : nullptr)
+        pulse->PlayEatingVFX(pulseBodyPartsCount, headScaleUpDuration, headScaleUpRelativeAddition, headEase,
+                             scaleUpDuration, scaleUpMultiplier, ease, minTimeBetweenVFX, delayForNextBodyPart, this,
+                             minOwnerDelay);
 }
 
 void RVInGame_SpeedModule::TryCancelSpeedBoost()
@@ -74,8 +77,7 @@ void RVInGame_SpeedModule::TryCancelSpeedBoost()
     SnakeRefsCore* player = SpeedOfferLocalPlayer(managersRefs);
     if (player && player->snakeModule) player->snakeModule->extraRVSpeed = 0;
     TryZoomInCamera();
-    // The pulse effect's owner is released here (SnakeEatingVFX.currentOwner = none) once the
-    // visual effects exist.
+    if (SnakeEatingVFX* pulse = player ? player->snakeEatingVFX : nullptr) pulse->currentOwner = nullptr;
     isActivated = false;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/gui/one_method_gui_button_notification.h"
+#include "game/presentation/vfx_manager.h"
 #include "game/shop/shop_items.h"
 
 namespace vexlo {
@@ -20,18 +21,6 @@ ShopItems* Catalogue(const ShopArrowsGUIRefs* refs)
 void SetArrowShown(vx::GameObject* g, bool shown)
 {
     if (g && g->activeSelf() != shown) g->SetActive(shown);
-}
-
-// A short squash that keeps the panel's volume: wider and flatter, then back (locked against
-// overlapping: a running squash is rewound first, so repeated presses never grow the panel).
-void PunchScaleKeepVolumeLock(vx::Transform& t)
-{
-    vx::Tweens::Rewind(&t);
-    vx::Tweens::Kill(&t);
-    const vx::Vector3 s = t.localScale();
-    vx::Tweens::Scale(t, vx::Vector3(s.x + 0.15f, s.y - 0.15f, s.z), 0.1f)
-        .SetLoops(2, vx::LoopType::Yoyo)
-        .SetUpdate(true);
 }
 
 } // namespace
@@ -119,7 +108,7 @@ void ShopArrowsAchievementModule::ShowAchievement(ShopSingleItem* item)
                                  : 1.0f);
     }
     if (achievementDescriptionGO) {
-        PunchScaleKeepVolumeLock(achievementDescriptionGO->transform());
+        VFXManager::PunchScaleKeepVolume_Lock_Vexlo(achievementDescriptionGO->transform());
         SetArrowShown(achievementDescriptionGO, true);
     }
     OnShowedAchievementGUI.Raise();

@@ -11,6 +11,7 @@
 #include "game/core/snake_events.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
 #include "game/pickups/ground_skin.h"
+#include "game/presentation/snake_eating_vfx.h"
 #include "game/skins/shop_skin_source.h"
 #include "game/skins/snake_eyes_module.h"
 #include "game/skins/snake_outline_module.h"
@@ -71,7 +72,11 @@ void SnakeSkinModule::ApplySkin(const SnakeSkinSO* skin)
     }
     if (core.snakeSizeModule)
         core.snakeSizeModule->minDistanceToHeadIncrement = skin->minDistanceToHeadIncrement;
-    // The eating pulse takes firstBodyPartToPulseIndex here once the body pulse exists.
+    if (SnakeEatingVFX* pulse = core.snakeEatingVFX) {
+        pulse->ApplySkinParams(*skin);
+        // The skins' body template draws its mesh at its part's own scale.
+        pulse->bodyStartScale = vx::Vector3::one();
+    }
 
     if (useSkinNames && core.IsAI() && !core.IsMenuSnake() && core.ioPlayerData)
         core.ioPlayerData->playerName = skin->skinAIName;

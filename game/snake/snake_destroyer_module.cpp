@@ -7,6 +7,8 @@
 #include "game/core/playfield_bounds.h"
 
 #include "game/presentation/camera_follow_zarnik.h"
+#include "game/presentation/snake_vfx_module.h"
+#include "game/presentation/vfx_particles_manager.h"
 #include "game/snake/snake_head_module.h"
 #include "game/skins/snake_skin_module.h"
 #include "game/menu_snake/menu_snake_manager.h"
@@ -91,7 +93,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
         if (snakeRefsCore->ioPlayerData) snakeRefsCore->ioPlayerData->SetPoints(0);
         if (visible) {
             if (createEnergy && size) size->CreateEnergy();
-            // The kill pulse along the dead body plays here (SnakeVFXModule) once the effects exist.
+            if (SnakeVFXModule* vfx = snakeRefsCore->snakeVFXModule) vfx->KillPulseBodyParts();
             if (controller) controller->PauseSnake();
             vx::Timer::Cancel(aiRespawnTimer);
             aiRespawnTimer = vx::Timer::Register(
@@ -126,6 +128,10 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
         follow->target = nullptr;
         follow->SetEnabled(false);
     }
+    // The player's snake vanishes in a puff of clouds where it died.
+    if (VFXParticlesManager* particles = VFXParticlesManager::instance)
+        if (const vx::Transform* head = snakeRefsCore->snakeModule ? snakeRefsCore->snakeModule->GetHead() : nullptr)
+            particles->EmitLossPoofClouds(head->position());
     if (snakeRefsCore->snakeModule) snakeRefsCore->snakeModule->MoveSnakeToImmediate(kParkedPosition);
     if (controller) controller->PauseSnake();
     // The arrow would stay where the snake died, in the middle of the stopped camera's view.
@@ -171,11 +177,12 @@ void SnakeDestroyerModule::RespawnAI()
 {
     aiRespawnTimer = {};
     if (!snakeRefsCore) return;
+    // Before the cut: the parts going back to the pool must not come out of it shrunk.
+    if (SnakeVFXModule* vfx = snakeRefsCore->snakeVFXModule) vfx->ResetTweensAndScale();
     if (SnakeSizeModule* size = snakeRefsCore->snakeSizeModule) {
         size->CutAllPartsFrom(size->respawnSize);
         size->ResetSnakeSizeAndAllParamsAndPoints();
     }
-    // The body's tweens and scale are reset here (SnakeVFXModule) once the effects exist.
     SnakeController* controller = snakeRefsCore->snakeController;
     if (controller && controller->movementType == MovementTypeEnum::Timeline) {
         MoveSnakeOutOfBounds_timeline__timeline__timeline__timeline_();

@@ -17,6 +17,7 @@
 #include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/io_eatable_object.h"
 #include "game/pickups/item_module_v2.h"
+#include "game/presentation/snake_eating_vfx.h"
 #include "game/services/vibration_manager_vexlo.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
@@ -155,10 +156,8 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
         if (eater.managersRefs && eater.managersRefs->vibrationManagerVexlo)
             eater.managersRefs->vibrationManagerVexlo->CollectEnergyVibrate();
     }
-    if (eatingEnergyPulseEnabled && (local || !eatingEnergyPulseOnlyLocalPlayer)) {
-        // The eating pulse along the body (SnakeEatingVFX.PlayEatingVFX) plays here once the
-        // visual effects exist.
-    }
+    if (eatingEnergyPulseEnabled && (local || !eatingEnergyPulseOnlyLocalPlayer) && eater.snakeEatingVFX)
+        eater.snakeEatingVFX->PlayEatingVFX();
     if (emitCollectEnergyParticles && (local || !emitCollectEnergyParticlersOnlyLocalPlayer) &&
         collectEnergyParticles) {
         collectEnergyParticles->startColor = collectEnergyParticlesColor;

@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "game/core/managers_refs.h"
+#include "game/presentation/snake_head_vfx.h"
 #include "game/skins/snake_skin_module.h"
 #include "game/snake/snake_arrow_controller.h"
 #include "game/snake/snake_body_part.h"
@@ -81,7 +82,7 @@ void SnakeModule::CreateHead()
         headModule->Initialize(snakeRefsCore);
         snakeRefsCore->snakeHeadModule = headModule;
     }
-    // The head's SnakeHeadVFX goes into snakeRefsCore->snakeHeadVFX here once head effects exist.
+    snakeRefsCore->snakeHeadVFX = head.GetComponent<SnakeHeadVFX>();
     headRigidBody = head.GetComponent<vx::Rigidbody>();
 
     if (snakeRefsCore->IsLocalPlayer()) {

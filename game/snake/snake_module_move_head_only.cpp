@@ -2,6 +2,7 @@
 
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "game/presentation/snake_eating_vfx.h"
 #include "game/snake/snake_module.h"
 #include "game/snake/snake_refs_core.h"
 
@@ -37,9 +38,9 @@ void SnakeModule_MoveHeadOnly::UpdateBodyPartsTransform(const Vector3& headTrans
     const Vector3 first = parts[1]->position();
     const Vector3 toHead = (parts[0]->position() - first).normalized();
     last->SetPosition(first + spacing * toHead);
-    if (snakeRefsCore->IsLocalPlayer()) {
-        // The eating pulses running on the moved part are finished here once body effects exist.
-    }
+    // The moved part arrives at the neck at its resting scale, not midway through a pulse.
+    if (snakeRefsCore->IsLocalPlayer() && snakeRefsCore->snakeEatingVFX)
+        snakeRefsCore->snakeEatingVFX->FinishBodyPartTweens(*last);
     // Tail to index 1 of both lists: a rotation of the pointers, no allocation.
     const bool posesInOrder = module->BodyPosesInOrder();
     std::rotate(parts.begin() + 1, parts.end() - 1, parts.end());

@@ -10,6 +10,7 @@
 #include "engine/scene/transform.h"
 #include "game/ai/snake_ai_module.h"
 #include "game/pickups/energy_spawn_manager.h"
+#include "game/presentation/snake_eating_vfx.h"
 #include "game/skins/snake_skin_module.h"
 #include "game/snake/io_player_data.h"
 #include "game/snake/snake_body_part.h"
@@ -54,8 +55,7 @@ void SnakeSizeModule::TryPlayLengthPulse()
 {
     if (!pulseBodyPartsOnLengthIncrease) return;
     if (!IsLocalPlayer() && pulseBodyPartsOnLengthIncreaseOnlyLocalPlayer) return;
-    // The eating pulse along the body (SnakeEatingVFX.PlayEatingVFX) plays here once the visual
-    // effects exist.
+    if (snakeRefsCore && snakeRefsCore->snakeEatingVFX) snakeRefsCore->snakeEatingVFX->PlayEatingVFX();
 }
 
 void SnakeSizeModule::IncreaseLengthUsingPoints(int64_t points)

@@ -3,6 +3,7 @@
 // These are counts, not timings.
 #include "bench/support/allocation_counter.h"
 #include "bench/support/arena_scene.h"
+#include "bench/support/every_effect.h"
 #include "bench/support/steady_state.h"
 
 #include "engine/math/random.h"
@@ -107,6 +108,28 @@ TEST(SteadyPlayAllocations, DefaultScenePlayingAllocatesNothing)
     // notification, not steady play, and the shielded player's score would cross thresholds.
     UnlockEverySkin();
     runtime.RunFrames(2400);
+    bench_support::DoublePools();
+    EXPECT_EQ(AllocationsOver(runtime, 600), 0);
+    vexlo::ResetStaticGameState();
+}
+
+// The same scene in play with every effect at once: fever's beam and waves, every snake's
+// eating pulse, computer snakes' death waves and bursts, pooled star and dust bursts and poofs.
+TEST(SteadyPlayAllocations, DefaultSceneWithEveryEffectAllocatesNothing)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    vexlo::GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    runtime.RunFrames(1);
+    UnlockEverySkin();
+    vexlo::ManagersRefs& refs = *vexlo::ManagersRefs::instance;
+    bench_support::StartEveryEffect(runtime.world(), refs);
+    runtime.RunFrames(2400);
+    ASSERT_NE(refs.feverModeTimerModule, nullptr);
+    EXPECT_TRUE(refs.feverModeTimerModule->IsFeverModeActive());
     bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
     vexlo::ResetStaticGameState();
