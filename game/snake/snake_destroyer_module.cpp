@@ -261,7 +261,7 @@ void SnakeDestroyerModule::LostGUIAndActions(const std::string& killCountString,
                           killCountString);
     }
 
-    SnakeEvents::LocalPlayerGameOver.Raise();
+    if (snakeRefsCore && snakeRefsCore->IsLocalPlayer()) SnakeEvents::LocalPlayerGameOver.Raise();
     if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
         snakeRefsCore->snakeSizeModule->ResetSnakeSizeAndAllParamsAndPoints();
     if (refs && refs->localPlayer)

@@ -9,6 +9,7 @@ namespace vexlo {
 enum class StatsRecordState {
     /// No record (a new player, or a save from before stats): the stats start at zero.
     Fresh,
+    /// Read from the save, or written there by this run.
     Loaded,
     /// Written by a newer game: left untouched, never overwritten.
     Newer,
