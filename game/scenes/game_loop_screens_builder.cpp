@@ -39,12 +39,12 @@
 #include "game/scenes/stats_screen_builder.h"
 #include "game/scenes/ui_building.h"
 #include "game/services/constants_analytics_vexlo.h"
-#include "game/stats/stats_screen.h"
 #include "game/services/rv_in_game_speed_button.h"
 #include "game/services/rv_in_game_speed_manager.h"
 #include "game/shop/rv_button_modules.h"
 #include "game/shop/saved_list_string.h"
 #include "game/snake/do_something_at_tap_x.h"
+#include "game/stats/stats_screen.h"
 
 namespace vexlo {
 
