@@ -144,6 +144,14 @@ void PlayerOptionsStore::Set(const PlayerOptions& options)
     if (changed) Changed.Raise();
 }
 
+void PlayerOptionsStore::Apply(const PlayerOptions& options)
+{
+    const PlayerOptions o = Clamped(options);
+    const bool changed = !(o == current);
+    current = o;
+    if (changed) Changed.Raise();
+}
+
 void PlayerOptionsStore::Reset()
 {
     current = PlayerOptions{};

@@ -1,4 +1,6 @@
 #include "game/scenes/game_scene_builder.h"
+
+#include "game/options/color_vision_module.h"
 #include "game/scenes/effects_builder.h"
 #include "game/scenes/items_builder.h"
 #include "game/scenes/variants_builder.h"
@@ -198,6 +200,9 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
 
     VariantsBuilder::Build(world, refs);
     SoundBuilder::Build(world, v);
+
+    // Wakes after every snake and crown exists, and before any snake draws its skin.
+    world.CreateObject("ColorVision").AddComponent<ColorVisionModule>().managersRefs = &refs;
 
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.
