@@ -192,6 +192,12 @@ bool GameSession::Start(std::string& error)
     vx::Haptics::SetSupported(!opts.noHaptics);
     vx::Sdk::Configure(opts.sdk);
     if (!vexlo::RegisterScenes(rt->scenes(), error)) return false;
+    if (opts.colorVision) {
+        vexlo::PlayerOptions chosen = vexlo::PlayerOptionsStore::Current();
+        chosen.colorVision = *opts.colorVision;
+        // For this run only: the player's stored choice is theirs to change on the options screen.
+        vexlo::PlayerOptionsStore::Apply(chosen);
+    }
     if (dump && opts.dumpDetail.events) {
         events = std::make_unique<DumpEvents>();
         events->Listen(rt->scenes());

@@ -285,6 +285,18 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 o.platform = vx::Platform::IPhone;
             else
                 return bad("desktop, android or ios");
+        } else if (arg == "--color-vision") {
+            if (!need("off, red-weak, green-weak or blue-weak")) return false;
+            if (value == "off")
+                o.colorVision = ColorVisionMode::Off;
+            else if (value == "red-weak")
+                o.colorVision = ColorVisionMode::RedWeak;
+            else if (value == "green-weak")
+                o.colorVision = ColorVisionMode::GreenWeak;
+            else if (value == "blue-weak")
+                o.colorVision = ColorVisionMode::BlueWeak;
+            else
+                return bad("off, red-weak, green-weak or blue-weak");
         } else if (arg == "--steering") {
             if (!need("joystick, mouse or arrows")) return false;
             if (value == "joystick")
@@ -370,6 +382,8 @@ Run length
                          haptic by default; the window rumbles a connected gamepad)
   --steering KIND        how the player steers: joystick (default), mouse or arrows
   --shop-layout KIND     the skin shop's layout: grid (default) or arrows
+  --color-vision MODE    palette for colour vision: off, red-weak, green-weak or
+                         blue-weak (kept in the settings, as the settings screen keeps it)
 
 Publisher SDK (simulated) and settings
   --cohort NAME          experiment cohort the SDK reports

@@ -4,6 +4,7 @@
 
 #include "engine/input/platform.h"
 #include "engine/sdk/sdk.h"
+#include "game/options/player_options.h"
 
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ struct Options {
     /// --shop-layout: true for the arrows, false for the grid of tiles (the scene's own default
     /// when not given).
     std::optional<bool> shopArrowsLayout;
+    /// --color-vision: the palette's mode, chosen as on the settings screen (and kept).
+    std::optional<ColorVisionMode> colorVision;
 
     // The simulated publisher SDK and settings.
     vx::SdkConfig sdk;

@@ -1,5 +1,5 @@
 // The page's side of the game (run before the module starts): command-line options from the
-// URL, saves in IndexedDB, the loading bar, the render-scale setting, safe-area insets and the
+// URL, saves in IndexedDB, the loading bar, the ?scale= render scale, safe-area insets and the
 // fullscreen button. Problems are logged and the game goes on without what failed.
 var vexloPage = (function () {
   var query = new URLSearchParams(location.search);
@@ -9,17 +9,21 @@ var vexloPage = (function () {
     ended: null,          // exit status of a bounded run, once it ended
     savesWritten: 0,      // completed save syncs to IndexedDB
     savesPending: false,  // a sync is running or queued
-    renderScale: 1,
+    askedRenderScale: 0, // from ?scale=, 0 when the URL sets none
   };
 
-  // Render scale: ?scale=0.5 sets it and the choice is kept for later visits.
+  // Render scale: ?scale=0.5 sets the game's render-scale option, which the game keeps with its
+  // other stored settings. A choice an older page kept in localStorage is handed over once.
   try {
     var asked = query.get('scale');
-    if (asked !== null) localStorage.setItem('vexlo.renderScale', asked);
-    var stored = parseFloat(localStorage.getItem('vexlo.renderScale'));
-    if (stored > 0) page.renderScale = Math.min(1, Math.max(0.25, stored));
+    var kept = localStorage.getItem('vexlo.renderScale');
+    if (asked === null && kept !== null) asked = kept;
+    if (kept !== null) localStorage.removeItem('vexlo.renderScale');
+    var value = asked === null ? NaN : parseFloat(asked);
+    if (value > 0) page.askedRenderScale = value;
+    else if (asked !== null) console.warn('vexlo: ?scale=' + asked + ' is not a positive number; ignored');
   } catch (e) {
-    console.warn('vexlo: render scale setting unavailable (' + e + '); drawing at full resolution');
+    console.warn('vexlo: render scale from the page unavailable (' + e + ')');
   }
 
   page.safeInset = function (side) {

@@ -138,8 +138,10 @@ void ContactTracker::Finish(const PhysicsWorld& world)
 
 void ContactTracker::Dispatch(const PhysicsWorld& world) const
 {
-    // Every event reads both colliders (are they destroyed?): objects apart on the heap,
-    // fetched some events ahead, after the world's entries that name them, further ahead.
+    // Whether an event is heard, and whether both sides may still hear it, comes from the
+    // world's delivery entries (physics is told of a destroy when it is queued), fetched some
+    // events ahead; a collider itself is read only on a side that hears the event, fetched
+    // nearer, once its entry has arrived.
     constexpr size_t EntryAhead = 24, ColliderAhead = 12;
     const size_t count = events.size();
     for (size_t k = 0; k < count; ++k) {
@@ -148,9 +150,13 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
             world.PrefetchProxy(events[k + EntryAhead].pair.b);
         }
         if (k + ColliderAhead < count) {
-            const ContactPair& ahead = events[k + ColliderAhead].pair;
-            __builtin_prefetch(world.ColliderOf(ahead.a));
-            __builtin_prefetch(world.ColliderOf(ahead.b));
+            const ContactEvent& ahead = events[k + ColliderAhead];
+            const bool everyone = ahead.kind != ContactEventKind::Stay;
+            const uint8_t hook = ahead.pair.trigger ? PhaseTriggerStay : PhaseCollisionStay;
+            if (everyone || (world.StayListeners(ahead.pair.a) & hook))
+                __builtin_prefetch(world.ColliderOf(ahead.pair.a));
+            if (everyone || (world.StayListeners(ahead.pair.b) & hook))
+                __builtin_prefetch(world.ColliderOf(ahead.pair.b));
         }
         const ContactEvent& e = events[k];
         const ContactPair& p = e.pair;
@@ -163,8 +169,7 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
         bool checked = false, living = false;
         auto alive = [&] {
             if (!checked) {
-                living = world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()) &&
-                         !world.ColliderOf(p.a)->IsDestroyed() && !world.ColliderOf(p.b)->IsDestroyed();
+                living = world.Deliverable(p.a, p.serialA()) && world.Deliverable(p.b, p.serialB());
                 checked = true;
             }
             return living;
@@ -177,9 +182,8 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
             if (e.kind == ContactEventKind::Stay && !(world.StayListeners(self) & stayHook)) continue;
             Collider& me = *world.ColliderOf(self);
             Collider& them = *world.ColliderOf(other);
-            GameObject& own = me.gameObject();
-            Rigidbody* body = world.BodyOf(self);
-            GameObject* bodyObject = body && &body->gameObject() != &own ? &body->gameObject() : nullptr;
+            GameObject& own = world.ObjectOf(self);
+            GameObject* bodyObject = world.BodyObjectOf(self);
             const uint8_t only =
                 e.kind != ContactEventKind::Stay ? 0 : (p.trigger ? PhaseTriggerStay : PhaseCollisionStay);
             if (p.trigger) {

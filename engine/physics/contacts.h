@@ -110,7 +110,7 @@ public:
     void Finish(const PhysicsWorld& world);
 
     /// Delivers the events of the last Finish; re-checks before every call that both
-    /// colliders are still enrolled.
+    /// colliders are still enrolled and not queued for destruction.
     void Dispatch(const PhysicsWorld& world) const;
 
     const std::vector<ContactEvent>& Events() const { return events; }

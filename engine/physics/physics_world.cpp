@@ -65,7 +65,13 @@ void PhysicsWorld::RefreshListeners(uint32_t p)
     const uint8_t own = objects[p] ? objects[p]->ComponentHooks() & StayHooks : 0;
     const Rigidbody* b = bodyOf[p];
     const uint8_t body = b ? b->gameObject().ComponentHooks() & StayHooks : 0;
-    records[p].stayListeners = uint8_t(own | (body >> BodyListenerShift));
+    delivery[p].stayListeners = uint8_t(own | (body >> BodyListenerShift));
+}
+
+void PhysicsWorld::OnDestroyQueued(Component& component)
+{
+    if (auto* c = dynamic_cast<Collider*>(&component); c && c->proxy >= 0 && c->physicsWorld == this)
+        delivery[size_t(c->proxy)].serial = 0;
 }
 
 // --- enrolment ---------------------------------------------------------------------------------
@@ -87,10 +93,12 @@ void PhysicsWorld::AddCollider(Collider& c)
         if (pendingRebins.capacity() < records.size() + 1) pendingRebins.reserve(2 * (records.size() + 1));
         records.emplace_back();
         details.emplace_back();
+        delivery.emplace_back();
         shapes.emplace_back();
         colliders.push_back(nullptr);
         instanceIds.push_back(0);
         objects.push_back(nullptr);
+        bodyObjects.push_back(nullptr);
         transforms.push_back(nullptr);
         localCenters.emplace_back();
         bodyOf.push_back(nullptr);
@@ -102,6 +110,8 @@ void PhysicsWorld::AddCollider(Collider& c)
     }
     if (nextSerial == 0) nextSerial = 1;
     details[p].serial = nextSerial++;
+    // Re-enabled after Destroy() but before the end of the frame: enrolled, yet heard by nobody.
+    delivery[p].serial = c.IsDestroyed() ? 0 : details[p].serial;
     colliders[p] = &c;
     instanceIds[p] = c.GetInstanceID();
     objects[p] = &c.gameObject();
@@ -156,6 +166,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     }
 
     details[p].serial = 0;
+    delivery[p].serial = 0;
     records[p].flags = 0;
     colliders[p] = nullptr;
     objects[p] = nullptr;
@@ -225,6 +236,7 @@ void PhysicsWorld::SetProxyBody(uint32_t p, Rigidbody* body)
         }
         bodyOf[p] = body;
     }
+    bodyObjects[p] = body && &body->gameObject() != objects[p] ? &body->gameObject() : nullptr;
     RefreshListeners(p);
     const bool listed = bodyProxySlot[p] >= 0;
     if (body && !listed) {

@@ -39,6 +39,8 @@ public:
     void OnLayerChanged(GameObject& object) override;
     /// Re-reads which stay callbacks the colliders on or under the object's body listen for.
     void OnHooksChanged(GameObject& object) override;
+    /// A collider queued for destruction hears nothing more: the dispatch's own entry says so.
+    void OnDestroyQueued(Component& component) override;
 
     /// One physics step of deltaTime seconds (see above). Calling it from a contact callback
     /// is a programmer error: asserted and ignored.
@@ -70,29 +72,37 @@ public:
     {
         return proxy < details.size() && details[proxy].serial == serial && serial != 0;
     }
+    /// Alive, and its collider not queued for destruction: an event may still be delivered.
+    bool Deliverable(uint32_t proxy, uint32_t serial) const
+    {
+        return proxy < delivery.size() && delivery[proxy].serial == serial && serial != 0;
+    }
     Collider* ColliderOf(uint32_t proxy) const { return colliders[proxy]; }
-    /// Starts fetching what the contact dispatch reads of a proxy; a hint only.
+    /// Starts fetching what the contact dispatch reads of a proxy's entries; a hint only.
     [[gnu::always_inline]] void PrefetchProxy(uint32_t proxy) const
     {
         __builtin_prefetch(&colliders[proxy]);
-        __builtin_prefetch(&details[proxy]);
-        __builtin_prefetch(&records[proxy]);
+        __builtin_prefetch(&delivery[proxy]);
     }
     Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
+    /// The collider's object, and its body's object when that is another one (else null): the
+    /// objects that hear its contacts, kept here so that the dispatch reaches them in one load.
+    GameObject& ObjectOf(uint32_t proxy) const { return *objects[proxy]; }
+    GameObject* BodyObjectOf(uint32_t proxy) const { return bodyObjects[proxy]; }
     /// The stay hooks (PhaseTriggerStay, PhaseCollisionStay) that the proxy's object or its
     /// body's object has listeners for: a stay nobody listens to is skipped without touching
     /// either object.
     uint8_t StayListeners(uint32_t proxy) const
     {
-        const uint8_t v = records[proxy].stayListeners;
+        const uint8_t v = delivery[proxy].stayListeners;
         return uint8_t((v | (v << BodyListenerShift)) & StayHooks);
     }
     /// The same for the proxy's own object only, and for its body's object only: a side whose
     /// object does not listen is passed over without reading the object.
-    uint8_t OwnStayListeners(uint32_t proxy) const { return records[proxy].stayListeners & StayHooks; }
+    uint8_t OwnStayListeners(uint32_t proxy) const { return delivery[proxy].stayListeners & StayHooks; }
     uint8_t BodyStayListeners(uint32_t proxy) const
     {
-        return uint8_t((records[proxy].stayListeners << BodyListenerShift) & StayHooks);
+        return uint8_t((delivery[proxy].stayListeners << BodyListenerShift) & StayHooks);
     }
     const Aabb& ProxyBounds(uint32_t proxy) const { return records[proxy].bounds; }
     const ContactTracker& contacts() const { return tracker; }
@@ -123,7 +133,7 @@ public:
 
 private:
     enum : uint8_t { FlagTrigger = 1, FlagHasBody = 2, FlagDynamic = 4 };
-    // A record's stayListeners holds the own object's stay hooks in their places and the body
+    // A delivery entry's stayListeners holds the own object's stay hooks in their places and the body
     // object's shifted down into bits no stay hook uses.
     static constexpr uint8_t StayHooks = PhaseTriggerStay | PhaseCollisionStay;
     static constexpr int BodyListenerShift = 3;
@@ -179,7 +189,6 @@ private:
         uint32_t epoch = 0; // the last search that met this proxy
         uint8_t flags = 0;
         uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
-        uint8_t stayListeners = 0;
         uint8_t shapeBits = 0;
     };
     static_assert(sizeof(ProxyRecord) == 32, "two proxies per cache line");
@@ -207,10 +216,21 @@ private:
     void RefreshListeners(uint32_t proxy);
     std::vector<ProxyRecord> records;
     std::vector<ProxyDetail> details;
+    // What the contact dispatch asks of both proxies of every event, kept apart from the rest
+    // so that a step's events read one small array (a crowded arena's fits a core's L2 cache)
+    // instead of each collider: the enrolment's serial while the collider is enrolled and not
+    // queued for destruction (0 otherwise), and who listens for stays.
+    struct DeliveryEntry
+    {
+        uint32_t serial = 0;
+        uint8_t stayListeners = 0;
+    };
+    std::vector<DeliveryEntry> delivery;
     std::vector<WorldShape> shapes;
     std::vector<Collider*> colliders;
     std::vector<uint64_t> instanceIds; // the colliders' GetInstanceID(), for ordering results
     std::vector<GameObject*> objects;
+    std::vector<GameObject*> bodyObjects; // the body's object when not the collider's own, else null
     std::vector<Transform*> transforms;
     std::vector<Vector3> localCenters; // spheres' local centres, so the sync never reads the collider
     std::vector<Rigidbody*> bodyOf;

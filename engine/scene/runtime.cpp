@@ -22,6 +22,9 @@ Runtime::Runtime() : previous(current)
     worldPtr->onComponentDestroyed = [this](Component& c) {
         for (auto& e : systems) e.system->OnComponentDestroyed(c);
     };
+    worldPtr->onDestroyQueued = [this](Component& c) {
+        for (auto& e : systems) e.system->OnDestroyQueued(c);
+    };
     worldPtr->onLayerChanged = [this](GameObject& g) {
         for (auto& e : systems)
             e.system->OnLayerChanged(g);

@@ -39,6 +39,9 @@ public:
     virtual void OnEndOfFrame() {}
     virtual void OnObjectDeactivated(GameObject&) {}
     virtual void OnComponentDestroyed(Component&) {}
+    /// When Destroy() marks the component (see World::onDestroyQueued); it is freed at the end
+    /// of the frame.
+    virtual void OnDestroyQueued(Component&) {}
     /// After GameObject::SetLayer changed the object's layer (physics caches it per collider).
     virtual void OnLayerChanged(GameObject&) {}
     /// After the object gained a component overriding hooks it had none of (ComponentHooks()).

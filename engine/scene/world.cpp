@@ -238,11 +238,16 @@ void World::Destroy(GameObject& object)
     if (object.destroyQueued) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
-    for (GameObject* g : subtree) {
-        g->destroyQueued = true;
-        for (auto& c : g->components) c->destroyQueued = true;
-    }
+    for (GameObject* g : subtree) g->destroyQueued = true;
     destroyQueue.push_back(&object);
+    // Objects first, so an observer sees the whole subtree marked; a component destroyed on
+    // its own earlier was told then.
+    for (GameObject* g : subtree)
+        for (auto& c : g->components) {
+            if (c->destroyQueued) continue;
+            c->destroyQueued = true;
+            if (onDestroyQueued) onDestroyQueued(*c);
+        }
 }
 
 void World::Destroy(Component& component)
@@ -254,6 +259,7 @@ void World::Destroy(Component& component)
     if (component.destroyQueued) return;
     component.destroyQueued = true;
     componentDestroyQueue.push_back(&component);
+    if (onDestroyQueued) onDestroyQueued(component);
 }
 
 void World::DestroyImmediate(GameObject& object)

@@ -115,6 +115,11 @@ public:
     /// Observers for other engine areas (routines stop with their owner; physics forgets).
     std::function<void(GameObject&)> onObjectDeactivated;
     std::function<void(Component&)> onComponentDestroyed;
+    /// When Destroy() marks a component (itself, its object or an ancestor), once per component,
+    /// before Destroy returns, with every object of the destroyed subtree already marked: the
+    /// component stays readable and enrolled until the end of the frame, but IsDestroyed() is
+    /// true from here on.
+    std::function<void(Component&)> onDestroyQueued;
     std::function<void(GameObject&)> onLayerChanged;
     /// After a component whose class overrides hooks the object had none of was attached.
     std::function<void(GameObject&)> onHooksChanged;

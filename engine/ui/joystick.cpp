@@ -57,15 +57,23 @@ void Joystick::Dragged(const PointerEventData& e)
     const float length = v.magnitude();
     if (length <= deadZone) {
         v = Vector2::zero();
-    } else if (length > 1) {
+    } else {
         const Vector2 unit = v / length;
-        if (joystickType == JoystickType::Dynamic && length > moveThreshold) {
+        if (length > 1 && joystickType == JoystickType::Dynamic && length > moveThreshold) {
             // Move the base so the pointer sits moveThreshold radii from its centre.
             const Vector2 shift = unit * ((length - moveThreshold) * radius);
             const Vector2 centreScreen = background->LocalToScreen().Apply(r.center() + shift);
             background->SetPivotScreenPosition(centreScreen);
         }
-        v = unit;
+        // As designed (no rescale, sensitivity 1) the deflection is kept as it is, bit for bit.
+        float shaped = length;
+        if (rescaleDeadZone && deadZone > 0 && deadZone < 1)
+            shaped = (Mathf::Min(length, 1.0f) - deadZone) / (1 - deadZone);
+        if (sensitivity != 1 && sensitivity > 0) shaped *= sensitivity;
+        if (shaped >= 1 || length > 1)
+            v = unit * Mathf::Min(shaped, 1.0f);
+        else if (shaped != length)
+            v = unit * shaped;
     }
     input = v;
     SetHandle();

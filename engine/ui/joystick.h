@@ -6,9 +6,11 @@
 // Value: the pointer's offset from the background's centre divided by the background's
 // radius (half its width), in the background's own units, so it does not depend on the
 // screen's size or the canvas scale. Then, in order: the axis option zeroes the other
-// axis; a length at or below deadZone reads zero; a length above 1 is cut to 1 (Dynamic:
-// the background first follows the pointer by the excess); snapping, when on, turns each
-// axis into -1, 0 or 1 by the direction's sector. The handle sits at value x radius x
+// axis; a length at or below deadZone reads zero (with rescaleDeadZone, a length above it
+// is mapped from (deadZone, 1] onto (0, 1], so the stick leaves its dead zone smoothly); the
+// length is multiplied by sensitivity; a length above 1 is cut to 1 (Dynamic: the
+// background first follows the pointer by its excess over moveThreshold); snapping, when on,
+// turns each axis into -1, 0 or 1 by the direction's sector. The handle sits at value x radius x
 // handleRange. Only the pointer that pressed the stick moves it; release reads zero.
 //
 // Types: Fixed stays put; Floating and Dynamic hide the background while idle and show it
@@ -30,6 +32,9 @@ public:
     JoystickType joystickType = JoystickType::Fixed;
     float handleRange = 1;
     float deadZone = 0;
+    bool rescaleDeadZone = false;
+    /// Multiplies the deflection before it is cut to length 1 (more: less travel to the rim).
+    float sensitivity = 1;
     AxisOptions axisOptions = AxisOptions::Both;
     bool snapX = false;
     bool snapY = false;

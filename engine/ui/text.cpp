@@ -12,6 +12,7 @@ namespace vx {
 namespace {
 
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
+float textSizeMultiplier = 1;
 constexpr float kFitSlack = 1e-3f;
 
 struct CodePoint
@@ -107,6 +108,21 @@ bool Fits(const TextLayout& l, size_t totalLines, Vector2 box)
     return true;
 }
 
+// Every word (a run without spaces or line breaks) is at most `width` wide: a text grown for
+// legibility must not have a word broken between characters.
+bool WordsFit(const std::string& text, const Font& font, float size, float width)
+{
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ' && text[i] != '\n') continue;
+        if (i > start &&
+            font.MeasureWidth(std::string_view(text).substr(start, i - start), size) > width + kFitSlack)
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
 // Breaks and places; `totalLines` receives the line count before truncation.
 TextLayout LayoutOnce(const std::string& text, const Font& font, float size, Vector2 box,
                       TextAnchor alignment, HorizontalWrapMode wrap, VerticalWrapMode vertical,
@@ -169,6 +185,16 @@ TextLayout Text::LayoutString(const std::string& text, const Font& font, float f
     return LayoutOnce(text, font, fontSize, box, alignment, wrap, vertical, lineSpacing, total);
 }
 
+void Text::SetSizeMultiplier(float multiplier)
+{
+    textSizeMultiplier = std::isfinite(multiplier) && multiplier > 1 ? multiplier : 1.0f;
+}
+
+float Text::sizeMultiplier()
+{
+    return textSizeMultiplier;
+}
+
 Font& Text::usedFont() const
 {
     return font ? *font : Font::Default();
@@ -190,23 +216,31 @@ const TextLayout& Text::Layout() const
                  lineSpacing,
                  resizeTextForBestFit,
                  resizeTextMinSize,
-                 resizeTextMaxSize};
+                 resizeTextMaxSize,
+                 textSizeMultiplier};
     if (cacheValid && key == cachedKey && text == cachedText) return cached;
 
     const Vector2 box{r.width, r.height};
     size_t total = 0;
-    if (!resizeTextForBestFit) {
+    const float m = textSizeMultiplier;
+    if (!resizeTextForBestFit && m == 1.0f) {
         cached = LayoutOnce(text, usedFont(), float(fontSize), box, alignment, horizontalOverflow,
                             verticalOverflow, lineSpacing, total);
     } else {
-        // Largest size in [min, max] whose whole text fits; the minimum when none does.
-        int lo = resizeTextMinSize, hi = resizeTextMaxSize < lo ? lo : resizeTextMaxSize;
+        // Largest size in [min, max] whose whole text fits; the minimum when none does. A larger
+        // text multiplier is a best fit between the designed size and the multiplied one.
+        const bool bestFit = resizeTextForBestFit;
+        int lo = bestFit ? resizeTextMinSize : fontSize;
+        int hi = int(std::lround(float(bestFit ? resizeTextMaxSize : fontSize) * m));
+        if (hi < lo) hi = lo;
         int best = lo;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;
             TextLayout trial = LayoutOnce(text, usedFont(), float(mid), box, alignment, horizontalOverflow,
                                           VerticalWrapMode::Overflow, lineSpacing, total);
-            if (Fits(trial, total, box)) {
+            const bool wordsWhole = m == 1.0f || horizontalOverflow != HorizontalWrapMode::Wrap ||
+                                    WordsFit(text, usedFont(), float(mid), box.x);
+            if (wordsWhole && Fits(trial, total, box)) {
                 best = mid;
                 lo = mid + 1;
             } else {

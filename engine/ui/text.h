@@ -88,6 +88,13 @@ public:
     /// Height of the wrapped block at the current width and size.
     float preferredHeight() const;
 
+    /// Multiplies every text's size (the player's larger-text choice; 1 as designed, at least
+    /// 1). A text grows by it only as far as its whole text still fits its rectangle with no
+    /// word broken, and never below its designed size, so a larger text never overflows a box
+    /// it fitted.
+    static void SetSizeMultiplier(float multiplier);
+    static float sizeMultiplier();
+
     /// Lays out any string in a box of the given size (origin at the box's bottom-left).
     static TextLayout LayoutString(const std::string& text, const Font& font, float fontSize, Vector2 boxSize,
                                    TextAnchor alignment, HorizontalWrapMode wrap, VerticalWrapMode vertical,
@@ -107,6 +114,7 @@ private:
         float lineSpacing = 1;
         bool bestFit = false;
         int minSize = 0, maxSize = 0;
+        float multiplier = 1;
         bool operator==(const CacheKey&) const = default;
     };
     mutable CacheKey cachedKey;

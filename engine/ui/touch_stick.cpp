@@ -51,6 +51,7 @@ void TouchStick::Dragged(const PointerEventData& e)
     Vector2 v = Vector2::ClampMagnitude((local - ringRect.rect().center()) / reach, 1);
     knobImage->rectTransform()->SetAnchoredPosition(v * reach);
     direction = v.magnitude() <= deadZone ? Vector2::zero() : v;
+    if (sensitivity != 1 && sensitivity > 0) direction = Vector2::ClampMagnitude(direction * sensitivity, 1);
 }
 
 void TouchStick::Released()

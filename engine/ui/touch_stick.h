@@ -3,7 +3,8 @@
 // graphic is the touch area (usually the whole screen, transparent). While a finger (or
 // the mouse) is down on the area, a ring appears centred where it went down and a knob
 // follows the pointer, held inside the ring; the direction is the knob's offset over the
-// ring's radius x range (length at most 1, zero inside deadZone). The ring and knob are
+// ring's radius x range, zero inside deadZone, then multiplied by sensitivity and cut to
+// length 1. The ring and knob are
 // child images the stick creates and restyles from the fields below every frame.
 
 #include "engine/math/color.h"
@@ -26,6 +27,7 @@ public:
     std::string knobSprite = "ui/stick_knob";
     float range = 1;    // knob travel as a share of the ring's radius
     float deadZone = 0; // share of the full deflection that reads zero
+    float sensitivity = 1;
     bool hideWhenIdle = true;
 
     /// The current deflection, length at most 1; zero while idle.

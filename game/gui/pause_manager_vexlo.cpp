@@ -9,6 +9,7 @@
 #include "game/gui/om_gui_vexlo_main_menu.h"
 #include "game/gui/om_gui_vexlo_second_chance.h"
 #include "game/gui/show_gui_for.h"
+#include "game/options/options_screen.h"
 #include "game/snake/snake_destroyer_module.h"
 #include "game/snake/snake_refs_core.h"
 
@@ -24,6 +25,8 @@ void PauseManagerVexlo::OnDestroy()
 void PauseManagerVexlo::Update()
 {
     if (!vx::Input::GetKeyDown(vx::KeyCode::Escape)) return;
+    // An options screen over the pause window closes first.
+    if (OMGUI_Vexlo_OptionsScreen::TakesEscape()) return;
     if (paused)
         ResumeGame();
     else

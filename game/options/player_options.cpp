@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,10 +145,19 @@ void PlayerOptionsStore::Set(const PlayerOptions& options)
     if (changed) Changed.Raise();
 }
 
+void PlayerOptionsStore::Apply(const PlayerOptions& options)
+{
+    const PlayerOptions o = Clamped(options);
+    const bool changed = !(o == current);
+    current = o;
+    if (changed) Changed.Raise();
+}
+
 void PlayerOptionsStore::Reset()
 {
     current = PlayerOptions{};
     Changed = {};
+    vx::Text::SetSizeMultiplier(current.textScale);
 }
 
 } // namespace vexlo

@@ -60,9 +60,13 @@ public:
     /// Clamps `options` into range, makes them current, stores and writes them at once, and
     /// raises Changed when anything differs.
     static void Set(const PlayerOptions& options);
+    /// Clamps `options` into range and makes them current for this run only, without storing
+    /// them (command-line choices); raises Changed when anything differs.
+    static void Apply(const PlayerOptions& options);
     /// Raised after the options in force changed.
     static inline vx::Event<> Changed;
-    /// Back to the defaults without touching the store (between tests and runs).
+    /// Back to the defaults (the UI's text size too) without touching the store (between tests
+    /// and runs).
     static void Reset();
 };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
+#include "game/options/player_options.h"
 
 namespace vexlo {
 
@@ -121,6 +122,9 @@ void CameraFollowZarnik::LateUpdate()
     if (shakeCamera) {
         if (vx::Time::timeSinceLevelLoad() - shakeStartTime < shakeDuration) {
             Vector3 force = vx::Random::InsideUnitSphere() * shakeScaler;
+            // Reduced motion keeps the camera still but still draws the shake, so the rest of
+            // the game's random sequence is the same with the option on or off.
+            if (PlayerOptionsStore::Current().reducedMotion) force = Vector3::zero();
             if (!followX) force.x = 0;
             if (!followY) force.y = 0;
             if (!followZ) force.z = 0;

@@ -1,6 +1,7 @@
 #include "game/presentation/vfx_manager.h"
 
 #include "engine/scene/transform.h"
+#include "game/options/player_options.h"
 
 namespace vexlo {
 namespace {
@@ -56,6 +57,8 @@ vx::TweenHandle VFXManager::PunchScaleKeepVolume(vx::Transform& playerArt, float
 vx::TweenHandle VFXManager::ShakeScaleGround_Vexlo(vx::Transform& groundTransform)
 {
     Settle(groundTransform);
+    // With reduced motion the ground simply appears, still.
+    if (PlayerOptionsStore::Current().reducedMotion) return {};
     return vx::Tweens::ShakeScale(groundTransform, 0.5f, groundTransform.localScale() * 0.25f, 2, 5.0f, false);
 }
 

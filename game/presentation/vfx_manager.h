@@ -32,7 +32,7 @@ public:
     /// The same squash with its own amount and duration, in game time.
     static vx::TweenHandle PunchScaleKeepVolume(vx::Transform& playerArt, float horizontalIncrease, float duration);
     /// Shakes the ground's scale for 0.5 s by a quarter of its scale, vibrato 2, randomness 5,
-    /// without fading out.
+    /// without fading out; with the player's reduced motion, no shake (an empty handle).
     static vx::TweenHandle ShakeScaleGround_Vexlo(vx::Transform& groundTransform);
 };
 

@@ -34,8 +34,11 @@
 #include "game/gui/show_gui_for.h"
 #include "game/gui/tips_manager_vexlo.h"
 #include "game/gui/tutorial_manager.h"
+#include "game/options/options_screen.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/options_screen_builder.h"
 #include "game/scenes/shop_screens_builder.h"
+#include "game/scenes/stats_screen_builder.h"
 #include "game/scenes/ui_building.h"
 #include "game/services/constants_analytics_vexlo.h"
 #include "game/services/rv_in_game_speed_button.h"
@@ -43,6 +46,7 @@
 #include "game/shop/rv_button_modules.h"
 #include "game/shop/saved_list_string.h"
 #include "game/snake/do_something_at_tap_x.h"
+#include "game/stats/stats_screen.h"
 
 namespace vexlo {
 
@@ -112,12 +116,18 @@ MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const Game
     menu.tipsLabel = &PlacedLabel(panel, "Tip", "", 40, vx::TextAnchor::MiddleCenter, v.hudTextColor, kBottom,
                                   {1000, 120}, {0, 420});
     menu.tipsLabel->horizontalOverflow = vx::HorizontalWrapMode::Wrap;
-    vx::Button& settings = MakeButton(panel, "SettingsButton", "Settings", kBottom, {300, 100}, {-170, 260}, v);
-    vx::Button& credits = MakeButton(panel, "CreditsButton", "Credits", kBottom, {300, 100}, {170, 260}, v);
+    vx::Button& settings = MakeButton(panel, "SettingsButton", "Settings", kBottom, {300, 100}, {-330, 260}, v);
+    vx::Button& options = MakeButton(panel, "OptionsButton", "Options", kBottom, {300, 100}, {0, 260}, v);
+    vx::Button& credits = MakeButton(panel, "CreditsButton", "Credits", kBottom, {300, 100}, {330, 260}, v);
     menu.aiLabel = &PlacedLabel(panel, "AILabel", "", 32, vx::TextAnchor::MiddleCenter, v.hudTextColor, kBottom,
                                 {1000, 50}, {0, 190});
     vx::Text& holiday = PlacedLabel(panel, "HolidayMessage", "", 40, vx::TextAnchor::MiddleCenter, v.buttonColor,
                                     kTop, {1000, 60}, {0, -650});
+    // Top left, across from the sound button: the middle of the menu belongs to the offers.
+    vx::Button& stats = MakeButton(panel, "StatsButton", "Stats", kTopLeft, {240, 100}, {160, -160}, v);
+    stats.onClick.Add([] {
+        if (StatsScreen::instance) StatsScreen::instance->ShowGUI();
+    });
 
     auto& controller = canvas->AddComponent<MainMenuGUIVexlo>();
     controller.managersRefs = &refs;
@@ -140,6 +150,7 @@ MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const Game
     longer.onClick.Add([&controller] { controller.StartLongerButtonActions(); });
     settings.onClick.Add([&controller] { controller.ShowLumaroSettingsPanel(); });
     credits.onClick.Add([&controller] { controller.ShowCredits(); });
+    options.onClick.Add([] { OMGUI_Vexlo_OptionsScreen::TryShowGUI(); });
     nameField.onEndEdit.Add([&controller](const std::string& name) { controller.SetPlayerName(name); });
     refs.oMGuiVexloMainMenu = &menu;
     return controller;
@@ -221,15 +232,18 @@ void BuildPause(vx::World& world, ManagersRefs& refs, GUIHudManager& hud, const 
     GameObject* canvas = nullptr;
     vx::Transform& panel = CanvasWithSafePanel(world, "PauseCanvas", v.pauseSortingOrder, canvas);
     FitWholeLayout(*canvas);
-    vx::Image& window = Window(panel, {760, 640}, v);
+    vx::Image& window = Window(panel, {760, 800}, v);
     PlacedLabel(window.transform(), "Title", "Paused", 80, vx::TextAnchor::MiddleCenter, v.hudTextColor, kTop,
                 {700, 120}, {0, -100});
     GameObject& managerObject = world.CreateObject("PauseManager");
     auto& pause = managerObject.AddComponent<PauseManagerVexlo>();
     pause.managersRefs = &refs;
     pause.pauseScreen = &AddShowGUIFor(*canvas, &window.transform(), nullptr, &Pulse(window.gameObject()));
-    pause.resumeButton = &MakeButton(window.transform(), "ResumeButton", "Resume", kCenter, {460, 130}, {0, 0}, v);
-    pause.menuButton = &MakeButton(window.transform(), "MenuButton", "Menu", kBottom, {460, 110}, {0, 110}, v);
+    pause.resumeButton = &MakeButton(window.transform(), "ResumeButton", "Resume", kCenter, {460, 130}, {0, 60}, v);
+    vx::Button& options =
+        MakeButton(window.transform(), "PauseOptionsButton", "Options", kCenter, {460, 110}, {0, -100}, v);
+    options.onClick.Add([] { OMGUI_Vexlo_OptionsScreen::TryShowGUI(); });
+    pause.menuButton = &MakeButton(window.transform(), "MenuButton", "Menu", kBottom, {460, 110}, {0, 90}, v);
     pause.resumeButton->onClick.Add([&pause] { pause.ResumeGame(); });
     pause.menuButton->onClick.Add([&pause] { pause.GoToMenu(); });
 
@@ -238,6 +252,9 @@ void BuildPause(vx::World& world, ManagersRefs& refs, GUIHudManager& hud, const 
     vx::Transform& buttonPanel = CanvasWithSafePanel(world, "PauseButtonCanvas", v.hudSortingOrder, buttonCanvas);
     vx::Button& button = MakeButton(buttonPanel, "PauseButton", "II", kTopLeft, {100, 100}, {90, -300}, v);
     button.onClick.Add([&pause] { pause.PauseGame(); });
+    // Mirrored, it goes under the scoreboard (130 from the top) that holds that corner.
+    const float underBoard = -(130 + v.scoreBoardRowHeight * float(v.scoreBoardRows) + 16 + 24);
+    OptionsScreenBuilder::MirrorForLeftHand(button.gameObject(), {0, underBoard + 300});
     hud.extraHudObjects.push_back(buttonCanvas);
 }
 
@@ -257,6 +274,7 @@ void BuildSpeedButton(vx::World& world, ManagersRefs& refs, const GameSceneValue
         return MainMenuGUIVexlo::instance && MainMenuGUIVexlo::instance->startLongerEnoughTimePassed;
     };
     button.onClick.Add([&b] { b.ButtonClickedActions(); });
+    OptionsScreenBuilder::MirrorForLeftHand(button.gameObject());
     refs.rvInGame_SpeedButton = &b;
     if (refs.rvInGame_speedManager) refs.rvInGame_speedManager->showTopNotification = ScreenTopNotifier();
 }
@@ -385,7 +403,9 @@ void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const G
     refs.omGUIVexloLossScreen = &BuildLossScreen(world, v);
     BuildGenericLossScreen(world, v);
     BuildSettings(world, v);
+    OptionsScreenBuilder::Build(world, managers, refs, v);
     if (OMGuiCredits::instance) OMGuiCredits::instance->gameObject().AddComponent<CreditsGUIManagerVexlo>();
+    StatsScreenBuilder::Build(world, v);
     BuildMainMenu(world, refs, v);
     if (vx::Camera* mainCamera = world.FindObjectOfType<vx::Camera>()) BuildRenderDelaySolver(world, *mainCamera);
 

@@ -1,7 +1,10 @@
 #include "game/scenes/game_scene_builder.h"
+
+#include "game/options/color_vision_module.h"
 #include "game/scenes/effects_builder.h"
 #include "game/scenes/items_builder.h"
 #include "game/scenes/variants_builder.h"
+#include "game/stats/player_stats_recorder.h"
 
 #include "game/score/ol_score_manager.h"
 
@@ -198,6 +201,9 @@ void GameSceneBuilder::BuildGameScene(vx::Runtime& runtime, const GameSceneValue
     VariantsBuilder::Build(world, refs);
     SoundBuilder::Build(world, v);
 
+    // Wakes after every snake and crown exists, and before any snake draws its skin.
+    world.CreateObject("ColorVision").AddComponent<ColorVisionModule>().managersRefs = &refs;
+
     // Starts run in creation order: the start-up sequence comes after every snake has built its
     // head and body and taken its name.
     GameObject& gameManagerObject = world.CreateObject("GameManager");
@@ -239,6 +245,7 @@ void GameSceneBuilder::BuildServices(vx::World& world, ManagersRefs& refs)
     auto& speedManager = services.AddComponent<RVInGame_SpeedManager>();
     speedManager.managersRefs = &refs;
     refs.rvInGame_speedManager = &speedManager;
+    services.AddComponent<PlayerStatsRecorder>().managersRefs = &refs;
     services.AddComponent<AnalyticsManagerVexlo>();
     services.AddComponent<DesignEventsZarnik>();
     auto& vibration = services.AddComponent<VibrationManagerVexlo>();

@@ -2,6 +2,8 @@
 
 #include "engine/log/log.h"
 #include "game/core/managers_refs.h"
+#include "game/options/color_vision.h"
+#include "game/options/player_options.h"
 #include "game/score/crown_module_zarnik.h"
 #include "game/score/in_game_score_board.h"
 #include "game/score/off_screen_indicator_zarnik.h"
@@ -107,7 +109,7 @@ void ScoreBoardManagerVexlo::UpdateArrow()
     vx::Transform* head = target && target->snakeModule ? target->snakeModule->GetHead() : nullptr;
     if (head && ratio >= crownOffscreenIndicatorRatioThreshold) {
         arrow->SetTarget(head, target->ioPlayerData ? target->ioPlayerData->playerColor : vx::Color::white(),
-                         crownColor);
+                         ColorVisionPalette::MapColor(PlayerOptionsStore::Current().colorVision, crownColor));
         arrow->ShowIfHidden();
     } else {
         arrow->HideIfShow();

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/options/player_options.h"
 #include "game/skins/snake_skin_module.h"
 #include "game/skins/snake_skin_so.h"
 #include "game/snake/snake_body_part.h"
@@ -45,6 +46,8 @@ bool SnakeFlashBodyModule::FlashSnakeBody(const vx::MaterialPtr& material)
 
 void SnakeFlashBodyModule::FlashSnakeBodyWhite()
 {
+    // A bright white flash is what a player who asked for reduced motion does not want to see.
+    if (PlayerOptionsStore::Current().reducedMotion) return;
     if (!FlashSnakeBody(whiteMaterial)) return;
     vx::Timer::Cancel(timer);
     timer = vx::Timer::Register(

@@ -1,6 +1,8 @@
 #include "game/skins/snake_outline_module.h"
 
 #include "engine/scene/game_object.h"
+#include "game/options/color_vision.h"
+#include "game/options/player_options.h"
 #include "game/skins/snake_skin_3d_model_head_refs.h"
 #include "game/skins/snake_skin_module.h"
 #include "game/skins/snake_skin_so.h"
@@ -19,9 +21,17 @@ void SnakeOutlineModule::ApplySkinParams(const SnakeSkinSO& skin)
     UpdateOutline();
 }
 
+bool SnakeOutlineModule::OutlineWanted() const
+{
+    if (enableOutline) return true;
+    // A player who sees colour in a weak way finds their own snake by its rim.
+    return PlayerOptionsStore::Current().colorVision != ColorVisionMode::Off && snakeRefsCore &&
+           snakeRefsCore->IsLocalPlayer();
+}
+
 void SnakeOutlineModule::UpdateOutline()
 {
-    if (enableOutline)
+    if (OutlineWanted())
         TryAddOutline();
     else
         DisableOutline();
@@ -29,7 +39,7 @@ void SnakeOutlineModule::UpdateOutline()
 
 void SnakeOutlineModule::TryAddOutline()
 {
-    if (!enableOutline || !snakeRefsCore) return;
+    if (!OutlineWanted() || !snakeRefsCore) return;
     if (enableForLocalPlayerOnly && !snakeRefsCore->IsLocalPlayer()) return;
     SnakeSkin_3DModelHeadRefs* head = snakeRefsCore->snakeSkin_3DModelHeadRefs;
     if (!head || !head->headMeshRenderer) return;
@@ -38,7 +48,8 @@ void SnakeOutlineModule::TryAddOutline()
     outline = head->headMeshRenderer;
     const SnakeSkinModule* skins = snakeRefsCore->snakeSkinModule;
     const SnakeSkinSO* skin = skins ? skins->selectedSkin : nullptr;
-    outline->outlineColor = skin ? skin->headOutlineColor : vx::Color::white();
+    outline->outlineColor = ColorVisionPalette::MapColor(PlayerOptionsStore::Current().colorVision,
+                                                         skin ? skin->headOutlineColor : vx::Color::white());
     outline->outlineWidth = outlineWidth;
     outline->outlineMode = outlineMode;
     outline->outline = true;
@@ -53,6 +64,7 @@ void SnakeOutlineModule::EnableAndTryAddOutline()
 void SnakeOutlineModule::DisableOutline()
 {
     enableOutline = false;
+    if (OutlineWanted()) return;
     if (outline) outline->outline = false;
 }
 

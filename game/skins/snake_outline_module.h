@@ -9,7 +9,8 @@ namespace vexlo {
 class SnakeRefsCore;
 class SnakeSkinSO;
 
-/// The outline is the head renderer's outline effect, in the worn skin's outline colour.
+/// The outline is the head renderer's outline effect, in the worn skin's outline colour. The
+/// player's own snake wears it in every colour-vision mode but Off, whatever its skin says.
 class SnakeOutlineModule : public vx::Behaviour
 {
 public:
@@ -30,6 +31,8 @@ public:
     void TryAddOutline();
     void EnableAndTryAddOutline();
     void DisableOutline();
+    /// The skin asks for the rim, or the player's snake needs it for the colour-vision mode.
+    bool OutlineWanted() const;
 };
 
 } // namespace vexlo

@@ -10,6 +10,8 @@
 #include "game/core/managers_refs.h"
 #include "game/core/snake_events.h"
 #include "game/gui/one_method_gui_level_progress_bar.h"
+#include "game/options/color_vision.h"
+#include "game/options/player_options.h"
 #include "game/pickups/ground_skin.h"
 #include "game/presentation/snake_eating_vfx.h"
 #include "game/skins/shop_skin_source.h"
@@ -84,7 +86,10 @@ void SnakeSkinModule::ApplySkin(const SnakeSkinSO* skin)
     ReplaceHeadModel(*skin);
     RedressBody(*skin);
 
-    if (core.ioPlayerData) core.ioPlayerData->playerColor = skin->color;
+    // The record's colour is what the scoreboard, the leader arrow and kill texts show.
+    if (core.ioPlayerData)
+        core.ioPlayerData->playerColor =
+            ColorVisionPalette::MapColor(PlayerOptionsStore::Current().colorVision, skin->color);
     if (core.IsLocalPlayer()) ColourProgressBar(*skin);
     if (SnakeOutlineModule* outline = core.snakeOutlineModule) {
         outline->enableOutline = skin->showHeadOutline;
@@ -174,10 +179,12 @@ void SnakeSkinModule::ColourProgressBar(const SnakeSkinSO& skin) const
 {
     OneMethodGUILevelProgressBar* bar = OneMethodGUILevelProgressBar::instance;
     if (!bar) return;
-    if (bar->progresBarImage) bar->progresBarImage->color = skin.color;
+    const vx::Color color =
+        ColorVisionPalette::MapColor(PlayerOptionsStore::Current().colorVision, skin.color);
+    if (bar->progresBarImage) bar->progresBarImage->color = color;
     if (bar->progressBarImageBackground) {
         float h = 0, s = 0, v = 0;
-        vx::Color::RGBToHSV(skin.color, h, s, v);
+        vx::Color::RGBToHSV(color, h, s, v);
         vx::Color back = vx::Color::HSVToRGB(h, s, v * 0.5f);
         back.a = 1;
         bar->progressBarImageBackground->color = back;

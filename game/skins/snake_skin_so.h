@@ -6,6 +6,8 @@
 
 #include "engine/math/color.h"
 #include "engine/render/material.h"
+#include "game/options/color_vision_simulation.h"
+#include "game/options/player_options.h"
 #include "game/skins/colors_enum.h"
 
 #include <string>
@@ -63,6 +65,10 @@ public:
     /// The materials parts take, in the pattern's order; [0] is materialType_bodyMaterial.
     std::vector<vx::MaterialPtr> bodyMaterials;
     vx::MaterialPtr eyeMaterial, pupilMaterial;
+    /// The head's and each body material's colour as a viewer of `seenMode` sees them (CIELAB),
+    /// kept by the colour-vision palette whenever it recolours the skin; empty when not kept.
+    std::vector<CieLab> seenColors;
+    ColorVisionMode seenMode = ColorVisionMode::Off;
 
     /// The material of body part `index` (1 is the first part behind the head).
     const vx::MaterialPtr& BodyMaterialFor(int index) const;

@@ -1,10 +1,14 @@
 #include "game/skins/snake_skins_list_so.h"
 
+#include "game/options/color_vision.h"
+#include "game/options/color_vision_simulation.h"
+#include "game/options/player_options.h"
 #include "game/pickups/ground_skin.h"
 #include "game/util/json_fields.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -35,11 +39,53 @@ const SnakeSkinSO* SnakeSkinsListSO::GetRandomUniqueSkin()
     return skin;
 }
 
+namespace {
+
+// Calls `visit` with every colour a renderer of the skin can wear (the head's, then each body
+// material's) as `mode`'s viewer sees it, until it returns false; false when stopped early.
+// The palette's kept colours serve when they are for `mode`.
+template <class Visit> bool EachSeenColor(const SnakeSkinSO& skin, ColorVisionMode mode, Visit&& visit)
+{
+    if (skin.seenMode == mode && !skin.seenColors.empty()) {
+        for (const CieLab& lab : skin.seenColors)
+            if (!visit(lab)) return false;
+        return true;
+    }
+    const auto seen = [mode](const vx::Color& c) {
+        return ColorVisionSimulation::ToLab(ColorVisionSimulation::Simulate(mode, c));
+    };
+    if (skin.materialType_headMaterial && !visit(seen(skin.materialType_headMaterial->color))) return false;
+    for (const vx::MaterialPtr& m : skin.bodyMaterials)
+        if (m && !visit(seen(m->color))) return false;
+    return true;
+}
+
+} // namespace
+
+double SnakeSkinsListSO::ClosestColorDifference(const SnakeSkinSO& x, const SnakeSkinSO& y,
+                                                ColorVisionMode mode, double enough)
+{
+    double closest = 1e9;
+    EachSeenColor(x, mode, [&](const CieLab& a) {
+        return EachSeenColor(y, mode, [&](const CieLab& b) {
+            closest = std::min(closest, ColorVisionSimulation::Ciede2000(a, b));
+            return closest >= enough;
+        });
+    });
+    return closest;
+}
+
 bool SnakeSkinsListSO::LooksLikePlayerOrGround(const SnakeSkinSO& skin, const SnakeSkinSO* localPlayerSkin,
                                                ColorsEnum groundClass)
 {
     if (localPlayerSkin &&
         (&skin == localPlayerSkin || SnakeSkinSO::SameColor(skin.color, localPlayerSkin->color)))
+        return true;
+    // A player who sees colour in a weak way must not meet a snake with any colour of theirs.
+    const ColorVisionMode mode = PlayerOptionsStore::Current().colorVision;
+    if (localPlayerSkin && mode != ColorVisionMode::Off &&
+        ClosestColorDifference(skin, *localPlayerSkin, mode, ColorVisionPalette::kMinDifference) <
+            ColorVisionPalette::kMinDifference)
         return true;
     return skin.colorToPreventGroundVisibility != ColorsEnum::None && groundClass != ColorsEnum::None &&
            skin.colorToPreventGroundVisibility == groundClass;

@@ -3,6 +3,7 @@
 // snakes take their skins from.
 
 #include "engine/math/random.h"
+#include "game/options/player_options.h"
 #include "game/skins/snake_skin_so.h"
 
 #include <deque>
@@ -45,9 +46,18 @@ public:
     /// on the ground; after 2500 rejected draws the last one is returned untested.
     const SnakeSkinSO* GetRandomUniqueSkin_FromPlayer_FromGround(const SnakeSkinSO* localPlayerSkin,
                                                                  const GroundSkin* groundSkin);
-    /// True when `skin` would look like the player's or vanish on the ground's colour class.
+    /// True when `skin` would look like the player's or vanish on the ground's colour class. In a
+    /// colour-vision mode other than Off, a skin also looks like the player's when any of its
+    /// colours lies within ColorVisionPalette::kMinDifference of any of the player's, as that
+    /// viewer sees them.
     static bool LooksLikePlayerOrGround(const SnakeSkinSO& skin, const SnakeSkinSO* localPlayerSkin,
                                         ColorsEnum groundClass);
+
+    /// The smallest difference, as a viewer of `mode` sees it, between a colour of `x` (its head
+    /// or body materials as they are now) and a colour of `y`. Stops at the first pair closer
+    /// than `enough` and returns that pair's difference (a draw only asks whether one exists).
+    static double ClosestColorDifference(const SnakeSkinSO& x, const SnakeSkinSO& y, ColorVisionMode mode,
+                                         double enough = 0);
 
     /// The skin with this id, or null.
     const SnakeSkinSO* Find(const std::string& skinID) const;

@@ -61,7 +61,7 @@ void SnakeDestroyerModule::Awake()
 }
 
 void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy,
-                                                               SnakeRefsCore* destroyerSnake)
+                                                               SnakeRefsCore* destroyerSnake, DeathCause cause)
 {
     if (!losingEnabled) {
         vx::Log::Info("LOSING IS DISABLED, WONT LOSE");
@@ -119,6 +119,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     ProgressAndScoreManagerVexlo* progress = refs ? refs->progressAndScoreManager : nullptr;
     beforeDestroyedProgressRatio = progress ? progress->GetProgressRatioFromPoints(beforeDestroyedPoints) : 0;
     const std::string killCountString = "x" + std::to_string(beforeDestroyedKillCount);
+    SnakeEvents::LocalPlayerDied.Raise(cause);
     if (size) {
         if (createEnergy) size->CreateEnergy();
         size->CutAllPartsFrom(size->respawnSize);
@@ -260,6 +261,7 @@ void SnakeDestroyerModule::LostGUIAndActions(const std::string& killCountString,
                           killCountString);
     }
 
+    if (snakeRefsCore && snakeRefsCore->IsLocalPlayer()) SnakeEvents::LocalPlayerGameOver.Raise();
     if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
         snakeRefsCore->snakeSizeModule->ResetSnakeSizeAndAllParamsAndPoints();
     if (refs && refs->localPlayer)
@@ -308,7 +310,7 @@ void SnakeDestroyerModule::LeaveGameForMainMenu()
     const bool wasLosing = losingEnabled;
     losingEnabled = true;
     leavingForMainMenu = true;
-    DestroySnakeAndRespawnPlayerActions(false, nullptr);
+    DestroySnakeAndRespawnPlayerActions(false, nullptr, DeathCause::LeftGame);
     losingEnabled = wasLosing;
     leavingForMainMenu = false;
     const float best = progress ? progress->GetBestRatio() : 0;

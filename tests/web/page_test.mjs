@@ -181,6 +181,27 @@ async function reloadKeepsSave(browser, url) {
   await context.close();
 }
 
+// ?scale= sets the game's render-scale option: the canvas draws at that share of the pixel
+// ratio, the choice outlives a reload without the parameter, and the option's range holds.
+async function renderScaleFollowsTheOption(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
+                                             hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  const open = async (query) => {
+    await page.goto(url + query);
+    await page.waitForFunction(() => window.Module && Module.vexlo && Module.vexlo.firstFrameMs !== null,
+                               null, { timeout: 30000 });
+    await page.waitForFunction(() => !Module.vexlo.savesPending, null, { timeout: 10000 });
+    return page.evaluate(() => document.getElementById('canvas').width);
+  };
+  check(await open('') === 720, 'the canvas draws at the full pixel ratio by default');
+  check(await open('?scale=0.5') === 360, '?scale=0.5 draws at half the pixel ratio');
+  check(await open('') === 360, 'the render-scale option outlives a reload without ?scale=');
+  check(await open('?scale=0.1') === 360, 'a scale below the option\'s range is held at its smallest, 0.5');
+  check(await open('?scale=1') === 720, '?scale=1 goes back to the full pixel ratio');
+  await context.close();
+}
+
 // Haptics reach the browser's vibration call, each kind at its own length; a browser without
 // the call is a device without haptics, and the game then plays (and records) none.
 async function vibrationFollowsTheBrowser(browser, url) {
@@ -382,6 +403,7 @@ async function main() {
     browser = await driver.launch({ executablePath: chromium, headless: true, args: flags });
     await firstFrameAndDrag(browser, url);
     await reloadKeepsSave(browser, url);
+    await renderScaleFollowsTheOption(browser, url);
     await vibrationFollowsTheBrowser(browser, url);
     await sameGameAsNative(browser, url);
     await replayFromNative(browser, url);

@@ -1,6 +1,7 @@
 // The delivery table of contacts.h, step by step, with components that record their callbacks.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include "physics_fixture.h"
 
@@ -302,6 +303,50 @@ TEST_F(Contacts, DestroyingOneselfInsideTheCallbackStopsFurtherDelivery)
     orb.GetComponent<ContactLog>()->onEnter = [&](vx::Collider&) { vx::Destroy(orb); };
     runtime.Frame(0.02);
     EXPECT_EQ(Take(), Log{"orb.TriggerEnter(head)"});
+}
+
+// Destroy() ends a collider's contacts from the call on, not from the end of the frame: steps
+// run before the frame ends deliver nothing to or about it, whichever way it was destroyed.
+TEST_F(Contacts, AColliderQueuedForDestructionIsHeardOfNoMoreBeforeTheFrameEnds)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(vx::GameObject& holder, vx::GameObject& orb)> destroy;
+    };
+    const Case cases[] = {
+        {"its collider",
+         [](vx::GameObject&, vx::GameObject& orb) { vx::Destroy(*orb.GetComponent<vx::Collider>()); }},
+        {"its object", [](vx::GameObject&, vx::GameObject& orb) { vx::Destroy(orb); }},
+        {"an ancestor", [](vx::GameObject& holder, vx::GameObject&) { vx::Destroy(holder); }},
+        {"its object, then deactivated and activated again",
+         [](vx::GameObject&, vx::GameObject& orb) {
+             vx::Destroy(orb);
+             orb.SetActive(false);
+             orb.SetActive(true); // enrolled again, but still queued for destruction
+         }},
+    };
+    for (const Case& c : cases) {
+        vx::GameObject& holder = Object("holder", {0, 0, 0});
+        vx::GameObject& orb = Object("orb", {0, 0, 0}, &holder.transform());
+        Sphere(orb, 0.5f, true);
+        orb.AddComponent<ContactLog>(journal, "orb");
+        vx::GameObject& head = Ball("head", {0.4f, 0, 0}, 0.5f, false, Body::Kinematic);
+        Step();
+        EXPECT_EQ(Take(), (Log{"orb.TriggerEnter(head)", "head.TriggerEnter(orb)"})) << c.name;
+
+        c.destroy(holder, orb);
+        Step();
+        Step();
+        EXPECT_EQ(Take(), Log{}) << c.name;
+        runtime.Frame(0.0); // the end of the frame frees it (no fixed step)
+        Step();
+        EXPECT_EQ(Take(), Log{}) << c.name;
+        // The holder is gone already when it was the one destroyed.
+        if (vx::GameObject* left = world.Find("holder")) vx::Destroy(*left);
+        vx::Destroy(head);
+        runtime.Frame(0.0);
+    }
 }
 
 TEST_F(Contacts, SolidContactsCarryTheOtherSideAndAPointingNormal)

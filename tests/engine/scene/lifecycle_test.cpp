@@ -137,6 +137,37 @@ TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrameDisableThenDestroy)
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
+// Systems that keep state per component (physics) hear of a destroy when it is queued, once per
+// component, with the destroyed objects already marked.
+TEST_F(Lifecycle, DestroyTellsTheSystemsAtOnceOncePerComponent)
+{
+    struct Listener : vx::FrameSystem {
+        explicit Listener(vx::Runtime&) {}
+        void OnDestroyQueued(vx::Component& c) override
+        {
+            heard.push_back(c.gameObject().name() + (c.gameObject().IsDestroyed() ? "" : " unmarked"));
+        }
+        std::vector<std::string> heard;
+    };
+    Listener& listener = runtime.System<Listener>();
+    auto& g = world.CreateObject("G");
+    g.AddComponent<Recorder>("r");
+    auto& child = world.CreateObject("C", &g.transform());
+    auto& extra = child.AddComponent<Recorder>("c");
+    auto& other = world.CreateObject("O");
+    auto& lone = other.AddComponent<Recorder>("o");
+
+    world.Destroy(lone);
+    world.Destroy(lone); // once
+    EXPECT_EQ(listener.heard, (V{"O unmarked"})) << "only the component is marked";
+    listener.heard.clear();
+    world.Destroy(extra);
+    world.Destroy(g); // the child's Recorder was heard already, its transform was not
+    EXPECT_EQ(listener.heard, (V{"C unmarked", "G", "G", "C"}));
+    runtime.Frame(0.001);
+    EXPECT_EQ(listener.heard.size(), 4u) << "the end-of-frame destroy tells nobody again";
+}
+
 TEST_F(Lifecycle, ComponentsCreatedDuringUpdateStartBeforeTheirFirstUpdate)
 {
     auto& g = world.CreateObject("G");

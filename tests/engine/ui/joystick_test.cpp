@@ -69,6 +69,41 @@ TEST_F(JoystickTest, DeadZoneAxisOptionsAndScreenIndependence)
     Touch(0, c + Vector2{50, 40}, TouchPhase::Ended);
 }
 
+// The player's feel: a rescaled dead zone leaves no jump at its edge, sensitivity multiplies the
+// deflection before the cut to the rim, and the defaults read the drag exactly.
+TEST_F(JoystickTest, RescaledDeadZoneAndSensitivity)
+{
+    Joystick& j = Make(JoystickType::Fixed); // radius 150
+    const Vector2 c{540, 480};
+    struct Row
+    {
+        float deadZone;
+        bool rescale;
+        float sensitivity;
+        float share, reads;
+    };
+    const Row rows[] = {
+        {0, false, 1, 0.37f, 0.37f},  //
+        {0.2f, true, 1, 0.2f, 0},     // at the edge: still zero
+        {0.2f, true, 1, 0.6f, 0.5f},  // (0.6 - 0.2) / 0.8
+        {0.2f, true, 1, 1.5f, 1},     // beyond the rim
+        {0, false, 2, 0.3f, 0.6f},    //
+        {0, false, 2, 0.8f, 1},       // cut to the rim
+        {0.2f, true, 2, 0.4f, 0.5f},  // (0.4 - 0.2) / 0.8 x 2
+        {0, false, 0.5f, 0.8f, 0.4f}, //
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.share);
+        j.deadZone = r.deadZone;
+        j.rescaleDeadZone = r.rescale;
+        j.sensitivity = r.sensitivity;
+        Touch(0, c, TouchPhase::Began);
+        Touch(0, c + Vector2{0, -r.share * 150}, TouchPhase::Moved);
+        ExpectDir(j, 0, -r.reads);
+        Touch(0, c, TouchPhase::Ended);
+    }
+}
+
 TEST_F(JoystickTest, FloatingStickAppearsWhereTheFingerGoesDown)
 {
     Joystick& j = Make(JoystickType::Floating);

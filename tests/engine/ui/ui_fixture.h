@@ -25,6 +25,7 @@ protected:
         Input::Reset();
         Screen::SetSize(1080, 1920);
         Screen::SimulateNotch(0, 0);
+        Text::SetSizeMultiplier(1);
     }
     void Step(int frames = 1)
     {

@@ -96,6 +96,33 @@ TEST_F(UIText, AlignsTruncatesAndFits)
     EXPECT_LE(2 * fit.lineHeight + fit.ascent - fit.descent, 100 + 1e-3f);
 }
 
+// The larger-text multiplier: a text grows as far as its box allows, never past the multiplied
+// size and never below its designed size, and is back to the designed layout at 1.
+TEST_F(UIText, SizeMultiplierGrowsATextOnlyAsFarAsItsBoxHolds)
+{
+    Font& font = Font::Default();
+    Text& roomy = Label(600, 200, "Score");
+    Text& snug = Label(font.MeasureWidth("Score", 48) + 0.5f, 200, "Score");
+    Text& tight = Label(font.MeasureWidth("Score", 30), 200, "Score"); // overflows as designed
+    Text& wrapped = Label(300, 120, "Cut in front of a bigger snake");
+    wrapped.horizontalOverflow = HorizontalWrapMode::Wrap;
+    const float wrappedDesigned = wrapped.Layout().fontSize;
+
+    Text::SetSizeMultiplier(1.5f);
+    EXPECT_EQ(roomy.Layout().fontSize, 60);
+    EXPECT_EQ(snug.Layout().fontSize, 48) << "the largest size whose line fits the width";
+    EXPECT_EQ(tight.Layout().fontSize, 40) << "never below the designed size";
+    const TextLayout& w = wrapped.Layout();
+    EXPECT_GE(w.fontSize, wrappedDesigned);
+    EXPECT_LE(float(w.lines.size() - 1) * w.lineHeight + w.ascent - w.descent, 120 + 1e-3f);
+
+    Text::SetSizeMultiplier(0.5f);
+    EXPECT_EQ(Text::sizeMultiplier(), 1) << "text is never made smaller than designed";
+    Text::SetSizeMultiplier(1);
+    EXPECT_EQ(roomy.Layout().fontSize, 40);
+    EXPECT_EQ(snug.Layout().fontSize, 40);
+}
+
 TEST_F(UIText, DrawListCarriesTextAndImagesInPixels)
 {
     Screen::SetSize(720, 1280); // canvas scale 2/3

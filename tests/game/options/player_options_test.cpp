@@ -60,6 +60,15 @@ TEST_F(PlayerOptionsTest, ChoicesSurviveARestartAndRaiseChangedOnce)
     EXPECT_EQ(PlayerOptionsStore::Current(), o);
 }
 
+TEST_F(PlayerOptionsTest, AppliedOptionsHoldForTheRunButAreNotStored)
+{
+    PlayerOptions o;
+    o.colorVision = ColorVisionMode::BlueWeak;
+    PlayerOptionsStore::Apply(o);
+    EXPECT_EQ(PlayerOptionsStore::Current().colorVision, ColorVisionMode::BlueWeak);
+    EXPECT_FALSE(vx::StoredSettings::HasKey("Options_ColorVision"));
+}
+
 TEST_F(PlayerOptionsTest, OutOfRangeValuesAreClampedWhenSetAndRefusedWhenLoaded)
 {
     PlayerOptions o;
