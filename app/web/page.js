@@ -97,10 +97,38 @@ var vexloPage = (function () {
   }
   addEventListener('pagehide', function () { page.persistSaves(); });
 
+  // ?arg=--replay&arg=FILE: the replay is fetched from FILE's address (relative to the page, or
+  // any URL the page may read) into the page's memory under /replays before main runs, and the
+  // game reads it from there and checks it as everywhere else. When it cannot be fetched the
+  // argument stays as given and the game says the file is missing.
+  function stageReplay() {
+    var args = Module.arguments;
+    for (var i = 0; i < args.length; i++) {
+      var inline = args[i].indexOf('--replay=') === 0;
+      if (!inline && !(args[i] === '--replay' && i + 1 < args.length)) continue;
+      var at = inline ? i : i + 1;
+      var source = inline ? args[i].slice('--replay='.length) : args[at];
+      var staged = '/replays/' + (source.split('/').pop().split('?')[0] || 'game.replay');
+      addRunDependency('vexlo-replay');
+      fetch(source).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        try { FS.mkdir('/replays'); } catch (e) { /* already there */ }
+        FS.writeFile(staged, new Uint8Array(bytes));
+        // Emscripten passes this same array to main: change it in place.
+        args[at] = inline ? '--replay=' + staged : staged;
+      }).catch(function (e) {
+        console.warn('vexlo: replay ' + source + ' could not be fetched (' + e + ')');
+      }).then(function () { removeRunDependency('vexlo-replay'); });
+      return;
+    }
+  }
+
   Module.vexlo = page;
   Module.arguments = query.getAll('arg');
   Module.canvas = document.getElementById('canvas');
-  Module.preRun = (Module.preRun || []).concat([mountSaves]);
+  Module.preRun = (Module.preRun || []).concat([mountSaves, stageReplay]);
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
   Module.setStatus = function (text) {

@@ -16,15 +16,16 @@ constexpr float kMultiTapPixels = 60;
 constexpr float kAxisSensitivity = 3;
 constexpr float kAxisGravity = 3;
 
-struct QueuedEvent
+using QueuedEvent = FedInput;
+
+InputFeedGate*& FeedGate()
 {
-    enum class Kind { Touch, MouseMove, MouseButton, Key, Text } kind = Kind::Touch;
-    int id = 0; // finger, button or key
-    Vector2 position;
-    TouchPhase phase = TouchPhase::Began;
-    bool down = false;
-    std::string text;
-};
+    static InputFeedGate* gate = nullptr;
+    return gate;
+}
+
+// Queues a fed event unless the gate (a replay being recorded or played) holds it back.
+void Queue(QueuedEvent&& e);
 
 // A held / pressed-this-frame / released-this-frame triple for one button or key.
 struct ButtonState
@@ -224,6 +225,18 @@ const AxisState* FindAxis(std::string_view name)
 
 } // namespace
 
+namespace {
+
+void Queue(QueuedEvent&& e)
+{
+    if (FeedGate() && !FeedGate()->Admit(e)) return;
+    InputGlobals().queue.push_back(std::move(e));
+}
+
+} // namespace
+
+void Input::SetFeedGate(InputFeedGate* gate) { FeedGate() = gate; }
+
 void Input::FeedTouch(int fingerId, Vector2 screenPosition, TouchPhase phase)
 {
     EnsureSystem();
@@ -232,7 +245,7 @@ void Input::FeedTouch(int fingerId, Vector2 screenPosition, TouchPhase phase)
     e.id = fingerId;
     e.position = screenPosition;
     e.phase = phase;
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::FeedMouseMove(Vector2 screenPosition)
@@ -241,7 +254,7 @@ void Input::FeedMouseMove(Vector2 screenPosition)
     QueuedEvent e;
     e.kind = QueuedEvent::Kind::MouseMove;
     e.position = screenPosition;
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::FeedMouseButton(int button, bool down)
@@ -253,7 +266,7 @@ void Input::FeedMouseButton(int button, bool down)
     e.kind = QueuedEvent::Kind::MouseButton;
     e.id = button;
     e.down = down;
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::FeedKey(KeyCode key, bool down)
@@ -265,7 +278,7 @@ void Input::FeedKey(KeyCode key, bool down)
     e.kind = QueuedEvent::Kind::Key;
     e.id = int(key);
     e.down = down;
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::FeedText(std::string text)
@@ -274,7 +287,7 @@ void Input::FeedText(std::string text)
     QueuedEvent e;
     e.kind = QueuedEvent::Kind::Text;
     e.text = std::move(text);
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::ProcessFrame(double now, float dt)

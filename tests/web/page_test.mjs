@@ -300,6 +300,34 @@ async function sameGameAsNative(browser, url) {
   await context.close();
 }
 
+// The same seeded game recorded as a replay by the native runner and played back in the page
+// (fetched from the page's folder): the page's dump must equal the recording run's.
+async function replayFromNative(browser, url) {
+  if (!nativeIsFresh('replay playback')) return;
+  const saves = fs.mkdtempSync(path.join(os.tmpdir(), 'vexlo-native-'));
+  const name = 'test-' + process.pid + '.replay';
+  const file = path.join(pageDir, name);
+  try {
+    const expected = execFileSync(native, [...sameGameArgs, '--save-dir', saves, '--record', file],
+      { env: { ...process.env, ALSOFT_DRIVERS: 'null', VEXLO_SAVE_DIR: '' }, maxBuffer: 1 << 28,
+        stdio: ['ignore', 'pipe', 'pipe'] })
+      .toString().split('\n').filter((l) => l.startsWith('{'));
+    const playArgs = ['--headless', '--replay', name, '--dump', '-', '--dump-all', '--dump-precision', 'full',
+                      '--quiet'];
+    const { context, page, lines } = await openPage(browser, withArgs(url, playArgs));
+    await page.waitForFunction(() => Module.vexlo.ended !== null, null, { timeout: 120000 });
+    const status = await page.evaluate(() => Module.vexlo.ended);
+    const got = lines.filter((l) => l.startsWith('{'));
+    check(status === 0 && got.length === expected.length && got.every((l, i) => l === expected[i]),
+          'a replay recorded natively plays back in the page to the same dump (' + got.length + ' of ' +
+          expected.length + ' state lines, exit ' + status + ')');
+    await context.close();
+  } finally {
+    fs.rmSync(saves, { recursive: true, force: true });
+    fs.rmSync(file, { force: true });
+  }
+}
+
 // One seeded frame of the menu over the moving arena, at 360x640 and device pixel ratio 1: the
 // page's canvas against the native window's offscreen screenshot. The two GL drivers (SwiftShader,
 // llvmpipe) rasterise edges a little differently, so the bound is a small RMS difference, not
@@ -378,6 +406,7 @@ async function main() {
     await renderScaleFollowsTheOption(browser, url);
     await vibrationFollowsTheBrowser(browser, url);
     await sameGameAsNative(browser, url);
+    await replayFromNative(browser, url);
     await sameFrameAsNative(browser, url);
     if (screenshot) {
       const { context, page } = await openPage(browser, url, 2);
