@@ -58,6 +58,10 @@ struct InputState
     Vector2 lastBeganPosition;
     int lastTapCount = 0;
     std::vector<std::string> unknownAxes; // reported once each
+    // ProcessFrame's working lists, kept so a frame of steady play allocates nothing.
+    std::vector<Touch> keptTouches;
+    std::vector<QueuedEvent> pendingEvents, deferredEvents;
+    std::vector<long> blockedChannels;
 };
 
 InputState& InputGlobals()
@@ -293,8 +297,8 @@ void Input::FeedText(std::string text)
 void Input::ProcessFrame(double now, float dt)
 {
     InputState& s = InputGlobals();
-    std::vector<Touch> kept;
-    kept.reserve(s.touches.size());
+    std::vector<Touch>& kept = s.keptTouches;
+    kept.clear();
     for (Touch& t : s.touches) {
         if (Ended(t)) continue;
         t.phase = TouchPhase::Stationary;
@@ -308,10 +312,13 @@ void Input::ProcessFrame(double now, float dt)
         b.down = b.up = false;
     s.text.clear();
 
-    std::vector<QueuedEvent> pending;
+    std::vector<QueuedEvent>& pending = s.pendingEvents;
+    pending.clear();
     pending.swap(s.queue);
-    std::vector<QueuedEvent> deferred;
-    std::vector<long> blocked;
+    std::vector<QueuedEvent>& deferred = s.deferredEvents;
+    deferred.clear();
+    std::vector<long>& blocked = s.blockedChannels;
+    blocked.clear();
     for (QueuedEvent& e : pending) {
         const long channel = Channel(e);
         bool isBlocked = false;
@@ -326,6 +333,8 @@ void Input::ProcessFrame(double now, float dt)
     for (QueuedEvent& e : s.queue)
         deferred.push_back(std::move(e));
     s.queue.swap(deferred);
+    pending.clear();
+    deferred.clear();
 
     StepAxis(s.horizontal, RawAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D), dt);
     StepAxis(s.vertical, RawAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W), dt);

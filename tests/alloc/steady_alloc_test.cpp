@@ -183,6 +183,7 @@ TEST(SteadyPlayAllocations, RecordingAReplayAddsNoAllocation)
     frames(2400, nullptr);
     bench_support::DoublePools();
     const long long unrecorded = frames(600, nullptr);
+    EXPECT_EQ(unrecorded, 0) << "a steering finger allocates in steady play";
     {
         vexlo::app::ReplayRecorder recorder;
         ASSERT_TRUE(recorder.Open(path, {"--seed=1"}, std::nullopt, error)) << error;
