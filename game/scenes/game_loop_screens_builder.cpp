@@ -73,12 +73,6 @@ vx::Image& Blocker(vx::Transform& parent, const vx::Color& color)
     return shade;
 }
 
-// The caption MakeButton puts on a button.
-vx::Text* ButtonCaption(vx::Button& button)
-{
-    return button.gameObject().transform().GetChild(0).gameObject().GetComponent<vx::Text>();
-}
-
 MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const GameSceneValues& v)
 {
     GameObject* canvas = nullptr;
