@@ -26,6 +26,9 @@ int main(int argc, char** argv)
     }
 #ifdef VEXLO_HAS_DESKTOP
     if (!options.headless) {
+        // The window keeps the last game as a replay a player can share (not for a screenshot,
+        // a tool's run).
+        options.keepLastReplay = options.screenshotPath.empty();
         vexlo::app::GameSession session(options);
         if (!session.Start(error)) {
             std::fprintf(stderr, "vexlo: %s\n", error.c_str());

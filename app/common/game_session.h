@@ -16,6 +16,8 @@ class InputScript;
 class Autoplay;
 class StateDump;
 class DumpEvents;
+class ReplayRecorder;
+class ReplayPlayer;
 
 class GameSession {
 public:
@@ -56,6 +58,10 @@ public:
 private:
     /// Gives the player's snake the --steering movement type once a scene has built it.
     void ApplySteering();
+    /// --replay: reads the file and takes its options; a fresh save folder holds its saves.
+    bool StartReplay(std::string& error);
+    /// --record (or the window's last.replay): starts the recorder.
+    bool StartRecording(std::string& error);
 
     Options opts;
     std::unique_ptr<vx::Runtime> rt;
@@ -63,6 +69,9 @@ private:
     std::unique_ptr<Autoplay> bot;
     std::unique_ptr<StateDump> dump;
     std::unique_ptr<DumpEvents> events; // after rt: stops listening before the hubs go
+    std::unique_ptr<ReplayRecorder> recorder;
+    std::unique_ptr<ReplayPlayer> player;
+    std::string replaySaveDir; // the playback's own save folder, removed at the end
     std::string failure;
     int frames = 0;
     double simulated = 0;

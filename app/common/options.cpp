@@ -131,6 +131,17 @@ bool IsKnownRemoteKey(const std::string& key)
            key == vexlo::ConstantsRemoteSettings_Vexlo::HolidayMessage;
 }
 
+// Options that change the game being played: a replay records them.
+bool ChangesPlay(const std::string& name)
+{
+    static const char* const names[] = {"--seed",   "--dt",      "--screen", "--platform", "--steering",
+                                        "--shop-layout", "--cohort", "--premium", "--ads", "--remote",
+                                        "--date",   "--lang",    "--no-haptics"};
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+
 } // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& error)
@@ -310,10 +321,34 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.dumpEvery = int(n);
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--record") {
+            if (!need("a replay file name")) return false;
+            if (value.empty()) return bad("a replay file name");
+            o.recordPath = value;
+        } else if (arg == "--replay") {
+            if (!need("a replay file")) return false;
+            if (value.empty()) return bad("a replay file name");
+            o.replayPath = value;
         } else if (arg == "--no-haptics") {
             o.noHaptics = true;
         } else {
             error = "unknown option '" + std::string(argv[i]) + "' (see vexlo --help)";
+            return false;
+        }
+        if (ChangesPlay(arg))
+            o.playArgs.push_back(arg == "--premium" || arg == "--no-haptics" ? arg : arg + "=" + value);
+    }
+    if (!o.replayPath.empty()) {
+        // A replay brings its own game: its options, saves, input and length.
+        const char* clash = !o.playArgs.empty()      ? "options that change play"
+                            : !o.scriptPath.empty()  ? "--script"
+                            : o.autoplay             ? "--autoplay"
+                            : o.frames || o.seconds  ? "--frames or --seconds"
+                            : !o.saveDir.empty()     ? "--save-dir"
+                            : !o.recordPath.empty()  ? "--record"
+                                                     : nullptr;
+        if (clash) {
+            error = std::string("--replay plays the recorded game as it was: it cannot be used with ") + clash;
             return false;
         }
     }
@@ -377,6 +412,12 @@ Scripted play
   --dump-all             all four of the above
   --dump-precision P     short (default: three decimals) or full (numbers that read back
                          to the exact values, for comparing builds and platforms)
+
+Replays
+  --record FILE          write this game as a replay file (the window also keeps the last
+                         game's as last.replay in the save folder)
+  --replay FILE          play a replay back, headless or in the window; it brings its own
+                         options, saves and input (see README.md, "Replays")
 
 Window
   --window WxH           window size (default 540x960)

@@ -69,6 +69,17 @@ struct Options {
     int dumpEvery = 60;
     DumpDetail dumpDetail;
 
+    // Replays.
+    /// --record: the replay file this run writes; empty: none.
+    std::string recordPath;
+    /// --replay: the replay file this run plays back; empty: none.
+    std::string replayPath;
+    /// The window keeps the last game's replay as last.replay in the save folder.
+    bool keepLastReplay = false;
+    /// The options given that change play, each as "--name=value" (or "--name"): a replay
+    /// keeps them so that its playback starts the same game.
+    std::vector<std::string> playArgs;
+
     // Window front end.
     int windowWidth = 540;
     int windowHeight = 960;

@@ -54,6 +54,12 @@ std::map<int, vx::Vector2>& FingerPositions()
     return positions;
 }
 
+std::function<void(const std::string&)>& PressObserver()
+{
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+
 } // namespace
 
 void ScriptInput::TouchDown(int finger, float x, float y)
@@ -94,9 +100,17 @@ void ScriptInput::Key(const std::string& name, bool down)
 
 bool ScriptInput::PressButton(const std::string& objectName)
 {
-    if (vx::EventSystem::ClickButtonByName(objectName)) return true;
+    if (vx::EventSystem::ClickButtonByName(objectName)) {
+        if (PressObserver()) PressObserver()(objectName);
+        return true;
+    }
     vx::Log::WarningFormat("script: no active button named '{0}'", objectName);
     return false;
+}
+
+void ScriptInput::SetPressObserver(std::function<void(const std::string&)> observer)
+{
+    PressObserver() = std::move(observer);
 }
 
 void ScriptInput::JoystickAnchor(float& x, float& y, float& radius)

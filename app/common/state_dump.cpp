@@ -8,6 +8,7 @@
 #include "app/common/items_state_probe.h"
 #include "app/common/levels_state_probe.h"
 #include "app/common/shop_state_probe.h"
+#include "app/common/stats_state_probe.h"
 #include "app/common/variants_state_probe.h"
 #include "engine/audio/audio_system.h"
 #include "engine/haptics/haptics.h"
@@ -84,6 +85,7 @@ nlohmann::ordered_json StateDump::Collect(const DumpDetail& detail)
     CollectFeverState(s);
     CollectGroundSkinsState(s);
     CollectVariantsState(s);
+    CollectStatsState(s);
     s["objects"] = vx::Runtime::HasCurrent() ? vx::CurrentWorld().ObjectCount() : 0;
     nlohmann::ordered_json sdk = nlohmann::ordered_json::array();
     for (const auto& call : vx::Sdk::TakeCalls()) sdk.push_back(nlohmann::ordered_json::parse(call.dump()));

@@ -1,6 +1,7 @@
 #include "app/desktop/desktop.h"
 
 #include "app/render/audio_backend.h"
+#include "app/desktop/frame_pacing.h"
 #include "app/desktop/gamepad_haptics.h"
 #include "app/desktop/input_translator.h"
 #include "app/desktop/render_thread.h"
@@ -11,6 +12,7 @@
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "game/options/player_options.h"
 
 #include <SDL.h>
 
@@ -39,21 +41,20 @@ double Seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// Sleeps out what is left of a frame when the swap does not wait for the display: at the
-// game's target frame rate when it asks for one below the display's, else at the display's.
+// Sleeps out what is left of a frame when the swap does not hold the loop to the rate the
+// player chose (see PaceFrames).
 class FramePacer
 {
 public:
     void Wait(bool vsync, int refreshRate)
     {
-        int target = vx::Time::targetFrameRate();
-        bool capped = target > 0 && target < refreshRate;
-        if (vsync && !capped) {
+        const FramePacing pacing = PaceFrames(PlayerOptionsStore::Current().frameRate, vsync, refreshRate);
+        if (pacing.sleepToRate <= 0) {
             next = Clock::now();
             return;
         }
         auto period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / double(capped ? target : refreshRate)));
+            std::chrono::duration<double>(1.0 / double(pacing.sleepToRate)));
         next += period;
         auto now = Clock::now();
         if (next < now - period) next = now; // fell far behind: no burst of catch-up frames
@@ -151,6 +152,15 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
         }
     };
 
+    // The vsync option applies at once: the swap interval is set where the context is current.
+    bool vsyncChanged = false;
+    const vx::ListenerId optionsId = PlayerOptionsStore::Changed.Add([&] { vsyncChanged = true; });
+    auto followVsync = [&] {
+        vsyncChanged = false;
+        const bool wanted = PlayerOptionsStore::Current().vsync && !screenshot;
+        if (wanted != window.vsyncWanted()) drawer.Run([&] { window.SetVsync(wanted); });
+    };
+
     auto start = Clock::now();
     auto last = start;
     double renderSeconds = 0;
@@ -214,6 +224,7 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
         }
 
         repaint = false; // this frame draws anyway
+        if (vsyncChanged) followVsync();
         input.Update();
         auto now = Clock::now();
         double dt = fixedStep ? options.dt : std::max(Seconds(now - last), 1e-4);
@@ -244,6 +255,7 @@ int Play(app::GameSession& session, Window& window, Renderer& renderer)
         if (finalFrame) break;
         if (!screenshot) pacer.Wait(window.vsync(), window.RefreshRate());
     }
+    PlayerOptionsStore::Changed.Remove(optionsId);
     drawer.Finish();
     const double drawCpu = drawer.DrawCpuSeconds();
     const bool threaded = drawer.threaded();
@@ -290,7 +302,7 @@ int RunDesktop(app::GameSession& session)
         settings.width = options.windowWidth;
         settings.height = options.windowHeight;
         settings.fullscreen = options.fullscreen;
-        settings.vsync = options.screenshotPath.empty();
+        settings.vsync = options.screenshotPath.empty() && PlayerOptionsStore::Current().vsync;
         Window window;
         Renderer renderer;
         std::string error;

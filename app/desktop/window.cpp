@@ -66,11 +66,17 @@ bool Window::Open(const WindowSettings& settings, std::string& error)
             return false;
         }
     }
-    hasVsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    SetVsync(settings.vsync);
     const GLubyte* name = render::glGetString(GL_RENDERER);
     renderer = name ? reinterpret_cast<const char*>(name) : "unknown";
     return true;
+}
+
+void Window::SetVsync(bool on)
+{
+    wantsVsync = on;
+    hasVsync = on && SDL_GL_SetSwapInterval(1) == 0;
+    if (!on) SDL_GL_SetSwapInterval(0);
 }
 
 void Window::ToggleFullscreen()

@@ -43,6 +43,10 @@ public:
     int RefreshRate() const;
     /// True when swaps wait for the display (vsync took).
     bool vsync() const { return hasVsync; }
+    /// Whether vsync was last asked for (it may not have taken).
+    bool vsyncWanted() const { return wantsVsync; }
+    /// Swaps wait for the display (`on`) or not; the context must be current on this thread.
+    void SetVsync(bool on);
     /// True for an ES context, false for desktop GL core.
     bool isEs() const { return es; }
     /// The renderer string of the context, for the log and the benchmark report.
@@ -63,6 +67,7 @@ private:
     SDL_GLContext context = nullptr;
     bool es = true;
     bool hasVsync = false;
+    bool wantsVsync = false;
     bool isFullscreen = false;
     std::string renderer;
 };

@@ -1,5 +1,5 @@
 // The page's side of the game (run before the module starts): command-line options from the
-// URL, saves in IndexedDB, the loading bar, the render-scale setting, safe-area insets and the
+// URL, saves in IndexedDB, the loading bar, the ?scale= render scale, safe-area insets and the
 // fullscreen button. Problems are logged and the game goes on without what failed.
 var vexloPage = (function () {
   var query = new URLSearchParams(location.search);
@@ -9,17 +9,21 @@ var vexloPage = (function () {
     ended: null,          // exit status of a bounded run, once it ended
     savesWritten: 0,      // completed save syncs to IndexedDB
     savesPending: false,  // a sync is running or queued
-    renderScale: 1,
+    askedRenderScale: 0, // from ?scale=, 0 when the URL sets none
   };
 
-  // Render scale: ?scale=0.5 sets it and the choice is kept for later visits.
+  // Render scale: ?scale=0.5 sets the game's render-scale option, which the game keeps with its
+  // other stored settings. A choice an older page kept in localStorage is handed over once.
   try {
     var asked = query.get('scale');
-    if (asked !== null) localStorage.setItem('vexlo.renderScale', asked);
-    var stored = parseFloat(localStorage.getItem('vexlo.renderScale'));
-    if (stored > 0) page.renderScale = Math.min(1, Math.max(0.25, stored));
+    var kept = localStorage.getItem('vexlo.renderScale');
+    if (asked === null && kept !== null) asked = kept;
+    if (kept !== null) localStorage.removeItem('vexlo.renderScale');
+    var value = asked === null ? NaN : parseFloat(asked);
+    if (value > 0) page.askedRenderScale = value;
+    else if (asked !== null) console.warn('vexlo: ?scale=' + asked + ' is not a positive number; ignored');
   } catch (e) {
-    console.warn('vexlo: render scale setting unavailable (' + e + '); drawing at full resolution');
+    console.warn('vexlo: render scale from the page unavailable (' + e + ')');
   }
 
   page.safeInset = function (side) {
@@ -93,10 +97,38 @@ var vexloPage = (function () {
   }
   addEventListener('pagehide', function () { page.persistSaves(); });
 
+  // ?arg=--replay&arg=FILE: the replay is fetched from FILE's address (relative to the page, or
+  // any URL the page may read) into the page's memory under /replays before main runs, and the
+  // game reads it from there and checks it as everywhere else. When it cannot be fetched the
+  // argument stays as given and the game says the file is missing.
+  function stageReplay() {
+    var args = Module.arguments;
+    for (var i = 0; i < args.length; i++) {
+      var inline = args[i].indexOf('--replay=') === 0;
+      if (!inline && !(args[i] === '--replay' && i + 1 < args.length)) continue;
+      var at = inline ? i : i + 1;
+      var source = inline ? args[i].slice('--replay='.length) : args[at];
+      var staged = '/replays/' + (source.split('/').pop().split('?')[0] || 'game.replay');
+      addRunDependency('vexlo-replay');
+      fetch(source).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        try { FS.mkdir('/replays'); } catch (e) { /* already there */ }
+        FS.writeFile(staged, new Uint8Array(bytes));
+        // Emscripten passes this same array to main: change it in place.
+        args[at] = inline ? '--replay=' + staged : staged;
+      }).catch(function (e) {
+        console.warn('vexlo: replay ' + source + ' could not be fetched (' + e + ')');
+      }).then(function () { removeRunDependency('vexlo-replay'); });
+      return;
+    }
+  }
+
   Module.vexlo = page;
   Module.arguments = query.getAll('arg');
   Module.canvas = document.getElementById('canvas');
-  Module.preRun = (Module.preRun || []).concat([mountSaves]);
+  Module.preRun = (Module.preRun || []).concat([mountSaves, stageReplay]);
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
   Module.setStatus = function (text) {

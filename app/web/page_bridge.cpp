@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
+#include <cmath>
 
 // EM_ASM names its arguments $0, $1, ...
 #pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
@@ -11,10 +11,10 @@
 // clang-format off
 namespace vexlo::web {
 
-double RenderScale()
+double AskedRenderScale()
 {
-    const double scale = EM_ASM_DOUBLE({ return Module.vexlo && Module.vexlo.renderScale || 1; });
-    return std::clamp(scale, 0.25, 1.0);
+    const double scale = EM_ASM_DOUBLE({ return Module.vexlo && Module.vexlo.askedRenderScale || 0; });
+    return std::isfinite(scale) && scale > 0 ? scale : 0;
 }
 
 SafeInsets SafeAreaInsets()

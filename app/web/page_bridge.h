@@ -11,8 +11,9 @@ struct SafeInsets
     double top = 0, right = 0, bottom = 0, left = 0;
 };
 
-/// The render-scale setting: canvas pixels per device pixel, in [0.25, 1] (1 when unset).
-double RenderScale();
+/// The render scale the page's URL asks for (?scale=), 0 when it asks for none. The game's
+/// render-scale option is the setting; this only sets it.
+double AskedRenderScale();
 
 /// The page's current safe-area insets (CSS env(safe-area-inset-*)).
 SafeInsets SafeAreaInsets();

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
+#include "game/options/player_options.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -53,6 +54,7 @@ public:
     bool Open(std::string& error)
     {
         const app::Options& options = session.options();
+        FollowAskedRenderScale();
         if (reproducible || options.screenGiven) canvas.FixSize(options.screenWidth, options.screenHeight);
         if (!canvas.Open(error) || !renderer.Init(true, error)) return false;
         input.SetSurface(canvas.height(), canvas.pixelsPerCss());
@@ -94,6 +96,17 @@ private:
             session.OnApplicationPause(); // saves now: a hidden tab may never come back
         }
         last = emscripten_get_now(); // the game clock resumes from here
+    }
+
+    // The URL's ?scale= sets the render-scale option (kept in the stored settings, clamped to
+    // the option's range); the canvas then follows the option every frame.
+    static void FollowAskedRenderScale()
+    {
+        const double asked = AskedRenderScale();
+        if (asked <= 0) return;
+        PlayerOptions o = PlayerOptionsStore::Current();
+        o.renderScale = float(asked);
+        PlayerOptionsStore::Set(o);
     }
 
     void FollowCanvas()

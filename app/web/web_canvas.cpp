@@ -3,6 +3,7 @@
 #include "app/render/gl_api.h"
 #include "app/web/page_bridge.h"
 #include "engine/input/screen.h"
+#include "game/options/player_options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ bool WebCanvas::Refresh()
 {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(target, &cssWidth, &cssHeight);
-    ratio = emscripten_get_device_pixel_ratio() * RenderScale();
+    ratio = emscripten_get_device_pixel_ratio() * double(PlayerOptionsStore::Current().renderScale);
     if (fixedHeight > 0 && cssHeight > 0) ratio = double(fixedHeight) / cssHeight;
     const int w = fixedWidth > 0 ? fixedWidth : std::max(1, int(std::lround(cssWidth * ratio)));
     const int h = fixedHeight > 0 ? fixedHeight : std::max(1, int(std::lround(cssHeight * ratio)));

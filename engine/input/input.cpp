@@ -16,15 +16,16 @@ constexpr float kMultiTapPixels = 60;
 constexpr float kAxisSensitivity = 3;
 constexpr float kAxisGravity = 3;
 
-struct QueuedEvent
+using QueuedEvent = FedInput;
+
+InputFeedGate*& FeedGate()
 {
-    enum class Kind { Touch, MouseMove, MouseButton, Key, Text } kind = Kind::Touch;
-    int id = 0; // finger, button or key
-    Vector2 position;
-    TouchPhase phase = TouchPhase::Began;
-    bool down = false;
-    std::string text;
-};
+    static InputFeedGate* gate = nullptr;
+    return gate;
+}
+
+// Queues a fed event unless the gate (a replay being recorded or played) holds it back.
+void Queue(QueuedEvent&& e);
 
 // A held / pressed-this-frame / released-this-frame triple for one button or key.
 struct ButtonState
@@ -57,6 +58,10 @@ struct InputState
     Vector2 lastBeganPosition;
     int lastTapCount = 0;
     std::vector<std::string> unknownAxes; // reported once each
+    // ProcessFrame's working lists, kept so a frame of steady play allocates nothing.
+    std::vector<Touch> keptTouches;
+    std::vector<QueuedEvent> pendingEvents, deferredEvents;
+    std::vector<long> blockedChannels;
 };
 
 InputState& InputGlobals()
@@ -224,6 +229,18 @@ const AxisState* FindAxis(std::string_view name)
 
 } // namespace
 
+namespace {
+
+void Queue(QueuedEvent&& e)
+{
+    if (FeedGate() && !FeedGate()->Admit(e)) return;
+    InputGlobals().queue.push_back(std::move(e));
+}
+
+} // namespace
+
+void Input::SetFeedGate(InputFeedGate* gate) { FeedGate() = gate; }
+
 void Input::FeedTouch(int fingerId, Vector2 screenPosition, TouchPhase phase)
 {
     EnsureSystem();
@@ -232,7 +249,7 @@ void Input::FeedTouch(int fingerId, Vector2 screenPosition, TouchPhase phase)
     e.id = fingerId;
     e.position = screenPosition;
     e.phase = phase;
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::FeedMouseMove(Vector2 screenPosition)
@@ -241,7 +258,7 @@ void Input::FeedMouseMove(Vector2 screenPosition)
     QueuedEvent e;
     e.kind = QueuedEvent::Kind::MouseMove;
     e.position = screenPosition;
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::FeedMouseButton(int button, bool down)
@@ -253,7 +270,7 @@ void Input::FeedMouseButton(int button, bool down)
     e.kind = QueuedEvent::Kind::MouseButton;
     e.id = button;
     e.down = down;
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::FeedKey(KeyCode key, bool down)
@@ -265,7 +282,7 @@ void Input::FeedKey(KeyCode key, bool down)
     e.kind = QueuedEvent::Kind::Key;
     e.id = int(key);
     e.down = down;
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::FeedText(std::string text)
@@ -274,14 +291,14 @@ void Input::FeedText(std::string text)
     QueuedEvent e;
     e.kind = QueuedEvent::Kind::Text;
     e.text = std::move(text);
-    InputGlobals().queue.push_back(std::move(e));
+    Queue(std::move(e));
 }
 
 void Input::ProcessFrame(double now, float dt)
 {
     InputState& s = InputGlobals();
-    std::vector<Touch> kept;
-    kept.reserve(s.touches.size());
+    std::vector<Touch>& kept = s.keptTouches;
+    kept.clear();
     for (Touch& t : s.touches) {
         if (Ended(t)) continue;
         t.phase = TouchPhase::Stationary;
@@ -295,10 +312,13 @@ void Input::ProcessFrame(double now, float dt)
         b.down = b.up = false;
     s.text.clear();
 
-    std::vector<QueuedEvent> pending;
+    std::vector<QueuedEvent>& pending = s.pendingEvents;
+    pending.clear();
     pending.swap(s.queue);
-    std::vector<QueuedEvent> deferred;
-    std::vector<long> blocked;
+    std::vector<QueuedEvent>& deferred = s.deferredEvents;
+    deferred.clear();
+    std::vector<long>& blocked = s.blockedChannels;
+    blocked.clear();
     for (QueuedEvent& e : pending) {
         const long channel = Channel(e);
         bool isBlocked = false;
@@ -313,6 +333,8 @@ void Input::ProcessFrame(double now, float dt)
     for (QueuedEvent& e : s.queue)
         deferred.push_back(std::move(e));
     s.queue.swap(deferred);
+    pending.clear();
+    deferred.clear();
 
     StepAxis(s.horizontal, RawAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D), dt);
     StepAxis(s.vertical, RawAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W), dt);

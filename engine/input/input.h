@@ -27,6 +27,27 @@
 
 namespace vx {
 
+/// One event as a front end, script or bot fed it, before it takes effect.
+struct FedInput
+{
+    enum class Kind { Touch, MouseMove, MouseButton, Key, Text } kind = Kind::Touch;
+    int id = 0; // finger, button or key
+    Vector2 position;
+    TouchPhase phase = TouchPhase::Began;
+    bool down = false;
+    std::string text;
+};
+
+/// Sees every fed event before it is queued: a replay recorder keeps them, a replay player
+/// holds back live input while it feeds the recorded stream.
+class InputFeedGate
+{
+public:
+    virtual ~InputFeedGate() = default;
+    /// False drops the event.
+    virtual bool Admit(const FedInput& event) = 0;
+};
+
 class Input
 {
 public:
@@ -38,6 +59,8 @@ public:
     static void FeedKey(KeyCode key, bool down);
     /// Typed characters (UTF-8); "\b" erases one, "\n" ends an edit. Read as inputString().
     static void FeedText(std::string text);
+    /// Every fed event passes `gate` first (null: none). The caller keeps it alive.
+    static void SetFeedGate(InputFeedGate* gate);
 
     // Reading this frame's state -----------------------------------------------------------
     static int touchCount();

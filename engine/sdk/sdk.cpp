@@ -31,6 +31,7 @@ struct SdkState
     // (transparent compare), so a poll every frame builds no string.
     std::map<std::string, json, std::less<>> lastAnswers;
     double lastInterstitialShownAt = -1;      // real time of this run; -1 before the first
+    std::function<void(const json&)> observer;
 };
 
 SdkState& SdkStateGlobals()
@@ -379,7 +380,13 @@ void Sdk::Record(const std::string& call, const json& fields)
         *SdkStateGlobals().file << entry.dump() << '\n';
         SdkStateGlobals().file->flush();
     }
+    if (SdkStateGlobals().observer) SdkStateGlobals().observer(entry);
     SdkStateGlobals().calls.push_back(std::move(entry));
+}
+
+void Sdk::SetRecordObserver(std::function<void(const json&)> observer)
+{
+    SdkStateGlobals().observer = std::move(observer);
 }
 
 } // namespace vx

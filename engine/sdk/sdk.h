@@ -169,6 +169,9 @@ public:
     static void SetLogFile(const std::string& path);
     /// Appends an entry; `fields` (an object) is merged after "t" and "call".
     static void Record(const std::string& call, const nlohmann::json& fields = nlohmann::json());
+    /// Called with every entry as it is recorded (replays keep what the SDK decided); empty
+    /// stops. Reset clears it.
+    static void SetRecordObserver(std::function<void(const nlohmann::json& entry)> observer);
 };
 
 } // namespace vx

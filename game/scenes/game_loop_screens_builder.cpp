@@ -39,6 +39,7 @@
 #include "game/scenes/how_i_died_builder.h"
 #include "game/scenes/options_screen_builder.h"
 #include "game/scenes/shop_screens_builder.h"
+#include "game/scenes/stats_screen_builder.h"
 #include "game/scenes/ui_building.h"
 #include "game/services/constants_analytics_vexlo.h"
 #include "game/services/rv_in_game_speed_button.h"
@@ -46,6 +47,7 @@
 #include "game/shop/rv_button_modules.h"
 #include "game/shop/saved_list_string.h"
 #include "game/snake/do_something_at_tap_x.h"
+#include "game/stats/stats_screen.h"
 
 namespace vexlo {
 
@@ -70,12 +72,6 @@ vx::Image& Blocker(vx::Transform& parent, const vx::Color& color)
     shade.raycastTarget = true;
     shade.transform().SetSiblingIndex(0);
     return shade;
-}
-
-// The caption MakeButton puts on a button.
-vx::Text* ButtonCaption(vx::Button& button)
-{
-    return button.gameObject().transform().GetChild(0).gameObject().GetComponent<vx::Text>();
 }
 
 MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const GameSceneValues& v)
@@ -122,6 +118,11 @@ MainMenuGUIVexlo& BuildMainMenu(vx::World& world, ManagersRefs& refs, const Game
                                 {1000, 50}, {0, 190});
     vx::Text& holiday = PlacedLabel(panel, "HolidayMessage", "", 40, vx::TextAnchor::MiddleCenter, v.buttonColor,
                                     kTop, {1000, 60}, {0, -650});
+    // Top left, across from the sound button: the middle of the menu belongs to the offers.
+    vx::Button& stats = MakeButton(panel, "StatsButton", "Stats", kTopLeft, {240, 100}, {160, -160}, v);
+    stats.onClick.Add([] {
+        if (StatsScreen::instance) StatsScreen::instance->ShowGUI();
+    });
 
     auto& controller = canvas->AddComponent<MainMenuGUIVexlo>();
     controller.managersRefs = &refs;
@@ -400,6 +401,7 @@ void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const G
     BuildSettings(world, v);
     OptionsScreenBuilder::Build(world, managers, refs, v);
     if (OMGuiCredits::instance) OMGuiCredits::instance->gameObject().AddComponent<CreditsGUIManagerVexlo>();
+    StatsScreenBuilder::Build(world, v);
     BuildMainMenu(world, refs, v);
     if (vx::Camera* mainCamera = world.FindObjectOfType<vx::Camera>()) BuildRenderDelaySolver(world, *mainCamera);
 

@@ -4,6 +4,7 @@
 #include "game/scenes/effects_builder.h"
 #include "game/scenes/items_builder.h"
 #include "game/scenes/variants_builder.h"
+#include "game/stats/player_stats_recorder.h"
 
 #include "game/score/ol_score_manager.h"
 
@@ -244,6 +245,7 @@ void GameSceneBuilder::BuildServices(vx::World& world, ManagersRefs& refs)
     auto& speedManager = services.AddComponent<RVInGame_SpeedManager>();
     speedManager.managersRefs = &refs;
     refs.rvInGame_speedManager = &speedManager;
+    services.AddComponent<PlayerStatsRecorder>().managersRefs = &refs;
     services.AddComponent<AnalyticsManagerVexlo>();
     services.AddComponent<DesignEventsZarnik>();
     auto& vibration = services.AddComponent<VibrationManagerVexlo>();

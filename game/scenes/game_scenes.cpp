@@ -37,6 +37,8 @@
 #include "game/scenes/skin_templates.h"
 #include "game/scenes/snake_templates.h"
 #include "game/options/player_options.h"
+#include "game/stats/player_stats_store.h"
+#include "game/stats/stats_statics.h"
 #include "game/pickups/ground_skin.h"
 #include "game/pickups/items_spawn_manager.h"
 #include "game/skins/snake_skins_statics.h"
@@ -75,6 +77,7 @@ bool Prepare(vx::SceneManager& scenes, const GameSceneValues& values, std::strin
     if (!GameData::Load(error)) return false;
     ResetStaticGameState();
     PlayerOptionsStore::Load();
+    PlayerStatsStore::Load();
     Templates() = std::make_unique<SnakeTemplates>(SnakeTemplates::Make(values));
     SkinTemplatesHolder() = std::make_unique<SkinTemplates>();
     SkinTemplatesHolder()->Bind(GameData::Get().snakeSkins, values);
@@ -165,6 +168,7 @@ void ResetStaticGameState()
     ResetSoundStaticState();
     GroundSkinEvents::ClearAll();
     PlayerOptionsStore::Reset();
+    ResetStatsStatics();
     ResetSkinsStaticState();
     ResetVariantSwitches();
     // What the cohort variants change in other subsystems, back to the default game.

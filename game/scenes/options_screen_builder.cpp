@@ -45,18 +45,13 @@ float Percent(float fraction)
     return std::round(fraction * 100.0f);
 }
 
-vx::Text* OptionCaption(vx::Button& button)
-{
-    return button.gameObject().transform().GetChild(0).gameObject().GetComponent<vx::Text>();
-}
-
 // A row that is one button whose caption tells the current choice.
 vx::Text* ButtonRow(vx::Transform& window, const char* name, int row, const GameSceneValues& v,
                     void (OMGUI_Vexlo_OptionsScreen::*action)(), OMGUI_Vexlo_OptionsScreen& screen)
 {
     vx::Button& b = MakeButton(window, name, "", kTop, {kRowWidth, 104}, {0, RowY(row)}, v);
     b.onClick.Add([&screen, action] { (screen.*action)(); });
-    return OptionCaption(b);
+    return ButtonCaption(b);
 }
 
 // A row with a caption above a slider that takes the pointer, in whole percent.
@@ -145,7 +140,7 @@ OMGUI_Vexlo_OptionsScreen& OptionsScreenBuilder::Build(vx::World& world, GameObj
     // Vsync (desktops) and render scale (browsers) share the last row.
     vx::Button& vsync = MakeButton(window, "VsyncButton", "", kTop, {kRowWidth, 104}, {0, RowY(8)}, v);
     vsync.onClick.Add([&s] { s.ToggleVsync(); });
-    s.vsyncLabel = OptionCaption(vsync);
+    s.vsyncLabel = ButtonCaption(vsync);
     s.vsyncRow = &vsync.gameObject();
     SliderRow render =
         MakeSliderRow(window, "RenderScaleRow", 8, Percent(PlayerOptions::kRenderScaleMin),

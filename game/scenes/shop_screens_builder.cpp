@@ -42,11 +42,6 @@ const Vector2 kTileSize(165, 180);
 const Vector2 kTileStep(175, 190);
 constexpr float kGridTop = -880;
 
-vx::Text* Caption(vx::Button& button)
-{
-    return button.gameObject().transform().GetChild(0).gameObject().GetComponent<vx::Text>();
-}
-
 // A button without a face: the tile's three state buttons cover the whole tile.
 GameObject& CoverButton(vx::Transform& parent, const char* name, std::function<void()> onClick)
 {
@@ -125,7 +120,7 @@ ShopGUIManager& BuildGrid(vx::Transform& panel, ShopItems& shop, ShopItemsContai
     vx::Button& buy = MakeButton(g, "ShopBuyButton", "Buy", kTop, {400, 100}, {-220, -740}, v);
     buy.onClick.Add([&manager] { manager.HeaderBuyButtonClickActions(); });
     manager.buyButton_InHeader = &buy.gameObject();
-    manager.buyButtonCaption_InHeader = Caption(buy);
+    manager.buyButtonCaption_InHeader = ButtonCaption(buy);
     manager.noEnoughCoinsLabel =
         &PlacedLabel(g, "NoEnoughCoins", "Not enough coins", 40, vx::TextAnchor::MiddleCenter, v.heartColor,
                      kTop, {600, 60}, {0, -825});
@@ -190,7 +185,7 @@ void BuildShopVideoButton(vx::Transform& panel, ShopItemsContainer& container, c
     auto& rv = panel.gameObject().AddComponent<SkinsShopRVManager>();
     rv.rvButtonGO = &button.gameObject();
     rv.rvButton = &button;
-    rv.rvButtonLabel = Caption(button);
+    rv.rvButtonLabel = ButtonCaption(button);
     rv.shopItemsContainer = &container;
     rv.loadingIconGO = &spinner.gameObject();
     rv.loadingIconAnimation = StartSpinner(spinner.gameObject());
@@ -253,7 +248,7 @@ OneMethodGUIButtonNotification* BuildMenuEntries(vx::World& world, ManagersRefs&
     auto& loading = offer.gameObject().AddComponent<RVButtonLoadingIconModule>();
     loading.buttonGO = &offer.gameObject();
     loading.rvButton = &offer;
-    loading.rvButtonLabel = Caption(offer);
+    loading.rvButtonLabel = ButtonCaption(offer);
     loading.loadingIconGO = &spinner.gameObject();
     loading.loadingIconAnimation = StartSpinner(spinner.gameObject());
     offer.gameObject().AddComponent<RVButtonAnalyticsModule>().buttonShownEventID =

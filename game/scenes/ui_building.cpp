@@ -92,6 +92,11 @@ vx::Button& MakeButton(vx::Transform& parent, const char* name, const char* capt
     return button;
 }
 
+vx::Text* ButtonCaption(vx::Button& button)
+{
+    return button.gameObject().transform().GetChild(0).gameObject().GetComponent<vx::Text>();
+}
+
 vx::Image& Window(vx::Transform& panel, Vector2 size, const GameSceneValues& v)
 {
     vx::Image& shade = vx::UI::CreateImage("Shade", panel);

@@ -47,6 +47,8 @@ vx::Text& PlacedLabel(vx::Transform& parent, const char* name, const std::string
 /// A captioned button; its object is named `name` (scripts and the bot press it by name).
 vx::Button& MakeButton(vx::Transform& parent, const char* name, const char* caption, vx::Vector2 anchor,
                        vx::Vector2 size, vx::Vector2 position, const GameSceneValues& v);
+/// The caption MakeButton put on `button`.
+vx::Text* ButtonCaption(vx::Button& button);
 /// A centred window over a dimmed screen that takes the pointers; returns the window.
 vx::Image& Window(vx::Transform& panel, vx::Vector2 size, const GameSceneValues& v);
 /// One pulse on show.

@@ -5,7 +5,6 @@
 #include "game/levels/three_min_levels_manager.h"
 
 #include "game/core/playfield_bounds.h"
-#include "game/core/tags_vexlo.h"
 
 #include "game/presentation/camera_follow_zarnik.h"
 #include "game/presentation/snake_vfx_module.h"
@@ -62,7 +61,7 @@ void SnakeDestroyerModule::Awake()
 }
 
 void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy, SnakeRefsCore* destroyerSnake,
-                                                               const vx::Collider* killerPart)
+                                                               DeathCause cause, const vx::Collider* killerPart)
 {
     if (!losingEnabled) {
         vx::Log::Info("LOSING IS DISABLED, WONT LOSE");
@@ -82,8 +81,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     deathFrame = vx::Time::frameCount();
     deathFixedTime = vx::Time::State().fixedTime;
     lastDeath.killer = destroyerSnake;
-    lastDeath.metKillerHead = killerPart && (killerPart->CompareTag(TagsVexlo::HeadFrontCollider) ||
-                                             killerPart->CompareTag(TagsVexlo::HeadBackCollider));
+    lastDeath.metKillerHead = destroyerSnake && cause == DeathCause::SnakeHead;
     if (killerPart)
         lastDeath.contactPoint = killerPart->transform().position();
     else if (snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead())
@@ -127,6 +125,7 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     ProgressAndScoreManagerVexlo* progress = refs ? refs->progressAndScoreManager : nullptr;
     beforeDestroyedProgressRatio = progress ? progress->GetProgressRatioFromPoints(beforeDestroyedPoints) : 0;
     const std::string killCountString = "x" + std::to_string(beforeDestroyedKillCount);
+    SnakeEvents::LocalPlayerDied.Raise(cause);
     if (size) {
         if (createEnergy) size->CreateEnergy();
         size->CutAllPartsFrom(size->respawnSize);
@@ -268,6 +267,7 @@ void SnakeDestroyerModule::LostGUIAndActions(const std::string& killCountString,
                           killCountString);
     }
 
+    if (snakeRefsCore && snakeRefsCore->IsLocalPlayer()) SnakeEvents::LocalPlayerGameOver.Raise();
     if (snakeRefsCore && snakeRefsCore->snakeSizeModule)
         snakeRefsCore->snakeSizeModule->ResetSnakeSizeAndAllParamsAndPoints();
     if (refs && refs->localPlayer)
@@ -316,7 +316,7 @@ void SnakeDestroyerModule::LeaveGameForMainMenu()
     const bool wasLosing = losingEnabled;
     losingEnabled = true;
     leavingForMainMenu = true;
-    DestroySnakeAndRespawnPlayerActions(false, nullptr);
+    DestroySnakeAndRespawnPlayerActions(false, nullptr, DeathCause::LeftGame);
     losingEnabled = wasLosing;
     leavingForMainMenu = false;
     const float best = progress ? progress->GetBestRatio() : 0;

@@ -5,6 +5,7 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/timer/timer.h"
+#include "game/core/snake_events.h"
 
 #include <cstdint>
 #include <string>
@@ -69,9 +70,11 @@ public:
     SnakeDeathRecord lastDeath;
 
     /// The death (no-op while losing is disabled, while invincible, or when already dead). The
-    /// killer, when given and alive, is credited first. `killerPart`, the killer's collider that
-    /// was met, only goes into lastDeath.
+    /// killer, when given and alive, is credited first. `cause` is what the local player's death
+    /// is reported as (SnakeEvents::LocalPlayerDied); `killerPart`, the killer's collider that was
+    /// met, only goes into lastDeath.
     void DestroySnakeAndRespawnPlayerActions(bool createEnergy, SnakeRefsCore* destroyerSnake,
+                                             DeathCause cause = DeathCause::SnakeBody,
                                              const vx::Collider* killerPart = nullptr);
     /// The loss screen's actions and the reset of the local player for the next game.
     void LostGUIAndActions(const std::string& killCountString, float progressRatio,

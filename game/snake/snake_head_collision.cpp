@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/core/io_tags.h"
+#include "game/core/snake_events.h"
 #include "game/core/tags_vexlo.h"
 #include "game/pickups/fever_mode_timer_module.h"
 #include "game/pickups/io_eatable_object.h"
@@ -117,8 +118,11 @@ void SnakeHeadCollision::HandleContact(vx::Collider* mine, vx::Collider& other)
 
     if (!otherSnake || otherSnake == self || SnakeIsDead(*otherSnake)) return;
     if (!MadeTheContact(mine, other, *otherSnake)) return;
+    const bool intoHead =
+        other.CompareTag(TagsVexlo::HeadFrontCollider) || other.CompareTag(TagsVexlo::HeadBackCollider);
     if (self->SnakeDestroyerModule)
-        self->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(true, otherSnake, &other);
+        self->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(
+            true, otherSnake, intoHead ? DeathCause::SnakeHead : DeathCause::SnakeBody, &other);
     if (breakOnLocalPlayerLoss && self->IsLocalPlayer() && SnakeIsDead(*self)) vx::Log::Break();
 }
 
@@ -141,6 +145,7 @@ void SnakeHeadCollision::EatEnergy(SnakeRefsCore& eater, IOEatableObject& orb)
 
     const bool local = eater.IsLocalPlayer();
     if (local) {
+        SnakeEvents::LocalPlayerAteOrb.Raise(orb.points);
         PlayGameSound(GameSound::Eat);
         if (energyScoreUpGUIEnabled && OneMethodGUIScoreUpCanvas::instance) {
             scoreUpText.assign("+");

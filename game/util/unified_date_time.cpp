@@ -22,6 +22,12 @@ SettableClock& Clock()
     return clock;
 }
 
+std::function<uint64_t()>& WallClockSource()
+{
+    static std::function<uint64_t()> source;
+    return source;
+}
+
 // Days from 1 January of year 1 to the given civil date (proleptic Gregorian calendar).
 int64_t DaysFromYearOne(int64_t year, int64_t month, int64_t day)
 {
@@ -77,7 +83,7 @@ uint64_t UnifiedDateTime::ReadWallClock()
 uint64_t UnifiedDateTime::Now()
 {
     const SettableClock& c = Clock();
-    if (!c.set) return ReadWallClock();
+    if (!c.set) return WallClockSource() ? WallClockSource()() : ReadWallClock();
     return AddSeconds(c.base, c.advanced);
 }
 
@@ -116,6 +122,11 @@ void UnifiedDateTime::UseWallClock()
 bool UnifiedDateTime::IsSet()
 {
     return Clock().set;
+}
+
+void UnifiedDateTime::SetWallClockSource(std::function<uint64_t()> source)
+{
+    WallClockSource() = std::move(source);
 }
 
 } // namespace vexlo

@@ -3,6 +3,7 @@
 // replace the clock with a settable one, so time-of-day rules are reproducible.
 
 #include <cstdint>
+#include <functional>
 
 namespace vexlo {
 
@@ -39,6 +40,10 @@ public:
     /// Back to the wall clock.
     static void UseWallClock();
     static bool IsSet();
+
+    /// Replaces the wall clock's reading (recording or playing back a replay): Now() calls
+    /// `source` instead of ReadWallClock while no settable clock is set. Empty restores it.
+    static void SetWallClockSource(std::function<uint64_t()> source);
 };
 
 } // namespace vexlo

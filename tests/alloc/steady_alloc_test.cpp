@@ -6,6 +6,8 @@
 #include "bench/support/every_effect.h"
 #include "bench/support/steady_state.h"
 
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
@@ -26,7 +28,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef VEXLO_ALLOC_HAS_APP
+#include "app/common/replay_recorder.h"
+#endif
+
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -174,6 +182,62 @@ TEST(SteadyPlayAllocations, AnOpenHowIDiedReplayAllocatesNothing)
     vexlo::ResetStaticGameState();
     vx::Sdk::Reset();
 }
+
+#ifdef VEXLO_ALLOC_HAS_APP
+// A game being recorded as a replay while a finger steers every frame: the recorder's lines
+// are built in buffers it keeps, so recording adds no allocation to what the same frames make
+// without it (a steering touch itself costs the input path a little).
+TEST(SteadyPlayAllocations, RecordingAReplayAddsNoAllocation)
+{
+    vx::Random::InitState(1);
+    vx::Runtime runtime;
+    vexlo::GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    char path[] = "/tmp/vexlo-alloc-replay-XXXXXX";
+    const int fd = ::mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const vexlo::app::ReplayDevice device{vx::Screen::width(), vx::Screen::height(), vx::Screen::dpi(), 0, true,
+                                          true, vx::Screen::safeArea()};
+    int frame = 0;
+    auto frames = [&](int count, vexlo::app::ReplayRecorder* recorder) {
+        const long long before = bench_support::allocations;
+        for (int i = 0; i < count; ++i, ++frame) {
+            // A finger moving about the joystick's place, as a player steers.
+            const float x = 540.0f + float((frame * 7) % 200), y = 600.0f + float((frame * 3) % 150);
+            vx::Input::FeedTouch(1, {x, y}, frame == 0 ? vx::TouchPhase::Began : vx::TouchPhase::Moved);
+            if (recorder) recorder->BeforeFrame(frame, 1.0 / 60.0, device, false);
+            runtime.Frame(1.0 / 60.0);
+            if (recorder) recorder->AfterFrame();
+        }
+        return bench_support::allocations - before;
+    };
+    frames(1, nullptr);
+    std::vector<vexlo::SnakeRefsCore*> snakes;
+    runtime.world().FindObjectsOfType(snakes, true);
+    for (vexlo::SnakeRefsCore* snake : snakes)
+        if (snake->IsLocalPlayer()) snake->SnakeDestroyerModule->isInvincible = true;
+    UnlockEverySkin();
+    frames(2400, nullptr);
+    bench_support::DoublePools();
+    const long long unrecorded = frames(600, nullptr);
+    EXPECT_EQ(unrecorded, 0) << "a steering finger allocates in steady play";
+    {
+        vexlo::app::ReplayRecorder recorder;
+        ASSERT_TRUE(recorder.Open(path, {"--seed=1"}, std::nullopt, error)) << error;
+        recorder.SetStartDevice(device);
+        frames(600, &recorder);
+        EXPECT_EQ(frames(600, &recorder), unrecorded);
+        EXPECT_TRUE(recorder.Error().empty()) << recorder.Error();
+    }
+    std::remove((std::string(path) + ".part").c_str());
+    std::remove(path);
+    vx::Input::Reset(); // the steering finger is still down
+    vexlo::ResetStaticGameState();
+}
+#endif
 
 // The shop open over the menu, a locked skin browsed: its video button, spinner and key reader
 // poll every frame.

@@ -181,6 +181,27 @@ async function reloadKeepsSave(browser, url) {
   await context.close();
 }
 
+// ?scale= sets the game's render-scale option: the canvas draws at that share of the pixel
+// ratio, the choice outlives a reload without the parameter, and the option's range holds.
+async function renderScaleFollowsTheOption(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
+                                             hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  const open = async (query) => {
+    await page.goto(url + query);
+    await page.waitForFunction(() => window.Module && Module.vexlo && Module.vexlo.firstFrameMs !== null,
+                               null, { timeout: 30000 });
+    await page.waitForFunction(() => !Module.vexlo.savesPending, null, { timeout: 10000 });
+    return page.evaluate(() => document.getElementById('canvas').width);
+  };
+  check(await open('') === 720, 'the canvas draws at the full pixel ratio by default');
+  check(await open('?scale=0.5') === 360, '?scale=0.5 draws at half the pixel ratio');
+  check(await open('') === 360, 'the render-scale option outlives a reload without ?scale=');
+  check(await open('?scale=0.1') === 360, 'a scale below the option\'s range is held at its smallest, 0.5');
+  check(await open('?scale=1') === 720, '?scale=1 goes back to the full pixel ratio');
+  await context.close();
+}
+
 // Haptics reach the browser's vibration call, each kind at its own length; a browser without
 // the call is a device without haptics, and the game then plays (and records) none.
 async function vibrationFollowsTheBrowser(browser, url) {
@@ -279,6 +300,34 @@ async function sameGameAsNative(browser, url) {
   await context.close();
 }
 
+// The same seeded game recorded as a replay by the native runner and played back in the page
+// (fetched from the page's folder): the page's dump must equal the recording run's.
+async function replayFromNative(browser, url) {
+  if (!nativeIsFresh('replay playback')) return;
+  const saves = fs.mkdtempSync(path.join(os.tmpdir(), 'vexlo-native-'));
+  const name = 'test-' + process.pid + '.replay';
+  const file = path.join(pageDir, name);
+  try {
+    const expected = execFileSync(native, [...sameGameArgs, '--save-dir', saves, '--record', file],
+      { env: { ...process.env, ALSOFT_DRIVERS: 'null', VEXLO_SAVE_DIR: '' }, maxBuffer: 1 << 28,
+        stdio: ['ignore', 'pipe', 'pipe'] })
+      .toString().split('\n').filter((l) => l.startsWith('{'));
+    const playArgs = ['--headless', '--replay', name, '--dump', '-', '--dump-all', '--dump-precision', 'full',
+                      '--quiet'];
+    const { context, page, lines } = await openPage(browser, withArgs(url, playArgs));
+    await page.waitForFunction(() => Module.vexlo.ended !== null, null, { timeout: 120000 });
+    const status = await page.evaluate(() => Module.vexlo.ended);
+    const got = lines.filter((l) => l.startsWith('{'));
+    check(status === 0 && got.length === expected.length && got.every((l, i) => l === expected[i]),
+          'a replay recorded natively plays back in the page to the same dump (' + got.length + ' of ' +
+          expected.length + ' state lines, exit ' + status + ')');
+    await context.close();
+  } finally {
+    fs.rmSync(saves, { recursive: true, force: true });
+    fs.rmSync(file, { force: true });
+  }
+}
+
 // One seeded frame of the menu over the moving arena, at 360x640 and device pixel ratio 1: the
 // page's canvas against the native window's offscreen screenshot. The two GL drivers (SwiftShader,
 // llvmpipe) rasterise edges a little differently, so the bound is a small RMS difference, not
@@ -354,8 +403,10 @@ async function main() {
     browser = await driver.launch({ executablePath: chromium, headless: true, args: flags });
     await firstFrameAndDrag(browser, url);
     await reloadKeepsSave(browser, url);
+    await renderScaleFollowsTheOption(browser, url);
     await vibrationFollowsTheBrowser(browser, url);
     await sameGameAsNative(browser, url);
+    await replayFromNative(browser, url);
     await sameFrameAsNative(browser, url);
     if (screenshot) {
       const { context, page } = await openPage(browser, url, 2);
