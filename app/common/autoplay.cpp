@@ -14,7 +14,9 @@
 #include "game/levels/ground_3d_refs.h"
 #include "game/levels/om_gui_vexlo_level_complete.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/transform.h"
+#include "game/replay_view/how_i_died_view.h"
 
 namespace vexlo::app {
 namespace {
@@ -92,6 +94,13 @@ vx::Vector2 ChooseDirection(const ArenaView& v)
     return vx::Vector2(want.x, want.z).normalized();
 }
 
+// A "how I died" replay that a script opened over the loss screen.
+bool HowIDiedReplayOpen()
+{
+    const HowIDiedView* view = vx::CurrentWorld().FindObjectOfType<HowIDiedView>();
+    return view && view->IsOpen();
+}
+
 } // namespace
 
 Autoplay::Screen Autoplay::CurrentScreen()
@@ -151,6 +160,8 @@ void Autoplay::Step(double time, double)
         }
         return;
     case Screen::Loss:
+        // Like a person, the bot lets a replay someone opened play until it is closed.
+        if (HowIDiedReplayOpen()) return;
         if (!pressed && shown >= kLossDelay) pressed = ScriptInput::PressButton("TapToRestartButton");
         return;
     case Screen::Pause:

@@ -36,6 +36,7 @@
 #include "game/gui/tutorial_manager.h"
 #include "game/options/options_screen.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/how_i_died_builder.h"
 #include "game/scenes/options_screen_builder.h"
 #include "game/scenes/shop_screens_builder.h"
 #include "game/scenes/stats_screen_builder.h"
@@ -395,6 +396,7 @@ void GameLoopScreensBuilder::Build(vx::World& world, ManagersRefs& refs, const G
     BuildCountdown(world, v);
     BuildSecondChance(world, v);
     refs.omGUIVexloLossScreen = &BuildLossScreen(world, v);
+    HowIDiedBuilder::Build(world, refs, *refs.omGUIVexloLossScreen, v);
     BuildGenericLossScreen(world, v);
     BuildSettings(world, v);
     OptionsScreenBuilder::Build(world, managers, refs, v);

@@ -60,8 +60,8 @@ void SnakeDestroyerModule::Awake()
     if (!snakeRefsCore) snakeRefsCore = GetComponent<SnakeRefsCore>();
 }
 
-void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy,
-                                                               SnakeRefsCore* destroyerSnake, DeathCause cause)
+void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy, SnakeRefsCore* destroyerSnake,
+                                                               DeathCause cause, const vx::Collider* killerPart)
 {
     if (!losingEnabled) {
         vx::Log::Info("LOSING IS DISABLED, WONT LOSE");
@@ -80,6 +80,12 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     ++deathCount;
     deathFrame = vx::Time::frameCount();
     deathFixedTime = vx::Time::State().fixedTime;
+    lastDeath.killer = destroyerSnake;
+    lastDeath.metKillerHead = destroyerSnake && cause == DeathCause::SnakeHead;
+    if (killerPart)
+        lastDeath.contactPoint = killerPart->transform().position();
+    else if (snakeRefsCore->snakeModule && snakeRefsCore->snakeModule->GetHead())
+        lastDeath.contactPoint = snakeRefsCore->snakeModule->GetHead()->position();
     if (testDisableDestroyingPlayer) return;
 
     if (destroyerSnake && destroyerSnake->snakeKillModule)

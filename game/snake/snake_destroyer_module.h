@@ -19,6 +19,15 @@ namespace vexlo {
 
 class SnakeRefsCore;
 
+/// How a snake's last life ended, kept for the "how I died" replay: the snake it ran into (null
+/// when no snake caused the death), whether that snake's head was the part met, and where.
+struct SnakeDeathRecord
+{
+    SnakeRefsCore* killer = nullptr;
+    bool metKillerHead = false;
+    vx::Vector3 contactPoint;
+};
+
 /// One per snake. A snake dies at most once until it is placed again: an AI snake drops its
 /// body as orbs and respawns (after respawnAIAfter seconds when the player killed it, at once
 /// otherwise); the local player is parked out of sight and the loss flow runs.
@@ -57,11 +66,16 @@ public:
 
     void Awake() override;
 
+    /// How the last death came about; written at each death, before anything is moved.
+    SnakeDeathRecord lastDeath;
+
     /// The death (no-op while losing is disabled, while invincible, or when already dead). The
     /// killer, when given and alive, is credited first. `cause` is what the local player's death
-    /// is reported as (SnakeEvents::LocalPlayerDied).
+    /// is reported as (SnakeEvents::LocalPlayerDied); `killerPart`, the killer's collider that was
+    /// met, only goes into lastDeath.
     void DestroySnakeAndRespawnPlayerActions(bool createEnergy, SnakeRefsCore* destroyerSnake,
-                                             DeathCause cause = DeathCause::SnakeBody);
+                                             DeathCause cause = DeathCause::SnakeBody,
+                                             const vx::Collider* killerPart = nullptr);
     /// The loss screen's actions and the reset of the local player for the next game.
     void LostGUIAndActions(const std::string& killCountString, float progressRatio,
                            const std::string& progressString, const std::string& playerName,

@@ -122,7 +122,7 @@ void SnakeHeadCollision::HandleContact(vx::Collider* mine, vx::Collider& other)
         other.CompareTag(TagsVexlo::HeadFrontCollider) || other.CompareTag(TagsVexlo::HeadBackCollider);
     if (self->SnakeDestroyerModule)
         self->SnakeDestroyerModule->DestroySnakeAndRespawnPlayerActions(
-            true, otherSnake, intoHead ? DeathCause::SnakeHead : DeathCause::SnakeBody);
+            true, otherSnake, intoHead ? DeathCause::SnakeHead : DeathCause::SnakeBody, &other);
     if (breakOnLocalPlayerLoss && self->IsLocalPlayer() && SnakeIsDead(*self)) vx::Log::Break();
 }
 

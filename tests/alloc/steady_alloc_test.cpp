@@ -15,6 +15,8 @@
 #include "engine/ui/draw_list.h"
 #include "game/core/managers_refs.h"
 #include "game/pickups/fever_mode_timer_module.h"
+#include "game/replay_view/how_i_died_recorder.h"
+#include "game/replay_view/how_i_died_view.h"
 #include "game/gui/main_menu_gui_vexlo.h"
 #include "game/scenes/game_scene_values.h"
 #include "game/scenes/game_scenes.h"
@@ -117,7 +119,13 @@ TEST(SteadyPlayAllocations, DefaultScenePlayingAllocatesNothing)
     UnlockEverySkin();
     runtime.RunFrames(2400);
     bench_support::DoublePools();
+    // The "how I died" history records every snake in these frames, over its full rings.
+    const auto* recorder = runtime.world().FindObjectOfType<vexlo::HowIDiedRecorder>();
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_EQ(recorder->History().RowCount(), recorder->History().Capacity());
+    const float newestBefore = recorder->History().TimeFromNewest(0);
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
+    EXPECT_GT(recorder->History().TimeFromNewest(0), newestBefore + 9.0f) << "it kept recording";
     vexlo::ResetStaticGameState();
 }
 
@@ -141,6 +149,38 @@ TEST(SteadyPlayAllocations, DefaultSceneWithEveryEffectAllocatesNothing)
     bench_support::DoublePools();
     EXPECT_EQ(AllocationsOver(runtime, 600), 0);
     vexlo::ResetStaticGameState();
+}
+
+// The "how I died" replay open over the loss screen: its snakes, marks and clock move every
+// frame; once open it allocates nothing either.
+TEST(SteadyPlayAllocations, AnOpenHowIDiedReplayAllocatesNothing)
+{
+    vx::Random::InitState(1);
+    vx::SdkConfig config;
+    config.rewardedAvailable = false; // no second chance: the death goes to the loss screen
+    vx::Sdk::Configure(config);
+    vx::Runtime runtime;
+    vexlo::GameSceneValues values;
+    values.testAutoStartGame = true;
+    std::string error;
+    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    runtime.RunFrames(600);
+    vexlo::ManagersRefs& refs = *vexlo::ManagersRefs::instance;
+    vexlo::SnakeRefsCore* killer = refs.snakesList.front() == refs.localPlayer ? refs.snakesList.back()
+                                                                              : refs.snakesList.front();
+    vexlo::SnakeDestroyerModule& player = *refs.localPlayer->SnakeDestroyerModule;
+    player.CancelInvinsible();
+    player.DestroySnakeAndRespawnPlayerActions(false, killer);
+    runtime.RunFrames(2);
+    auto* view = runtime.world().FindObjectOfType<vexlo::HowIDiedView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->Open());
+    runtime.RunFrames(700); // a whole turn of the replay and its hold
+    bench_support::DoublePools();
+    EXPECT_EQ(AllocationsOver(runtime, 600), 0);
+    EXPECT_TRUE(view->IsOpen());
+    vexlo::ResetStaticGameState();
+    vx::Sdk::Reset();
 }
 
 #ifdef VEXLO_ALLOC_HAS_APP
