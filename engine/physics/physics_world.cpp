@@ -691,7 +691,7 @@ void PhysicsWorld::FindPairs()
         if (n + 2 < count) grid.PrefetchCells(searches[n + 2].range);
         if (n + 1 < count) gather(n + 1, nextNearIds);
         nearIds.swap(nextNearIds); // this search's candidates into nextNearIds
-        const std::vector<uint32_t>& nearHere = nextNearIds;
+        std::vector<uint32_t>& nearHere = nextNearIds;
         const uint32_t first = uint32_t(search.proxy);
         const Rigidbody* body = bodyOf[first];
         NextEpoch();
@@ -719,12 +719,24 @@ void PhysicsWorld::FindPairs()
             memberBox[k] = record[member[k]].bounds;
             around = {Vector3::Min(around.min, memberBox[k].min), Vector3::Max(around.max, memberBox[k].max)};
         }
-        for (uint32_t j : nearHere) {
-            ProxyRecord& rj = record[j];
-            const Aabb bj = rj.bounds;
+        // First pass: keep, in order and in place, the candidates near the members, with no
+        // branch on the outcome (which is unpredictable and would stall on every miss).
+        const size_t candidates = nearHere.size();
+        uint32_t* const ids = nearHere.data();
+        size_t kept = 0;
+        for (size_t c = 0; c < candidates; ++c) {
+            const uint32_t j = ids[c];
+            const Aabb& bj = record[j].bounds;
             const bool near = (around.min.x <= bj.max.x) & (bj.min.x <= around.max.x) & (around.min.y <= bj.max.y) &
                               (bj.min.y <= around.max.y) & (around.min.z <= bj.max.z) & (bj.min.z <= around.max.z);
-            if (!near || rj.epoch == searchEpoch) continue;
+            ids[kept] = j;
+            kept += size_t(near);
+        }
+        for (size_t c = 0; c < kept; ++c) {
+            const uint32_t j = ids[c];
+            ProxyRecord& rj = record[j];
+            const Aabb bj = rj.bounds;
+            if (rj.epoch == searchEpoch) continue;
             rj.epoch = searchEpoch;
             unsigned hits = 0;
             for (int k = 0; k < members; ++k) {
