@@ -49,10 +49,8 @@ void Choose(vexlo::ColorVisionMode mode)
 bool LoadPlaying(vx::Runtime& runtime)
 {
     vx::Random::InitState(1);
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    return vexlo::LoadGameSceneForTest(runtime, values, error);
+    return vexlo::LoadPlayingGameSceneForTest(runtime, error);
 }
 
 // The default scene a minute into play, the mode alternating between red-weak and blue-weak.

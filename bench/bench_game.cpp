@@ -22,10 +22,8 @@ void BM_GameFrameDefaultScene(benchmark::State& state)
     vx::Random::InitState(1);
     vx::Runtime runtime;
     // The scene opens on the menu; these frames are of play.
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    if (!vexlo::LoadGameSceneForTest(runtime, values, error)) {
+    if (!vexlo::LoadPlayingGameSceneForTest(runtime, error)) {
         state.SkipWithError("game scene did not load");
         return;
     }

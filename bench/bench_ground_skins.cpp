@@ -20,10 +20,8 @@ namespace {
 bool LoadPlaying(vx::Runtime& runtime)
 {
     vx::Random::InitState(1);
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    return vexlo::LoadGameSceneForTest(runtime, values, error);
+    return vexlo::LoadPlayingGameSceneForTest(runtime, error);
 }
 
 int PooledOrbs(const vexlo::InstantiationManager& spawner)

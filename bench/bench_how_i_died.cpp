@@ -23,10 +23,8 @@ namespace {
 bool LoadPlaying(vx::Runtime& runtime, benchmark::State& state)
 {
     vx::Random::InitState(1);
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    if (!vexlo::LoadGameSceneForTest(runtime, values, error)) {
+    if (!vexlo::LoadPlayingGameSceneForTest(runtime, error)) {
         state.SkipWithError("game scene did not load");
         return false;
     }

@@ -21,10 +21,8 @@ void BM_GameFrameItemsCohort(benchmark::State& state)
     config.cohort = "ItemsV1";
     vx::Sdk::Configure(config);
     vx::Runtime runtime;
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    if (!vexlo::LoadGameSceneForTest(runtime, values, error)) {
+    if (!vexlo::LoadPlayingGameSceneForTest(runtime, error)) {
         state.SkipWithError("game scene did not load");
         return;
     }

@@ -21,10 +21,8 @@ namespace {
 bool LoadPlaying(vx::Runtime& runtime)
 {
     vx::Random::InitState(1);
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    return vexlo::LoadGameSceneForTest(runtime, values, error);
+    return vexlo::LoadPlayingGameSceneForTest(runtime, error);
 }
 
 // The player at the length cap changes skin every iteration (alternating two skins): the head

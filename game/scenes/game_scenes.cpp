@@ -122,6 +122,13 @@ bool LoadGameSceneForTest(vx::Runtime& runtime)
     return LoadGameSceneForTest(runtime, GameSceneValues{}, error);
 }
 
+bool LoadPlayingGameSceneForTest(vx::Runtime& runtime, std::string& error)
+{
+    GameSceneValues values;
+    values.testAutoStartGame = true;
+    return LoadGameSceneForTest(runtime, values, error);
+}
+
 void SaveAllOnExit()
 {
     // Whatever the game stored since its last save moment goes out before the process ends.

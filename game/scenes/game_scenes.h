@@ -24,6 +24,9 @@ bool RegisterScenes(vx::SceneManager& scenes, std::string& error);
 bool LoadGameSceneForTest(vx::Runtime& runtime, const GameSceneValues& values, std::string& error);
 /// The same with the scene's own designer values.
 bool LoadGameSceneForTest(vx::Runtime& runtime);
+/// The default game scene started straight into play, as benchmarks and steady-play tests want it
+/// (it opens on the main menu otherwise). The caller seeds the random state.
+bool LoadPlayingGameSceneForTest(vx::Runtime& runtime, std::string& error);
 
 /// The designer's menu-snake preview scene (one template per skin, "PREV" and "NEXT"), built
 /// into a runtime of its own; the game's scene list does not hold it. False with `error` set

@@ -105,10 +105,8 @@ TEST(SteadyPlayAllocations, DefaultScenePlayingAllocatesNothing)
 {
     vx::Random::InitState(1);
     vx::Runtime runtime;
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    ASSERT_TRUE(vexlo::LoadPlayingGameSceneForTest(runtime, error)) << error;
     runtime.RunFrames(1);
     std::vector<vexlo::SnakeRefsCore*> snakes;
     runtime.world().FindObjectsOfType(snakes, true);
@@ -135,10 +133,8 @@ TEST(SteadyPlayAllocations, DefaultSceneWithEveryEffectAllocatesNothing)
 {
     vx::Random::InitState(1);
     vx::Runtime runtime;
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    ASSERT_TRUE(vexlo::LoadPlayingGameSceneForTest(runtime, error)) << error;
     runtime.RunFrames(1);
     UnlockEverySkin();
     vexlo::ManagersRefs& refs = *vexlo::ManagersRefs::instance;
@@ -160,10 +156,8 @@ TEST(SteadyPlayAllocations, AnOpenHowIDiedReplayAllocatesNothing)
     config.rewardedAvailable = false; // no second chance: the death goes to the loss screen
     vx::Sdk::Configure(config);
     vx::Runtime runtime;
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    ASSERT_TRUE(vexlo::LoadPlayingGameSceneForTest(runtime, error)) << error;
     runtime.RunFrames(600);
     vexlo::ManagersRefs& refs = *vexlo::ManagersRefs::instance;
     vexlo::SnakeRefsCore* killer = refs.snakesList.front() == refs.localPlayer ? refs.snakesList.back()
@@ -191,10 +185,8 @@ TEST(SteadyPlayAllocations, RecordingAReplayAddsNoAllocation)
 {
     vx::Random::InitState(1);
     vx::Runtime runtime;
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    ASSERT_TRUE(vexlo::LoadPlayingGameSceneForTest(runtime, error)) << error;
     char path[] = "/tmp/vexlo-alloc-replay-XXXXXX";
     const int fd = ::mkstemp(path);
     ASSERT_GE(fd, 0);
@@ -267,10 +259,8 @@ TEST(SteadyPlayAllocations, FeverFramesAllocateNothing)
     config.cohort = "FeverV1";
     vx::Sdk::Configure(config);
     vx::Runtime runtime;
-    vexlo::GameSceneValues values;
-    values.testAutoStartGame = true;
     std::string error;
-    ASSERT_TRUE(vexlo::LoadGameSceneForTest(runtime, values, error)) << error;
+    ASSERT_TRUE(vexlo::LoadPlayingGameSceneForTest(runtime, error)) << error;
     runtime.RunFrames(2);
     vexlo::ManagersRefs& refs = *vexlo::ManagersRefs::instance;
     ASSERT_NE(refs.feverModeTimerModule, nullptr);
