@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/time/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -32,12 +33,14 @@ std::string PercentText(const char* name, float fraction)
     return std::string(name) + ": " + std::to_string(Percent(fraction)) + "%";
 }
 
-// One change to the options in force, stored at once.
-template <class Change> void Store(Change change)
+// One change to the options in force, in force and stored at once. A click writes the file at
+// once; a slider raises a change for every step of a drag, so its file write waits for the
+// screen to close (or the game's next save of the preferences).
+template <class Change> void Store(Change change, bool writeNow = true)
 {
     PlayerOptions o = PlayerOptionsStore::Current();
     change(o);
-    PlayerOptionsStore::Set(o);
+    PlayerOptionsStore::Set(o, writeNow);
 }
 
 bool IsBrowser(vx::Platform p)
@@ -95,6 +98,7 @@ void OMGUI_Vexlo_OptionsScreen::TryShowGUI()
 void OMGUI_Vexlo_OptionsScreen::HideGUI()
 {
     if (showGUIFor) showGUIFor->HideGUI();
+    vx::StoredSettings::Save(); // what the sliders left in memory; nothing when unchanged
 }
 
 void OMGUI_Vexlo_OptionsScreen::CycleColorVision()
@@ -131,27 +135,27 @@ void OMGUI_Vexlo_OptionsScreen::ToggleVsync()
 
 void OMGUI_Vexlo_OptionsScreen::SetJoystickSizePercent(float percent)
 {
-    Store([percent](PlayerOptions& o) { o.joystickSize = percent / 100.0f; });
+    Store([percent](PlayerOptions& o) { o.joystickSize = percent / 100.0f; }, false);
 }
 
 void OMGUI_Vexlo_OptionsScreen::SetDeadZonePercent(float percent)
 {
-    Store([percent](PlayerOptions& o) { o.joystickDeadZone = percent / 100.0f; });
+    Store([percent](PlayerOptions& o) { o.joystickDeadZone = percent / 100.0f; }, false);
 }
 
 void OMGUI_Vexlo_OptionsScreen::SetSensitivityPercent(float percent)
 {
-    Store([percent](PlayerOptions& o) { o.joystickSensitivity = percent / 100.0f; });
+    Store([percent](PlayerOptions& o) { o.joystickSensitivity = percent / 100.0f; }, false);
 }
 
 void OMGUI_Vexlo_OptionsScreen::SetTextSizePercent(float percent)
 {
-    Store([percent](PlayerOptions& o) { o.textScale = percent / 100.0f; });
+    Store([percent](PlayerOptions& o) { o.textScale = percent / 100.0f; }, false);
 }
 
 void OMGUI_Vexlo_OptionsScreen::SetRenderScalePercent(float percent)
 {
-    Store([percent](PlayerOptions& o) { o.renderScale = percent / 100.0f; });
+    Store([percent](PlayerOptions& o) { o.renderScale = percent / 100.0f; }, false);
 }
 
 std::string OMGUI_Vexlo_OptionsScreen::ColorVisionCaption(const PlayerOptions& o)

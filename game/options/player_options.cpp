@@ -126,7 +126,7 @@ void PlayerOptionsStore::Load()
     if (changed) Changed.Raise();
 }
 
-void PlayerOptionsStore::Set(const PlayerOptions& options)
+void PlayerOptionsStore::Set(const PlayerOptions& options, bool writeNow)
 {
     const PlayerOptions o = Clamped(options);
     const bool changed = !(o == current);
@@ -141,7 +141,7 @@ void PlayerOptionsStore::Set(const PlayerOptions& options)
     vx::StoredSettings::SetInt(kFrameRateKey, o.frameRate);
     vx::StoredSettings::SetInt(kVsyncKey, o.vsync ? 1 : 0);
     vx::StoredSettings::SetFloat(kRenderScaleKey, o.renderScale);
-    vx::StoredSettings::Save();
+    if (writeNow) vx::StoredSettings::Save();
     if (changed) Changed.Raise();
 }
 

@@ -57,9 +57,10 @@ public:
     static const PlayerOptions& Current();
     /// Reads every option from the stored settings.
     static void Load();
-    /// Clamps `options` into range, makes them current, stores and writes them at once, and
-    /// raises Changed when anything differs.
-    static void Set(const PlayerOptions& options);
+    /// Clamps `options` into range, makes them current, stores them and raises Changed when
+    /// anything differs. The settings file is written at once unless `writeNow` is false (a
+    /// slider being dragged: its screen writes the file when it closes).
+    static void Set(const PlayerOptions& options, bool writeNow = true);
     /// Clamps `options` into range and makes them current for this run only, without storing
     /// them (command-line choices); raises Changed when anything differs.
     static void Apply(const PlayerOptions& options);

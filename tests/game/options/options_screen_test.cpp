@@ -5,6 +5,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/math/random.h"
+#include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -218,6 +219,10 @@ TEST_F(OptionsScreen, SlidersTakeThePointerAndStoreTheirValue)
         EXPECT_TRUE(TextShown(r.shown));
     }
     EXPECT_EQ(vx::Text::sizeMultiplier(), 1.5f) << "the texts follow at once";
+    // A drag's steps are kept in memory; closing the screen writes them for the next launch.
+    screen().HideGUI();
+    vx::Storage::Reset();
+    EXPECT_NEAR(vx::StoredSettings::GetFloat("Options_TextScale", -1), 1.5f, 1e-6f);
 }
 
 // The joystick takes the player's size, dead zone and sensitivity at once; the mouse and a game
