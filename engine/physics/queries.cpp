@@ -31,6 +31,13 @@ bool PhysicsWorld::LayerPasses(uint32_t p, int layerMask) const
     return (uint32_t(layerMask) >> records[p].layer) & 1u;
 }
 
+bool PhysicsWorld::RayMeets(uint32_t p, const Vector3& origin, const Vector3& inverseDirection, float maxDistance,
+                            float& entry) const
+{
+    return RayHitsAabb(boxes[p].box(), origin, inverseDirection, maxDistance, entry) &&
+           ((records[p].shapeBits & ShapeSphere) || RayHitsAabb(exactBounds[p], origin, inverseDirection, maxDistance, entry));
+}
+
 void PhysicsWorld::KeepLayer(int layerMask)
 {
     const size_t n = candidates.size();
@@ -50,12 +57,12 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     const bool hitTriggers = HitTriggers(qti);
     const Aabb box = BoundsOf(shape);
     NextEpoch();
-    WorldShape scratch; // a sphere candidate's shape, built from its record
+    WorldShape scratch; // a sphere candidate's shape, built from its box entry
     candidates.clear();
     grid.ForEachNear(box, [&](uint32_t j) {
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
-        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+        if (!BoxMeets(j, box) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
         if (ShapesOverlap(shape, ShapeOf(j, scratch))) candidates.push_back({0.0f, instanceIds[j], j, {}});
         return true;
@@ -74,12 +81,12 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     const bool hitTriggers = HitTriggers(qti);
     const Aabb box = BoundsOf(shape);
     NextEpoch();
-    WorldShape scratch; // a sphere candidate's shape, built from its record
+    WorldShape scratch; // a sphere candidate's shape, built from its box entry
     bool found = false;
     grid.ForEachNear(box, [&](uint32_t j) {
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
-        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
+        if (!BoxMeets(j, box) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
             return true;
         found = ShapesOverlap(shape, ShapeOf(j, scratch));
         return !found;
@@ -157,7 +164,7 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
     const bool hitTriggers = HitTriggers(qti);
     const Vector3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
     NextEpoch();
-    WorldShape scratch; // a sphere candidate's shape, built from its record
+    WorldShape scratch; // a sphere candidate's shape, built from its box entry
     bool found = false;
     uint64_t bestId = 0;
     float best = maxDistance;
@@ -167,7 +174,7 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
         float entry, t;
         Vector3 n;
         if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers) ||
-            !RayHitsAabb(records[j].bounds, origin, inv, limit, entry))
+            !RayMeets(j, origin, inv, limit, entry))
             return true;
         if (!RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) return true;
         const uint64_t id = instanceIds[j];
@@ -198,14 +205,14 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     const bool hitTriggers = HitTriggers(qti);
     const Vector3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
     NextEpoch();
-    WorldShape scratch; // a sphere candidate's shape, built from its record
+    WorldShape scratch; // a sphere candidate's shape, built from its box entry
     candidates.clear();
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
-        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(records[j].bounds, origin, inv, limit, entry)) return true;
+        if (!TriggerPasses(j, hitTriggers) || !RayMeets(j, origin, inv, limit, entry)) return true;
         if (RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
         return true;
     });
