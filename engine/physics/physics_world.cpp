@@ -495,6 +495,7 @@ void PhysicsWorld::SyncPoseBuffers()
                     box[element.first].center = position;
                     continue;
                 }
+                if (MoveSphereToCell(element, position)) continue;
                 SyncElement(element, position, rotations[e], scales[e], largest);
             }
         } else {
@@ -508,6 +509,31 @@ void PhysicsWorld::SyncPoseBuffers()
         grid.NoteLooseHalfExtent(largest);
     }
     world.ClearChangedPoseBuffers();
+}
+
+// An element whose single small sphere left its cell: what UpdateProxy would do for it, from the
+// element's state and the sphere's box entry alone (its radius holds while no scale changed), so
+// that the few that change cell do not each wait on their record, detail and scale. False, with
+// nothing changed, when the element has no such sphere or the box is not finite.
+inline bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, const Vector3& position)
+{
+    if (!(element.cellX == element.cellX)) return false; // NoCell
+    const uint32_t p = uint32_t(element.first);
+    ProxyBox& entry = boxes[p];
+    const float radius = entry.extent;
+    const Vector3 reach{radius, radius, radius};
+    const Aabb b{position - reach, position + reach};
+    if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) return false;
+    entry.center = position;
+    const int32_t x = GridBroadphase::CellOf(position.x), z = GridBroadphase::CellOf(position.z);
+    const float cx = float(x), cz = float(z);
+    if (cx == element.cellX && cz == element.cellZ) return true; // at the grid's clamp: still there
+    pendingRebins.push_back({p, {x, z, x, z}});
+    element.cellX = cx;
+    element.cellZ = cz;
+    details[p].cellX = cx;
+    details[p].cellZ = cz;
+    return true;
 }
 
 inline void PhysicsWorld::SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,

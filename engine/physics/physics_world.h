@@ -311,6 +311,7 @@ private:
     };
     std::vector<FollowedBuffer> followed;
     void Relink(FollowedBuffer& f, const PoseBuffer& buffer, size_t from);
+    bool MoveSphereToCell(FollowedElement& element, const Vector3& position);
     /// Updates every proxy of a moved element, then what the element's state caches of them.
     void SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale, float& largest);

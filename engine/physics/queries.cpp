@@ -60,10 +60,12 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     WorldShape scratch; // a sphere candidate's shape, built from its box entry
     candidates.clear();
     grid.ForEachNear(box, [&](uint32_t j) {
+        // The box first: most candidates fail it, and then their record is never read (a
+        // repeat fails or passes it again, and is dropped by the epoch once it passed).
+        if (!BoxMeets(j, box)) return true;
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
-        if (!BoxMeets(j, box) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
-            return true;
+        if (!TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask)) return true;
         if (ShapesOverlap(shape, ShapeOf(j, scratch))) candidates.push_back({0.0f, instanceIds[j], j, {}});
         return true;
     });
@@ -84,10 +86,12 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     WorldShape scratch; // a sphere candidate's shape, built from its box entry
     bool found = false;
     grid.ForEachNear(box, [&](uint32_t j) {
+        // The box first: most candidates fail it, and then their record is never read (a
+        // repeat fails or passes it again, and is dropped by the epoch once it passed).
+        if (!BoxMeets(j, box)) return true;
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
-        if (!BoxMeets(j, box) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
-            return true;
+        if (!TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask)) return true;
         found = ShapesOverlap(shape, ShapeOf(j, scratch));
         return !found;
     });
@@ -169,13 +173,12 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
     uint64_t bestId = 0;
     float best = maxDistance;
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
-        if (records[j].epoch == epoch) return true;
-        records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
-        if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers) ||
-            !RayMeets(j, origin, inv, limit, entry))
-            return true;
+        if (!RayMeets(j, origin, inv, limit, entry)) return true; // first, as in Overlap
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
+        if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers)) return true;
         if (!RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) return true;
         const uint64_t id = instanceIds[j];
         if (found && (t > best || (t == best && id > bestId))) return true;
@@ -208,11 +211,12 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     WorldShape scratch; // a sphere candidate's shape, built from its box entry
     candidates.clear();
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
-        if (records[j].epoch == epoch) return true;
-        records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
-        if (!TriggerPasses(j, hitTriggers) || !RayMeets(j, origin, inv, limit, entry)) return true;
+        if (!RayMeets(j, origin, inv, limit, entry)) return true; // first, as in Overlap
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
+        if (!TriggerPasses(j, hitTriggers)) return true;
         if (RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
         return true;
     });
