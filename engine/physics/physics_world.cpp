@@ -769,8 +769,10 @@ void PhysicsWorld::FindPairs()
     };
 
     // A pipeline of three searches: the buckets of search n + 2 are fetched, the candidates of
-    // search n + 1 gathered from its buckets (fetched one search ago) and their records
-    // fetched, while search n tests the candidates it gathered one search ago.
+    // search n + 1 gathered from its buckets (fetched one search ago) and their box entries
+    // fetched, while search n filters the candidates it gathered one search ago by their
+    // entries, then tests the kept ones: their records are fetched after the filter, and the
+    // next search's gathering runs before they are read.
     const size_t count = searches.size();
     const auto gather = [&](size_t n, std::vector<uint32_t>& ids) {
         ids.clear();
@@ -785,9 +787,7 @@ void PhysicsWorld::FindPairs()
     for (size_t n = 0; n < count; ++n) {
         const Search& search = searches[n];
         if (n + 2 < count) grid.PrefetchCells(searches[n + 2].range);
-        if (n + 1 < count) gather(n + 1, nextNearIds);
-        nearIds.swap(nextNearIds); // this search's candidates into nextNearIds
-        std::vector<uint32_t>& nearHere = nextNearIds;
+        // This search's candidates are in nearIds; the next one's go to nextNearIds.
         const uint32_t first = uint32_t(search.proxy);
         const Rigidbody* body = bodyOf[first];
         NextEpoch();
@@ -803,22 +803,22 @@ void PhysicsWorld::FindPairs()
             record[first].epoch = searchEpoch;
             member[members++] = first;
         }
-        if (members == 0) continue;
         // Most candidates miss the members' boxes (the search covers whole cells around them):
         // one branch-free test against the box around all members turns those away without
         // writing to their records; the rest are tested against each member, also branch-free,
         // and looked at further only when one passed. A repeat (a proxy met in several cells)
         // is dropped by the epoch only once it passed, as only then does meeting it again matter.
         Aabb memberBox[MaxJointSearch];
-        Aabb around = BoxOf(member[0]);
+        Aabb around{};
+        if (members > 0) around = BoxOf(member[0]);
         for (int k = 0; k < members; ++k) {
             memberBox[k] = BoxOf(member[k]);
             around = {Vector3::Min(around.min, memberBox[k].min), Vector3::Max(around.max, memberBox[k].max)};
         }
         // First pass: keep, in order and in place, the candidates near the members, with no
         // branch on the outcome (which is unpredictable and would stall on every miss).
-        const size_t candidates = nearHere.size();
-        uint32_t* const ids = nearHere.data();
+        const size_t candidates = members > 0 ? nearIds.size() : 0;
+        uint32_t* const ids = nearIds.data();
         size_t kept = 0;
         for (size_t c = 0; c < candidates; ++c) {
             const uint32_t j = ids[c];
@@ -828,6 +828,8 @@ void PhysicsWorld::FindPairs()
             ids[kept] = j;
             kept += size_t(near);
         }
+        for (size_t c = 0; c < kept; ++c) __builtin_prefetch(&record[ids[c]]);
+        if (n + 1 < count) gather(n + 1, nextNearIds);
         for (size_t c = 0; c < kept; ++c) {
             const uint32_t j = ids[c];
             ProxyRecord& rj = record[j];
@@ -851,6 +853,7 @@ void PhysicsWorld::FindPairs()
             for (int k = 0; hits != 0; ++k, hits >>= 1)
                 if (hits & 1u) test(member[k], j, body);
         }
+        nearIds.swap(nextNearIds);
     }
 }
 
