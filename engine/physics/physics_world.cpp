@@ -111,9 +111,9 @@ void PhysicsWorld::AddCollider(Collider& c)
         bodyProxySlot.push_back(-1);
     }
     if (nextSerial == 0) nextSerial = 1;
-    details[p].serial = nextSerial++;
+    records[p].serial = nextSerial++;
     // Re-enabled after Destroy() but before the end of the frame: enrolled, yet heard by nobody.
-    delivery[p].serial = c.IsDestroyed() ? 0 : details[p].serial;
+    delivery[p].serial = c.IsDestroyed() ? 0 : records[p].serial;
     colliders[p] = &c;
     instanceIds[p] = c.GetInstanceID();
     objects[p] = &c.gameObject();
@@ -169,7 +169,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
         FollowHeadChanged(*t);
     }
 
-    details[p].serial = 0;
+    records[p].serial = 0;
     delivery[p].serial = 0;
     records[p].flags = 0;
     colliders[p] = nullptr;
@@ -515,7 +515,7 @@ void PhysicsWorld::SyncPoseBuffers()
 // element's state and the sphere's box entry alone (its radius holds while no scale changed), so
 // that the few that change cell do not each wait on their record, detail and scale. False, with
 // nothing changed, when the element has no such sphere or the box is not finite.
-inline bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, const Vector3& position)
+bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, const Vector3& position)
 {
     if (!(element.cellX == element.cellX)) return false; // NoCell
     const uint32_t p = uint32_t(element.first);
@@ -536,7 +536,7 @@ inline bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, const Vecto
     return true;
 }
 
-inline void PhysicsWorld::SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
+void PhysicsWorld::SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
                                       const Vector3& scale, float& largest)
 {
     const int32_t* next = nextSameTransform.data();
@@ -750,7 +750,7 @@ void PhysicsWorld::FindPairs()
         if (!trigger && !((ri.flags | fj) & FlagDynamic)) return;
         if (!layerMatrix.Collides(ri.layer, rj.layer)) return;
         ContactPair pair;
-        const uint32_t si = details[i].serial, sj = details[j].serial;
+        const uint32_t si = ri.serial, sj = rj.serial;
         const bool iFirst = si < sj;
         pair.a = iFirst ? i : j;
         pair.b = iFirst ? j : i;

@@ -71,7 +71,7 @@ public:
     // Proxies, as the contact dispatch and the tests see them.
     bool Alive(uint32_t proxy, uint32_t serial) const
     {
-        return proxy < details.size() && details[proxy].serial == serial && serial != 0;
+        return proxy < records.size() && records[proxy].serial == serial && serial != 0;
     }
     /// Alive, and its collider not queued for destruction: an event may still be delivered.
     bool Deliverable(uint32_t proxy, uint32_t serial) const
@@ -199,27 +199,27 @@ private:
         ShapeLocalOffset = 2, // the sphere's local centre is not zero: see localCenters
         ShapeCentreBinned = 4 // binned in the detail's cell (cellX, cellZ), the cell of its centre
     };
-    // What a candidate that passed the box entry's test reads next.
-    struct ProxyRecord
+    // What a candidate that passed the box entry's test reads next, down to the serial that
+    // orders a pair.
+    struct alignas(16) ProxyRecord
     {
-        uint32_t epoch = 0; // the last search that met this proxy
+        uint32_t epoch = 0;  // the last search that met this proxy
+        uint32_t serial = 0; // enrolment order; 0 for a free id
         uint8_t flags = 0;
         uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
         uint8_t shapeBits = 0;
     };
-    static_assert(sizeof(ProxyRecord) == 8, "eight proxies per cache line");
-    // The sync's sphere state, and the serial that orders a pair.
+    static_assert(sizeof(ProxyRecord) == 16, "four proxies per cache line");
+    // The sync's sphere state.
     struct ProxyDetail
     {
         float localRadius = 0.0f; // a sphere collider's own radius, before scale
-        uint32_t serial = 0;      // enrolment order; 0 for a free id
         // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
         // the new centre's cell with it without reading the grid. Kept as floats (cell indices
         // are exact in a float), so that the sync tests a centre against the cell's span
         // instead of rounding it to a cell first.
         float cellX = 0.0f, cellZ = 0.0f;
     };
-    static_assert(sizeof(ProxyDetail) == 16, "four proxies per cache line");
     /// The proxy's exact box: built from its entry for a sphere, else exactBounds[p].
     Aabb BoxOf(uint32_t p) const
     {
@@ -311,9 +311,10 @@ private:
     };
     std::vector<FollowedBuffer> followed;
     void Relink(FollowedBuffer& f, const PoseBuffer& buffer, size_t from);
-    bool MoveSphereToCell(FollowedElement& element, const Vector3& position);
+    // Out of line, so that the sync's common case keeps its values in registers.
+    [[gnu::noinline]] bool MoveSphereToCell(FollowedElement& element, const Vector3& position);
     /// Updates every proxy of a moved element, then what the element's state caches of them.
-    void SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
+    [[gnu::noinline]] void SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale, float& largest);
     size_t liveProxies = 0;
 
