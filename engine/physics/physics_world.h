@@ -341,7 +341,7 @@ private:
         Vector3 normal;
     };
     std::vector<Candidate> candidates;
-    std::vector<uint32_t> nearIds; // one pair search's candidates, gathered from the grid
+    std::vector<uint32_t> nearIds; // one pair search's or overlap query's candidates, gathered from the grid
     std::vector<uint32_t> nextNearIds; // the next search's, gathered while one is tested
     struct Search
     {

@@ -59,16 +59,34 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     NextEpoch();
     WorldShape scratch; // a sphere candidate's shape, built from its box entry
     candidates.clear();
+    // Gathered first, then filtered by their box entries without a branch on the outcome (most
+    // fail it: the search covers whole cells), as pair finding does; the few kept are looked at
+    // further. A repeat is dropped by the epoch once it passed.
+    nearIds.clear();
     grid.ForEachNear(box, [&](uint32_t j) {
-        // The box first: most candidates fail it, and then their record is never read (a
-        // repeat fails or passes it again, and is dropped by the epoch once it passed).
-        if (!BoxMeets(j, box)) return true;
-        if (records[j].epoch == epoch) return true;
-        records[j].epoch = epoch;
-        if (!TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask)) return true;
-        if (ShapesOverlap(shape, ShapeOf(j, scratch))) candidates.push_back({0.0f, instanceIds[j], j, {}});
+        nearIds.push_back(j);
         return true;
     });
+    const ProxyBox* const entries = boxes.data();
+    uint32_t* const ids = nearIds.data();
+    const size_t gathered = nearIds.size();
+    for (size_t c = 0; c < gathered; ++c) __builtin_prefetch(&entries[ids[c]]);
+    size_t kept = 0;
+    for (size_t c = 0; c < gathered; ++c) {
+        const uint32_t j = ids[c];
+        const Aabb bj = entries[j].box();
+        const bool near = (box.min.x <= bj.max.x) & (bj.min.x <= box.max.x) & (box.min.y <= bj.max.y) &
+                          (bj.min.y <= box.max.y) & (box.min.z <= bj.max.z) & (bj.min.z <= box.max.z);
+        ids[kept] = j;
+        kept += size_t(near);
+    }
+    for (size_t c = 0; c < kept; ++c) {
+        const uint32_t j = ids[c];
+        if (records[j].epoch == epoch) continue;
+        records[j].epoch = epoch;
+        if (!BoxMeets(j, box) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask)) continue;
+        if (ShapesOverlap(shape, ShapeOf(j, scratch))) candidates.push_back({0.0f, instanceIds[j], j, {}});
+    }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& x, const Candidate& y) { return x.id < y.id; });
     const int count = std::min(capacity, int(candidates.size()));
