@@ -211,15 +211,18 @@ void PhysicsWorld::SetExactBox(uint32_t p, const Aabb& b)
         return;
     }
     // Halves first, so that a box near the float range does not overflow its centre.
-    entry.center = {b.min.x * 0.5f + b.max.x * 0.5f, b.min.y * 0.5f + b.max.y * 0.5f, b.min.z * 0.5f + b.max.z * 0.5f};
+    entry.center = {b.min.x * 0.5f + b.max.x * 0.5f, b.min.y * 0.5f + b.max.y * 0.5f,
+                    b.min.z * 0.5f + b.max.z * 0.5f};
     const Vector3 c = entry.center;
-    float e = std::fmax(std::fmax(std::fmax(b.max.x - c.x, c.x - b.min.x), std::fmax(b.max.y - c.y, c.y - b.min.y)),
-                        std::fmax(b.max.z - c.z, c.z - b.min.z));
+    float e =
+        std::fmax(std::fmax(std::fmax(b.max.x - c.x, c.x - b.min.x), std::fmax(b.max.y - c.y, c.y - b.min.y)),
+                  std::fmax(b.max.z - c.z, c.z - b.min.z));
     entry.extent = e;
     // c +- e rounds, and may then fall a little short of the box: widen by a few units in the
     // last place of the largest value involved until the cube holds it.
     float slack = (std::fabs(c.x) + std::fabs(c.y) + std::fabs(c.z) + std::fabs(e)) * 0x1p-22f;
-    for (int tries = 0; tries < 8 && !holds(entry); ++tries, slack *= 4.0f) entry.extent = e + slack;
+    for (int tries = 0; tries < 8 && !holds(entry); ++tries, slack *= 4.0f)
+        entry.extent = e + slack;
     if (!holds(entry)) entry.extent = std::numeric_limits<float>::infinity();
 }
 
@@ -489,7 +492,8 @@ void PhysicsWorld::SyncPoseBuffers()
                 element.seen = version;
                 const Vector3 position = positions[e];
                 // In its cell exactly when CellOf would give that cell (see MoveSphereWithinCell).
-                const float fx = position.x * GridBroadphase::InvCellSize, fz = position.z * GridBroadphase::InvCellSize;
+                const float fx = position.x * GridBroadphase::InvCellSize,
+                            fz = position.z * GridBroadphase::InvCellSize;
                 if (fx >= element.cellX && fx < element.cellX + 1.0f && fz >= element.cellZ &&
                     fz < element.cellZ + 1.0f && std::isfinite(position.y)) {
                     box[element.first].center = position;
@@ -537,11 +541,12 @@ bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, const Vector3& pos
 }
 
 void PhysicsWorld::SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
-                                      const Vector3& scale, float& largest)
+                               const Vector3& scale, float& largest)
 {
     const int32_t* next = nextSameTransform.data();
     for (int32_t p = element.first; p >= 0; p = next[size_t(p)]) {
-        if (MoveSphereWithinCell(records[size_t(p)], details[size_t(p)], boxes[size_t(p)], position, scale, largest))
+        if (MoveSphereWithinCell(records[size_t(p)], details[size_t(p)], boxes[size_t(p)], position, scale,
+                                 largest))
             continue;
         UpdateProxy(uint32_t(p), position, rotation, scale);
         // UpdateProxy may grow the lists it re-bins into, never these arrays.
@@ -643,7 +648,8 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
         const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
         radius = d.localRadius * m;
-        center = bits & ShapeLocalOffset ? position + rotation * Vector3::Scale(localCenters[p], scale) : position;
+        center =
+            bits & ShapeLocalOffset ? position + rotation * Vector3::Scale(localCenters[p], scale) : position;
         const Vector3 reach{radius, radius, radius};
         b = {center - reach, center + reach};
         smallSphere = radius <= GridBroadphase::LooseHalfExtent;
@@ -724,7 +730,9 @@ void PhysicsWorld::FindPairs()
             const CellRange own = grid.SearchRange(bp);
             if (own.empty()) continue;
             ownCells += own.cellCount();
-            unionBox = members > 0 ? Aabb{Vector3::Min(unionBox.min, bp.min), Vector3::Max(unionBox.max, bp.max)} : bp;
+            unionBox = members > 0
+                           ? Aabb{Vector3::Min(unionBox.min, bp.min), Vector3::Max(unionBox.max, bp.max)}
+                           : bp;
             ++members;
         }
         if (members == 0) continue;
@@ -780,7 +788,8 @@ void PhysicsWorld::FindPairs()
             ids.push_back(j);
             return true;
         });
-        for (uint32_t j : ids) __builtin_prefetch(&box[j]);
+        for (uint32_t j : ids)
+            __builtin_prefetch(&box[j]);
     };
     if (count > 0) gather(0, nearIds);
     if (count > 1) grid.PrefetchCells(searches[1].range);
@@ -828,7 +837,8 @@ void PhysicsWorld::FindPairs()
             ids[kept] = j;
             kept += size_t(near);
         }
-        for (size_t c = 0; c < kept; ++c) __builtin_prefetch(&record[ids[c]]);
+        for (size_t c = 0; c < kept; ++c)
+            __builtin_prefetch(&record[ids[c]]);
         if (n + 1 < count) gather(n + 1, nextNearIds);
         for (size_t c = 0; c < kept; ++c) {
             const uint32_t j = ids[c];

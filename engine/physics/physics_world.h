@@ -1,11 +1,12 @@
 #pragma once
-// PhysicsWorld: the runtime's physics system. It holds one proxy per enrolled collider (a
-// record of what pair finding reads, then the shape and owner in arrays beside it), keeps them in a grid broadphase, follows moved
-// transforms, and runs the physics step in the runtime's fixed step (after FixedUpdate).
+// PhysicsWorld: the runtime's physics system. It holds one proxy per enrolled collider (a box
+// entry and a record of what pair finding reads, then the shape and owner in arrays beside it),
+// keeps them in a grid broadphase, follows moved transforms, and runs the physics step in the
+// runtime's fixed step (after FixedUpdate).
 //
 // One step, in order: queued kinematic moves are applied to their transforms; non-kinematic
-// bodies are integrated; what moved is synced (moved transforms, then changed pose buffers); pairs that can produce a callback are
-// found; they are diffed against the last step's; the events are delivered.
+// bodies are integrated; what moved is synced (moved transforms, then changed pose buffers); pairs that can
+// produce a callback are found; they are diffed against the last step's; the events are delivered.
 //
 // Only pairs that can produce a callback are ever tested: every such pair has a rigid body on
 // at least one side, so only proxies with a body look for partners, and two proxies without a
@@ -150,8 +151,8 @@ private:
     struct ProxyBox;
     struct ProxyRecord;
     struct ProxyDetail;
-    bool MoveSphereWithinCell(ProxyRecord& record, ProxyDetail& detail, ProxyBox& box, const Vector3& position,
-                              const Vector3& scale, float& largest);
+    bool MoveSphereWithinCell(ProxyRecord& record, ProxyDetail& detail, ProxyBox& box,
+                              const Vector3& position, const Vector3& scale, float& largest);
     void SyncPoseBuffers();
     /// The chain head of a bound transform's proxies changed, or one of them was updated outside
     /// the buffer's sync: the buffer's element state follows.
@@ -236,7 +237,8 @@ private:
     /// than a sphere that passed, its exact box.
     bool BoxMeets(uint32_t p, const Aabb& box) const
     {
-        return box.Overlaps(boxes[p].box()) && ((records[p].shapeBits & ShapeSphere) || box.Overlaps(exactBounds[p]));
+        return box.Overlaps(boxes[p].box()) &&
+               ((records[p].shapeBits & ShapeSphere) || box.Overlaps(exactBounds[p]));
     }
     /// The same for a ray (see RayHitsAabb).
     bool RayMeets(uint32_t p, const Vector3& origin, const Vector3& inverseDirection, float maxDistance,
@@ -314,8 +316,8 @@ private:
     // Out of line, so that the sync's common case keeps its values in registers.
     [[gnu::noinline]] bool MoveSphereToCell(FollowedElement& element, const Vector3& position);
     /// Updates every proxy of a moved element, then what the element's state caches of them.
-    [[gnu::noinline]] void SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
-                     const Vector3& scale, float& largest);
+    [[gnu::noinline]] void SyncElement(FollowedElement& element, const Vector3& position,
+                                       const Quaternion& rotation, const Vector3& scale, float& largest);
     size_t liveProxies = 0;
 
     GridBroadphase grid;

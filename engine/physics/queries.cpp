@@ -31,11 +31,12 @@ bool PhysicsWorld::LayerPasses(uint32_t p, int layerMask) const
     return (uint32_t(layerMask) >> records[p].layer) & 1u;
 }
 
-bool PhysicsWorld::RayMeets(uint32_t p, const Vector3& origin, const Vector3& inverseDirection, float maxDistance,
-                            float& entry) const
+bool PhysicsWorld::RayMeets(uint32_t p, const Vector3& origin, const Vector3& inverseDirection,
+                            float maxDistance, float& entry) const
 {
     return RayHitsAabb(boxes[p].box(), origin, inverseDirection, maxDistance, entry) &&
-           ((records[p].shapeBits & ShapeSphere) || RayHitsAabb(exactBounds[p], origin, inverseDirection, maxDistance, entry));
+           ((records[p].shapeBits & ShapeSphere) ||
+            RayHitsAabb(exactBounds[p], origin, inverseDirection, maxDistance, entry));
 }
 
 void PhysicsWorld::KeepLayer(int layerMask)
@@ -70,7 +71,8 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     const ProxyBox* const entries = boxes.data();
     uint32_t* const ids = nearIds.data();
     const size_t gathered = nearIds.size();
-    for (size_t c = 0; c < gathered; ++c) __builtin_prefetch(&entries[ids[c]]);
+    for (size_t c = 0; c < gathered; ++c)
+        __builtin_prefetch(&entries[ids[c]]);
     size_t kept = 0;
     for (size_t c = 0; c < gathered; ++c) {
         const uint32_t j = ids[c];
@@ -235,7 +237,8 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
         if (!TriggerPasses(j, hitTriggers)) return true;
-        if (RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
+        if (RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n))
+            candidates.push_back({t, instanceIds[j], j, n});
         return true;
     });
     KeepLayer(layerMask);

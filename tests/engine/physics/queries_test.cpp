@@ -370,7 +370,8 @@ TEST_F(Queries, BoxesFarFromTheOriginAreMetAtEveryFace)
 {
     Physics::SetAutoSyncTransforms(true);
     const Vector3 size{8.0f, 0.25f, 0.5f};
-    for (const Vector3 at : {Vector3(0.1f, 0.3f, 0.7f), Vector3(1e5f + 0.1f, -3.3f, 7e4f), Vector3(-3e6f, 2e3f + 0.1f, 5e5f + 0.5f)}) {
+    for (const Vector3 at : {Vector3(0.1f, 0.3f, 0.7f), Vector3(1e5f + 0.1f, -3.3f, 7e4f),
+                             Vector3(-3e6f, 2e3f + 0.1f, 5e5f + 0.5f)}) {
         vx::GameObject& g = Object("box", at);
         vx::BoxCollider& box = Box(g, size);
         for (int axis = 0; axis < 3; ++axis)
@@ -380,7 +381,8 @@ TEST_F(Queries, BoxesFarFromTheOriginAreMetAtEveryFace)
                 // The last float inside the face.
                 Vector3 inside = face;
                 inside[axis] = std::nextafter(face[axis], at[axis]);
-                EXPECT_EQ(OverlapSphere(inside, 0.0f), std::vector<vx::Collider*>{&box}) << at.x << " axis " << axis;
+                EXPECT_EQ(OverlapSphere(inside, 0.0f), std::vector<vx::Collider*>{&box})
+                    << at.x << " axis " << axis;
                 vx::RaycastHit hit;
                 Vector3 down = inside;
                 down[(axis + 1) % 3] += 20.0f;
