@@ -15,15 +15,15 @@ namespace {
 // Calls `hook` on every listening component of `object` (active, enabled when a Behaviour, not
 // destroyed) while `alive()` holds. Index loop: a callback may add components (they hear the
 // next event); destroys are deferred, so nothing shrinks under it.
-// `only` (a ComponentPhase bit, or 0 for every component) skips the classes that do not
-// override the hook being delivered.
+// `only` (ComponentPhase bits) names the hook being delivered: classes that do not override it
+// would do nothing if called, so they are skipped, and an object with none is not walked.
 template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only, Alive&& alive, Hook&& hook)
 {
-    if (only && !(object.ComponentHooks() & only)) return;
+    if (!(object.ComponentHooks() & only)) return;
     const auto& comps = object.Components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component& c = *comps[i];
-        if (only && !(c.OverriddenHooks() & only)) continue;
+        if (!(c.OverriddenHooks() & only)) continue;
         if (!alive()) return;
         if (!c.IsDestroyed() && c.isActiveAndEnabled()) hook(c);
     }
@@ -147,6 +147,62 @@ void ContactTracker::Finish(const PhysicsWorld& world)
 
 namespace {
 
+// Starts fetching every cache line of [p, p + bytes); a hint only.
+[[gnu::always_inline]] inline void PrefetchBytes(const void* p, size_t bytes)
+{
+    const uintptr_t first = reinterpret_cast<uintptr_t>(p) & ~uintptr_t(63);
+    const uintptr_t last = reinterpret_cast<uintptr_t>(p) + bytes - 1;
+    for (uintptr_t line = first; line <= last; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// The objects that hear an event, fetched level by level in the events ahead of it: the
+// object, then its component list, then its components. Each level needs the one before it,
+// so without this a listener's first event waits on each miss in turn (a step reaches about a
+// hundred listeners, and by then they have left the cache). A level looks at an event's
+// sides again only through the world's arrays (a callback may have ended a collider since),
+// and skips a proxy it has just fetched for: a listener's events come in runs.
+template <bool IsStay> class ListenerFetch
+{
+public:
+    explicit ListenerFetch(const PhysicsWorld& world) : world(world) {}
+
+    template <int Level> void Fetch(const TouchingPair& p, uint8_t only)
+    {
+        Side<Level>(p.a, p.serialA(), only);
+        Side<Level>(p.b, p.serialB(), only);
+    }
+
+private:
+    template <int Level> void Side(uint32_t proxy, uint32_t serial, uint8_t only)
+    {
+        if (proxy == last[Level]) return;
+        if (IsStay && !(world.StayListeners(proxy) & only)) return;
+        if (!world.Deliverable(proxy, serial)) return;
+        last[Level] = proxy;
+        if (!IsStay || (world.OwnStayListeners(proxy) & only)) Object<Level>(world.ObjectOf(proxy), only);
+        GameObject* body = world.BodyObjectOf(proxy);
+        if (body && (!IsStay || (world.BodyStayListeners(proxy) & only))) Object<Level>(*body, only);
+    }
+    template <int Level> static void Object(const GameObject& g, uint8_t only)
+    {
+        if constexpr (Level == 0) {
+            PrefetchBytes(&g, sizeof(GameObject));
+        } else {
+            if (!(g.ComponentHooks() & only)) return;
+            const auto& comps = g.Components();
+            if constexpr (Level == 1) {
+                PrefetchBytes(comps.data(), comps.size() * sizeof(comps[0]));
+            } else {
+                for (const auto& c : comps)
+                    if (c) PrefetchBytes(c.get(), sizeof(Behaviour));
+            }
+        }
+    }
+
+    const PhysicsWorld& world;
+    uint32_t last[3] = {~0u, ~0u, ~0u};
+};
+
 // Delivers one kind's events (`order` indexes `pairs`) in order. Whether an event is heard,
 // and whether both sides may still hear it, comes from the world's delivery entries (physics
 // is told of a destroy when it is queued), fetched some events ahead; a collider itself is
@@ -156,10 +212,16 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
              const std::vector<ContactGeometry>& geometries, const std::vector<uint32_t>& order)
 {
     constexpr bool IsStay = Kind == ContactEventKind::Stay;
-    constexpr size_t PairAhead = 32, EntryAhead = 24, ColliderAhead = 12;
+    constexpr size_t PairAhead = 32, EntryAhead = 24, ObjectAhead = 16, ColliderAhead = 12, ListAhead = 8,
+                     ComponentAhead = 4;
     const size_t count = order.size();
     const uint32_t* const index = order.data();
     const TouchingPair* const pair = pairs.data();
+    const auto hookOf = [](const TouchingPair& p) -> uint8_t {
+        if (IsStay) return p.trigger() ? PhaseTriggerStay : PhaseCollisionStay;
+        return p.trigger() ? PhaseTriggerContact : PhaseCollisionContact;
+    };
+    ListenerFetch<IsStay> listeners(world);
     for (size_t k = 0; k < count; ++k) {
         if (k + PairAhead < count) __builtin_prefetch(&pair[index[k + PairAhead]]);
         if (k + EntryAhead < count) {
@@ -167,17 +229,29 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
             world.PrefetchProxy(ahead.a);
             world.PrefetchProxy(ahead.b);
         }
+        if (k + ObjectAhead < count) {
+            const TouchingPair& ahead = pair[index[k + ObjectAhead]];
+            listeners.template Fetch<0>(ahead, hookOf(ahead));
+        }
         if (k + ColliderAhead < count) {
             const TouchingPair& ahead = pair[index[k + ColliderAhead]];
-            const uint8_t hook = ahead.trigger() ? PhaseTriggerStay : PhaseCollisionStay;
+            const uint8_t hook = hookOf(ahead);
             if (!IsStay || (world.StayListeners(ahead.a) & hook)) __builtin_prefetch(world.ColliderOf(ahead.a));
             if (!IsStay || (world.StayListeners(ahead.b) & hook)) __builtin_prefetch(world.ColliderOf(ahead.b));
+        }
+        if (k + ListAhead < count) {
+            const TouchingPair& ahead = pair[index[k + ListAhead]];
+            listeners.template Fetch<1>(ahead, hookOf(ahead));
+        }
+        if (k + ComponentAhead < count) {
+            const TouchingPair& ahead = pair[index[k + ComponentAhead]];
+            listeners.template Fetch<2>(ahead, hookOf(ahead));
         }
         const TouchingPair& p = pair[index[k]];
         const bool trigger = p.trigger();
         // Stays go only to classes that override them: most touching pairs (a head's triggers
         // over a body) have no stay listener on either side.
-        const uint8_t only = !IsStay ? 0 : (trigger ? PhaseTriggerStay : PhaseCollisionStay);
+        const uint8_t only = hookOf(p);
         if (IsStay && !((world.StayListeners(p.a) | world.StayListeners(p.b)) & only)) continue;
         // Checked before every call: a callback may have ended either collider. Only a callback
         // can, so the answer is kept until the next one has run.
