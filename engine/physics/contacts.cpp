@@ -221,6 +221,15 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         if (IsStay) return p.trigger() ? PhaseTriggerStay : PhaseCollisionStay;
         return p.trigger() ? PhaseTriggerContact : PhaseCollisionContact;
     };
+    if constexpr (IsStay) {
+        // Most steps' stays have no listener at all (the game's heads hear enters and exits
+        // only). Then no stay callback runs, so none can add one: the whole loop would skip.
+        size_t k = 0;
+        while (k < count && !((world.StayListeners(pair[index[k]].a) | world.StayListeners(pair[index[k]].b)) &
+                              hookOf(pair[index[k]])))
+            ++k;
+        if (k == count) return;
+    }
     ListenerFetch<IsStay> listeners(world);
     for (size_t k = 0; k < count; ++k) {
         if (k + PairAhead < count) __builtin_prefetch(&pair[index[k + PairAhead]]);
