@@ -9,8 +9,16 @@ namespace vexlo {
 
 void Vexlo_InGameScoreBoardModule::SetColorAndText(const std::string& text, const vx::Color& color)
 {
-    if (label) label->text.assign(text);
     if (image) image->color = color;
+    if (!label) return;
+    label->text.assign(text);
+    if (!designedKnown) {
+        designedLabelColor = label->color;
+        designedKnown = true;
+    }
+    // A see-through row shows the board's own background, which the designed label suits.
+    const bool dark = color.a > 0.5f && Brightness(color) < kDarkRowBrightness;
+    label->color = dark ? lightLabelColor : designedLabelColor;
 }
 
 void OMGUI_Vexlo_InGameScoreBoard::Awake()

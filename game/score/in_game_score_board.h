@@ -25,9 +25,21 @@ class Vexlo_InGameScoreBoardModule : public vx::Behaviour
 public:
     vx::Text* label = nullptr;
     vx::Image* image = nullptr;
+    /// The label's colour over a dark row (a black or deep blue skin): the designed dark label
+    /// would vanish there.
+    vx::Color lightLabelColor = vx::Color::white();
 
-    /// The label gets the text (its storage reused), the row image the colour.
+    /// The label gets the text (its storage reused), the row image the colour; the label keeps
+    /// its designed colour over light rows and takes `lightLabelColor` over dark ones.
     void SetColorAndText(const std::string& text, const vx::Color& color);
+    /// Perceived brightness of a colour (0 black .. 1 white), from its gamma-encoded channels.
+    static float Brightness(const vx::Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+    /// Rows darker than this get the light label.
+    static constexpr float kDarkRowBrightness = 0.4f;
+
+private:
+    vx::Color designedLabelColor;
+    bool designedKnown = false;
 };
 
 class OMGUI_Vexlo_InGameScoreBoard : public vx::Behaviour

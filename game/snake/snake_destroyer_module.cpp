@@ -142,6 +142,9 @@ void SnakeDestroyerModule::DestroySnakeAndRespawnPlayerActions(bool createEnergy
     if (controller) controller->PauseSnake();
     // The arrow would stay where the snake died, in the middle of the stopped camera's view.
     if (SnakeArrowController* arrow = snakeRefsCore->snakeArrowController) arrow->SetVisible(false);
+    // The steering hint leaves with the player's life: it would sit over the second-chance and
+    // loss screens (a player who died before tapping enough never dismissed it).
+    if (refs && refs->tutorialCanvas) refs->tutorialCanvas->SetActive(false);
 
     if (ThreeMinLevelsManager::enabled && refs && refs->arcadeLevelsLevelingModule)
         refs->arcadeLevelsLevelingModule->TryUpdateLossScreen();

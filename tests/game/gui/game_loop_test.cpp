@@ -128,10 +128,15 @@ TEST_F(GameLoop, OnlyTheFirstGameOfARunCountsDownAndKeepsThePlayerWhereTheSceneM
     ASSERT_TRUE(Press("PlayButton"));
     Step();
     EXPECT_FALSE(TextShown("Ready?"));
+    EXPECT_TRUE(Shown("TutorialCanvas")) << "later games show the steering hint until the player taps";
     EXPECT_FALSE(destroyer().isDestroyed);
     EXPECT_LT(playerHead().position().magnitude(), 100.0f) << "the next press brings the player back";
     StepSeconds(0.5);
     EXPECT_GT(Vector3::Distance(playerHead().position(), SnakeDestroyerModule::kParkedPosition), 1000.0f);
+
+    Die();
+    EXPECT_TRUE(LossShown());
+    EXPECT_FALSE(Shown("TutorialCanvas")) << "the hint is not left over the loss screen";
 }
 
 // Every way a second-chance offer can end: watched (revive), closed early or failed ("Ad was

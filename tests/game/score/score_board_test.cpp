@@ -66,6 +66,29 @@ TEST_F(ScoreBoard, APlayerBelowTheLastRowIsShownInIt)
               player().ioPlayerData->playerColor);
 }
 
+TEST_F(ScoreBoard, RowLabelsStayReadableOverDarkAndLightSkins)
+{
+    const struct {
+        vx::Color skin;
+        bool light;
+    } cases[] = {{vx::Color(0.05f, 0.05f, 0.06f), true},  // a black skin
+                 {vx::Color(0.1f, 0.15f, 0.6f), true},    // deep blue
+                 {vx::Color(0.95f, 0.85f, 0.2f), false},  // yellow
+                 {vx::Color(0.3f, 0.9f, 0.35f), false},   // the player's green
+                 {vx::Color(0.05f, 0.05f, 0.06f), true}}; // dark again after a light row
+    Vexlo_InGameScoreBoardModule& row = *OMGUI_Vexlo_InGameScoreBoard::instance->list[0];
+    const vx::Color designed = row.label->color;
+    for (const auto& c : cases) {
+        ai[0]->ioPlayerData->playerColor = c.skin;
+        Refresh(0, {7000});
+        EXPECT_EQ(row.image->color, c.skin);
+        EXPECT_EQ(row.label->color, c.light ? row.lightLabelColor : designed) << c.skin.r << " " << c.skin.b;
+    }
+    // An empty row is see-through: the label keeps its designed colour.
+    row.SetColorAndText(std::string(), vx::Color(0, 0, 0, 0));
+    EXPECT_EQ(row.label->color, designed);
+}
+
 TEST_F(ScoreBoard, APlayerInFourthPlaceOverwritesNoRow)
 {
     Refresh(4500, {7000, 6000, 5000, 4000, 3000});
