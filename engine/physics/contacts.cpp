@@ -89,21 +89,6 @@ void ContactTracker::Clear()
     stays.clear();
 }
 
-ContactEventKind ContactTracker::EventKind(size_t k) const
-{
-    if (k < exits.size()) return ContactEventKind::Exit;
-    return k < exits.size() + enters.size() ? ContactEventKind::Enter : ContactEventKind::Stay;
-}
-
-const TouchingPair& ContactTracker::EventPair(size_t k) const
-{
-    assert(k < EventCount() && "event index out of range");
-    if (k < exits.size()) return found.pairs[exits[k]];
-    k -= exits.size();
-    if (k < enters.size()) return current.pairs[enters[k]];
-    return current.pairs[stays[k - enters.size()]];
-}
-
 void ContactTracker::Finish(const PhysicsWorld& world)
 {
     // Only the (key, index) list is sorted and merged: the pairs stay where they were found,

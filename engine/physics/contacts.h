@@ -110,11 +110,13 @@ static_assert(sizeof(TouchingPair) == 24, "a touching pair stays compact");
 class ContactTracker
 {
 public:
+    /// Starts a step's list of touching pairs.
     void BeginStep()
     {
         found.clear();
         foundOrder.clear();
     }
+    /// Records a pair found touching in this step; each pair is added once per step.
     void Add(const ContactPair& pair)
     {
         const uint32_t index = uint32_t(found.pairs.size());
@@ -136,11 +138,6 @@ public:
     /// colliders are still enrolled and not queued for destruction.
     void Dispatch(const PhysicsWorld& world) const;
 
-    /// The events of the last Finish, in delivery order, each naming its pair (valid until the
-    /// next BeginStep).
-    size_t EventCount() const { return exits.size() + enters.size() + stays.size(); }
-    ContactEventKind EventKind(size_t k) const;
-    const TouchingPair& EventPair(size_t k) const;
     /// Pairs touching as of the last step, in the order they were found (not sorted).
     const std::vector<TouchingPair>& Touching() const { return current.pairs; }
     void Clear();
