@@ -375,6 +375,38 @@ TEST_F(Contacts, SolidContactsCarryTheOtherSideAndAPointingNormal)
     EXPECT_EQ(seenByGround.GetContact(0).normal, Vector3(0, -1, 0));
 }
 
+// A flag flip keeps the pair's key: the old kind's exit (naming the last step's pair, with no
+// contact point) comes before the new kind's enter, both ways.
+TEST_F(Contacts, FlippingTheTriggerFlagMidContactEndsOneKindAndStartsTheOther)
+{
+    class ExitSeen : public vx::Behaviour
+    {
+    public:
+        void OnCollisionExit(const vx::Collision& c) override { exit = c; }
+        vx::Collision exit;
+    };
+    vx::GameObject& ground = Object("ground", {0, -0.5f, 0});
+    ground.AddComponent<vx::BoxCollider>().SetSize({10, 1, 10});
+    ground.AddComponent<ContactLog>(journal, "ground");
+    vx::GameObject& ball = Ball("ball", {1, 0.4f, 0}, 0.5f, false, Body::Dynamic);
+    const ExitSeen& seen = ball.AddComponent<ExitSeen>();
+    auto& sphere = *ball.GetComponent<vx::SphereCollider>();
+    Step();
+    EXPECT_EQ(Take(), (Log{"ground.CollisionEnter(ball)", "ball.CollisionEnter(ground)"}));
+
+    sphere.SetIsTrigger(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"ground.CollisionExit(ball)", "ball.CollisionExit(ground)", "ground.TriggerEnter(ball)",
+                           "ball.TriggerEnter(ground)"}));
+    EXPECT_EQ(seen.exit.collider, ground.GetComponent<vx::Collider>());
+    EXPECT_EQ(seen.exit.contactCount, 0);
+
+    sphere.SetIsTrigger(false);
+    Step();
+    EXPECT_EQ(Take(), (Log{"ground.TriggerExit(ball)", "ball.TriggerExit(ground)", "ground.CollisionEnter(ball)",
+                           "ball.CollisionEnter(ground)"}));
+}
+
 TEST_F(Contacts, ABodyAddedAtRunTimeTakesOverTheCollidersAlreadyThere)
 {
     Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
