@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <type_traits>
 
 namespace vx {
 namespace {
@@ -140,13 +141,15 @@ namespace {
     for (uintptr_t line = first; line <= last; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
-// The objects that hear an event, fetched level by level in the events ahead of it: the
-// object, then its component list, then its components. Each level needs the one before it,
-// so without this a listener's first event waits on each miss in turn (a step reaches about a
-// hundred listeners, and by then they have left the cache). A level looks at an event's
-// sides again only through the world's arrays (a callback may have ended a collider since),
-// and skips a proxy it has just fetched for: a listener's events come in runs.
-template <bool IsStay> class ListenerFetch
+// The objects that may hear an enter or exit, fetched level by level in the events ahead of
+// it: the object, then its component list, then its components. Each level needs the one
+// before it, so without this a listener's first event waits on each miss in turn, and so does
+// every object that hears nothing (a body part met by a head) before it is found to have no
+// listener. A level looks at an event's sides again only through the world's arrays (a
+// callback may have ended a collider since), and skips a proxy it has just fetched for: a
+// listener's events come in runs. Stays are not fetched for: their listeners heard their
+// enters moments before, and in the stress workload the fetches only added instructions.
+class ListenerFetch
 {
 public:
     explicit ListenerFetch(const PhysicsWorld& world) : world(world) {}
@@ -161,12 +164,10 @@ private:
     template <int Level> void Side(uint32_t proxy, uint32_t serial, uint8_t only)
     {
         if (proxy == last[Level]) return;
-        if (IsStay && !(world.StayListeners(proxy) & only)) return;
         if (!world.Deliverable(proxy, serial)) return;
         last[Level] = proxy;
-        if (!IsStay || (world.OwnStayListeners(proxy) & only)) Object<Level>(world.ObjectOf(proxy), only);
-        GameObject* body = world.BodyObjectOf(proxy);
-        if (body && (!IsStay || (world.BodyStayListeners(proxy) & only))) Object<Level>(*body, only);
+        Object<Level>(world.ObjectOf(proxy), only);
+        if (GameObject* body = world.BodyObjectOf(proxy)) Object<Level>(*body, only);
     }
     template <int Level> static void Object(const GameObject& g, uint8_t only)
     {
@@ -215,7 +216,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
             ++k;
         if (k == count) return;
     }
-    ListenerFetch<IsStay> listeners(world);
+    [[maybe_unused]] ListenerFetch listeners(world); // enters and exits only
     for (size_t k = 0; k < count; ++k) {
         if (k + PairAhead < count) __builtin_prefetch(&pair[index[k + PairAhead]]);
         if (k + EntryAhead < count) {
@@ -223,23 +224,21 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
             world.PrefetchProxy(ahead.a);
             world.PrefetchProxy(ahead.b);
         }
-        if (k + ObjectAhead < count) {
-            const TouchingPair& ahead = pair[index[k + ObjectAhead]];
-            listeners.template Fetch<0>(ahead, hookOf(ahead));
-        }
         if (k + ColliderAhead < count) {
             const TouchingPair& ahead = pair[index[k + ColliderAhead]];
             const uint8_t hook = hookOf(ahead);
             if (!IsStay || (world.StayListeners(ahead.a) & hook)) __builtin_prefetch(world.ColliderOf(ahead.a));
             if (!IsStay || (world.StayListeners(ahead.b) & hook)) __builtin_prefetch(world.ColliderOf(ahead.b));
         }
-        if (k + ListAhead < count) {
-            const TouchingPair& ahead = pair[index[k + ListAhead]];
-            listeners.template Fetch<1>(ahead, hookOf(ahead));
-        }
-        if (k + ComponentAhead < count) {
-            const TouchingPair& ahead = pair[index[k + ComponentAhead]];
-            listeners.template Fetch<2>(ahead, hookOf(ahead));
+        if constexpr (!IsStay) {
+            const auto fetch = [&](auto level, size_t distance) {
+                if (k + distance >= count) return;
+                const TouchingPair& ahead = pair[index[k + distance]];
+                listeners.Fetch<decltype(level)::value>(ahead, hookOf(ahead));
+            };
+            fetch(std::integral_constant<int, 0>(), ObjectAhead);
+            fetch(std::integral_constant<int, 1>(), ListAhead);
+            fetch(std::integral_constant<int, 2>(), ComponentAhead);
         }
         const TouchingPair& p = pair[index[k]];
         const bool trigger = p.trigger();
