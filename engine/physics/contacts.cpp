@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <type_traits>
 
 namespace vx {
 namespace {
@@ -15,15 +16,15 @@ namespace {
 // Calls `hook` on every listening component of `object` (active, enabled when a Behaviour, not
 // destroyed) while `alive()` holds. Index loop: a callback may add components (they hear the
 // next event); destroys are deferred, so nothing shrinks under it.
-// `only` (a ComponentPhase bit, or 0 for every component) skips the classes that do not
-// override the hook being delivered.
+// `only` (ComponentPhase bits) names the hook being delivered: classes that do not override it
+// would do nothing if called, so they are skipped, and an object with none is not walked.
 template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only, Alive&& alive, Hook&& hook)
 {
-    if (only && !(object.ComponentHooks() & only)) return;
+    if (!(object.ComponentHooks() & only)) return;
     const auto& comps = object.Components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component& c = *comps[i];
-        if (only && !(c.OverriddenHooks() & only)) continue;
+        if (!(c.OverriddenHooks() & only)) continue;
         if (!alive()) return;
         if (!c.IsDestroyed() && c.isActiveAndEnabled()) hook(c);
     }
@@ -79,91 +80,172 @@ Transform& Collision::transform() const
 
 void ContactTracker::Clear()
 {
+    found.clear();
     current.clear();
-    sorted.clear();
-    order.clear();
+    foundOrder.clear();
+    currentOrder.clear();
     orderScratch.clear();
-    previous.clear();
-    events.clear();
+    exits.clear();
+    enters.clear();
+    stays.clear();
 }
 
 void ContactTracker::Finish(const PhysicsWorld& world)
 {
-    // Sorted through a list of (key, index): a third of the bytes a pair has to move.
-    order.resize(current.size());
-    for (size_t k = 0; k < current.size(); ++k) order[k] = {current[k].key, uint32_t(k)};
-    SortByKey(order, orderScratch);
-    sorted.resize(current.size());
-    for (size_t k = 0; k < order.size(); ++k) sorted[k] = current[order[k].index];
-    current.swap(sorted);
-    // Two passes over the merge of last step's pairs with this step's: the first counts the
-    // exits and enters, so the second writes every event once, straight into its place
-    // (exits, then enters, then stays).
-    size_t exits = 0, entered = 0, stayed = 0;
-    const auto merge = [&](auto&& onExit, auto&& onEnter, auto&& onStay) {
-        // A proxy that left the world ends its contacts silently.
-        const auto exit = [&](const ContactPair& p) {
-            if (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB())) onExit(p);
-        };
-        size_t i = 0, j = 0;
-        while (i < previous.size() || j < current.size()) {
-            if (j == current.size() || (i < previous.size() && previous[i].key < current[j].key)) {
-                exit(previous[i++]);
-            } else if (i == previous.size() || current[j].key < previous[i].key) {
-                onEnter(current[j++]);
-            } else {
-                // Same key: the trigger flag may have flipped, which ends one kind and starts the other.
-                if (previous[i].trigger != current[j].trigger) {
-                    exit(previous[i]);
-                    onEnter(current[j]);
-                } else {
-                    onStay(current[j]);
-                }
-                ++i;
-                ++j;
-            }
-        }
+    // Only the (key, index) list is sorted and merged: the pairs stay where they were found,
+    // and an event names its pair by index.
+    SortByKey(foundOrder, orderScratch);
+    exits.clear();
+    enters.clear();
+    stays.clear();
+    const KeyIndex* was = currentOrder.data();
+    const KeyIndex* now = foundOrder.data();
+    const size_t wasCount = currentOrder.size(), nowCount = foundOrder.size();
+    const TouchingPair* wasPair = current.pairs.data();
+    // A proxy that left the world ends its contacts silently.
+    const auto exit = [&](const KeyIndex& e) {
+        const TouchingPair& p = wasPair[e.index];
+        if (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB())) exits.push_back(e.index);
     };
-    merge([&](const ContactPair&) { ++exits; }, [&](const ContactPair&) { ++entered; },
-          [&](const ContactPair&) { ++stayed; });
-    events.resize(exits + entered + stayed);
-    ContactEvent* exitAt = events.data();
-    ContactEvent* enterAt = exitAt + exits;
-    ContactEvent* stayAt = enterAt + entered;
-    merge([&](const ContactPair& p) { *exitAt++ = {p, ContactEventKind::Exit}; },
-          [&](const ContactPair& p) { *enterAt++ = {p, ContactEventKind::Enter}; },
-          [&](const ContactPair& p) { *stayAt++ = {p, ContactEventKind::Stay}; });
-    previous.swap(current);
+    size_t i = 0, j = 0;
+    while (i < wasCount && j < nowCount) {
+        if (was[i].key < now[j].key) {
+            exit(was[i++]);
+        } else if (now[j].key < was[i].key) {
+            enters.push_back(now[j++].index);
+        } else {
+            // Same key: the trigger flag may have flipped, which ends one kind and starts the other.
+            if (was[i].trigger != now[j].trigger) {
+                exit(was[i]);
+                enters.push_back(now[j].index);
+            } else {
+                stays.push_back(now[j].index);
+            }
+            ++i;
+            ++j;
+        }
+    }
+    while (i < wasCount) exit(was[i++]);
+    while (j < nowCount) enters.push_back(now[j++].index);
+    current.swap(found);
+    currentOrder.swap(foundOrder);
 }
 
-void ContactTracker::Dispatch(const PhysicsWorld& world) const
+namespace {
+
+// Starts fetching every cache line of [p, p + bytes); a hint only.
+[[gnu::always_inline]] inline void PrefetchBytes(const void* p, size_t bytes)
 {
-    // Whether an event is heard, and whether both sides may still hear it, comes from the
-    // world's delivery entries (physics is told of a destroy when it is queued), fetched some
-    // events ahead; a collider itself is read only on a side that hears the event, fetched
-    // nearer, once its entry has arrived.
-    constexpr size_t EntryAhead = 24, ColliderAhead = 12;
-    const size_t count = events.size();
+    const uintptr_t first = reinterpret_cast<uintptr_t>(p) & ~uintptr_t(63);
+    const uintptr_t last = reinterpret_cast<uintptr_t>(p) + bytes - 1;
+    for (uintptr_t line = first; line <= last; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// The objects that may hear an enter or exit, fetched level by level in the events ahead of
+// it: the object, then its component list, then its components. Each level needs the one
+// before it, so without this a listener's first event waits on each miss in turn, and so does
+// every object that hears nothing (a body part met by a head) before it is found to have no
+// listener. A level looks at an event's sides again only through the world's arrays (a
+// callback may have ended a collider since), and skips a proxy it has just fetched for: a
+// listener's events come in runs. Stays are not fetched for: their listeners heard their
+// enters moments before, and in the stress workload the fetches only added instructions.
+class ListenerFetch
+{
+public:
+    explicit ListenerFetch(const PhysicsWorld& world) : world(world) {}
+
+    template <int Level> void Fetch(const TouchingPair& p, uint8_t only)
+    {
+        Side<Level>(p.a, p.serialA(), only);
+        Side<Level>(p.b, p.serialB(), only);
+    }
+
+private:
+    template <int Level> void Side(uint32_t proxy, uint32_t serial, uint8_t only)
+    {
+        if (proxy == last[Level]) return;
+        if (!world.Deliverable(proxy, serial)) return;
+        last[Level] = proxy;
+        Object<Level>(world.ObjectOf(proxy), only);
+        if (GameObject* body = world.BodyObjectOf(proxy)) Object<Level>(*body, only);
+    }
+    template <int Level> static void Object(const GameObject& g, uint8_t only)
+    {
+        if constexpr (Level == 0) {
+            PrefetchBytes(&g, sizeof(GameObject));
+        } else {
+            if (!(g.ComponentHooks() & only)) return;
+            const auto& comps = g.Components();
+            if constexpr (Level == 1) {
+                PrefetchBytes(comps.data(), comps.size() * sizeof(comps[0]));
+            } else {
+                for (const auto& c : comps)
+                    if (c) PrefetchBytes(c.get(), sizeof(Behaviour));
+            }
+        }
+    }
+
+    const PhysicsWorld& world;
+    uint32_t last[3] = {~0u, ~0u, ~0u};
+};
+
+// Delivers one kind's events (`order` indexes `pairs`) in order. Whether an event is heard,
+// and whether both sides may still hear it, comes from the world's delivery entries (physics
+// is told of a destroy when it is queued), fetched some events ahead; a collider itself is
+// read only on a side that hears the event, fetched nearer, once its entry has arrived.
+template <ContactEventKind Kind>
+void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
+             const std::vector<ContactGeometry>& geometries, const std::vector<uint32_t>& order)
+{
+    constexpr bool IsStay = Kind == ContactEventKind::Stay;
+    constexpr size_t PairAhead = 32, EntryAhead = 24, ObjectAhead = 16, ColliderAhead = 12, ListAhead = 8,
+                     ComponentAhead = 4;
+    const size_t count = order.size();
+    const uint32_t* const index = order.data();
+    const TouchingPair* const pair = pairs.data();
+    const auto hookOf = [](const TouchingPair& p) -> uint8_t {
+        if (IsStay) return p.trigger() ? PhaseTriggerStay : PhaseCollisionStay;
+        return p.trigger() ? PhaseTriggerContact : PhaseCollisionContact;
+    };
+    if constexpr (IsStay) {
+        // Most steps' stays have no listener at all (the game's heads hear enters and exits
+        // only). Then no stay callback runs, so none can add one: the whole loop would skip.
+        size_t k = 0;
+        while (k < count && !((world.StayListeners(pair[index[k]].a) | world.StayListeners(pair[index[k]].b)) &
+                              hookOf(pair[index[k]])))
+            ++k;
+        if (k == count) return;
+    }
+    [[maybe_unused]] ListenerFetch listeners(world); // enters and exits only
     for (size_t k = 0; k < count; ++k) {
+        if (k + PairAhead < count) __builtin_prefetch(&pair[index[k + PairAhead]]);
         if (k + EntryAhead < count) {
-            world.PrefetchProxy(events[k + EntryAhead].pair.a);
-            world.PrefetchProxy(events[k + EntryAhead].pair.b);
+            const TouchingPair& ahead = pair[index[k + EntryAhead]];
+            world.PrefetchProxy(ahead.a);
+            world.PrefetchProxy(ahead.b);
         }
         if (k + ColliderAhead < count) {
-            const ContactEvent& ahead = events[k + ColliderAhead];
-            const bool everyone = ahead.kind != ContactEventKind::Stay;
-            const uint8_t hook = ahead.pair.trigger ? PhaseTriggerStay : PhaseCollisionStay;
-            if (everyone || (world.StayListeners(ahead.pair.a) & hook))
-                __builtin_prefetch(world.ColliderOf(ahead.pair.a));
-            if (everyone || (world.StayListeners(ahead.pair.b) & hook))
-                __builtin_prefetch(world.ColliderOf(ahead.pair.b));
+            const TouchingPair& ahead = pair[index[k + ColliderAhead]];
+            const uint8_t hook = hookOf(ahead);
+            if (!IsStay || (world.StayListeners(ahead.a) & hook)) __builtin_prefetch(world.ColliderOf(ahead.a));
+            if (!IsStay || (world.StayListeners(ahead.b) & hook)) __builtin_prefetch(world.ColliderOf(ahead.b));
         }
-        const ContactEvent& e = events[k];
-        const ContactPair& p = e.pair;
-        const uint8_t stayHook = p.trigger ? PhaseTriggerStay : PhaseCollisionStay;
-        if (e.kind == ContactEventKind::Stay &&
-            !((world.StayListeners(p.a) | world.StayListeners(p.b)) & stayHook))
-            continue;
+        if constexpr (!IsStay) {
+            const auto fetch = [&](auto level, size_t distance) {
+                if (k + distance >= count) return;
+                const TouchingPair& ahead = pair[index[k + distance]];
+                listeners.Fetch<decltype(level)::value>(ahead, hookOf(ahead));
+            };
+            fetch(std::integral_constant<int, 0>(), ObjectAhead);
+            fetch(std::integral_constant<int, 1>(), ListAhead);
+            fetch(std::integral_constant<int, 2>(), ComponentAhead);
+        }
+        const TouchingPair& p = pair[index[k]];
+        const bool trigger = p.trigger();
+        // Stays go only to classes that override them: most touching pairs (a head's triggers
+        // over a body) have no stay listener on either side.
+        const uint8_t only = hookOf(p);
+        if (IsStay && !((world.StayListeners(p.a) | world.StayListeners(p.b)) & only)) continue;
         // Checked before every call: a callback may have ended either collider. Only a callback
         // can, so the answer is kept until the next one has run.
         bool checked = false, living = false;
@@ -177,62 +259,51 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
         for (int side = 0; side < 2 && alive(); ++side) {
             const uint32_t self = side == 0 ? p.a : p.b;
             const uint32_t other = side == 0 ? p.b : p.a;
-            // Stays go only to classes that override them: most touching pairs (a head's
-            // triggers over a body) have no stay listener on either side.
-            if (e.kind == ContactEventKind::Stay && !(world.StayListeners(self) & stayHook)) continue;
+            if (IsStay && !(world.StayListeners(self) & only)) continue;
             Collider& me = *world.ColliderOf(self);
             Collider& them = *world.ColliderOf(other);
             GameObject& own = world.ObjectOf(self);
             GameObject* bodyObject = world.BodyObjectOf(self);
-            const uint8_t only =
-                e.kind != ContactEventKind::Stay ? 0 : (p.trigger ? PhaseTriggerStay : PhaseCollisionStay);
-            if (p.trigger) {
-                auto hook = [&](Component& c) {
-                    checked = false;
-                    switch (e.kind) {
-                    case ContactEventKind::Enter:
-                        c.OnTriggerEnter(me, them);
-                        break;
-                    case ContactEventKind::Stay:
-                        c.OnTriggerStay(me, them);
-                        break;
-                    case ContactEventKind::Exit:
-                        c.OnTriggerExit(me, them);
-                        break;
-                    }
-                };
-                if (!only || (world.OwnStayListeners(self) & only)) Notify(own, only, alive, hook);
-                if (bodyObject && (!only || (world.BodyStayListeners(self) & only)))
+            const auto notifyBoth = [&](auto&& hook) {
+                if (!IsStay || (world.OwnStayListeners(self) & only)) Notify(own, only, alive, hook);
+                if (bodyObject && (!IsStay || (world.BodyStayListeners(self) & only)))
                     Notify(*bodyObject, only, alive, hook);
+            };
+            if (trigger) {
+                notifyBoth([&](Component& c) {
+                    checked = false;
+                    if constexpr (Kind == ContactEventKind::Enter) c.OnTriggerEnter(me, them);
+                    else if constexpr (Kind == ContactEventKind::Stay) c.OnTriggerStay(me, them);
+                    else c.OnTriggerExit(me, them);
+                });
             } else {
+                const ContactGeometry& g = geometries[p.geometry];
                 Collision collision;
                 collision.thisCollider = &me;
                 collision.collider = &them;
                 collision.rigidbody = world.BodyOf(other);
-                collision.contactCount = e.kind == ContactEventKind::Exit ? 0 : 1;
+                collision.contactCount = Kind == ContactEventKind::Exit ? 0 : 1;
                 const float sign = side == 0 ? 1.0f : -1.0f;
-                collision.contact = {p.geometry.point, p.geometry.normal * sign, p.geometry.separation, &me,
-                                     &them};
-                auto hook = [&](Component& c) {
+                collision.contact = {g.point, g.normal * sign, g.separation, &me, &them};
+                notifyBoth([&](Component& c) {
                     checked = false;
-                    switch (e.kind) {
-                    case ContactEventKind::Enter:
-                        c.OnCollisionEnter(collision);
-                        break;
-                    case ContactEventKind::Stay:
-                        c.OnCollisionStay(collision);
-                        break;
-                    case ContactEventKind::Exit:
-                        c.OnCollisionExit(collision);
-                        break;
-                    }
-                };
-                if (!only || (world.OwnStayListeners(self) & only)) Notify(own, only, alive, hook);
-                if (bodyObject && (!only || (world.BodyStayListeners(self) & only)))
-                    Notify(*bodyObject, only, alive, hook);
+                    if constexpr (Kind == ContactEventKind::Enter) c.OnCollisionEnter(collision);
+                    else if constexpr (Kind == ContactEventKind::Stay) c.OnCollisionStay(collision);
+                    else c.OnCollisionExit(collision);
+                });
             }
         }
     }
+}
+
+} // namespace
+
+void ContactTracker::Dispatch(const PhysicsWorld& world) const
+{
+    // Exits name the previous step's pairs, which `found` holds until the next step begins.
+    Deliver<ContactEventKind::Exit>(world, found.pairs, found.geometries, exits);
+    Deliver<ContactEventKind::Enter>(world, current.pairs, current.geometries, enters);
+    Deliver<ContactEventKind::Stay>(world, current.pairs, current.geometries, stays);
 }
 
 } // namespace vx

@@ -79,30 +79,55 @@ struct Collision
 
 enum class ContactEventKind : uint8_t { Enter, Stay, Exit };
 
-/// Two proxies touching in one step; `a` is the one with the lower enrolment serial and the
-/// geometry's normal points from b toward a.
+/// Two proxies found touching in one step, as pair finding reports them to the tracker; `a` is
+/// the one with the lower enrolment serial and the geometry's normal points from b toward a.
 struct ContactPair
 {
     uint64_t key = 0; // serial of a in the high half, serial of b in the low half
     uint32_t a = 0, b = 0;
     bool trigger = false;
-    ContactGeometry geometry;
+    ContactGeometry geometry; // solid pairs only
     uint32_t serialA() const { return uint32_t(key >> 32); }
     uint32_t serialB() const { return uint32_t(key); }
 };
 
-struct ContactEvent
+/// A touching pair as the tracker keeps it: a third of a ContactPair's bytes, since a step's
+/// pairs are nearly all triggers, which have no geometry; a solid pair's is kept aside.
+struct TouchingPair
 {
-    ContactPair pair;
-    ContactEventKind kind = ContactEventKind::Enter;
+    static constexpr uint32_t NoGeometry = ~0u;
+    uint64_t key = 0; // as ContactPair::key
+    uint32_t a = 0, b = 0;
+    uint32_t geometry = NoGeometry; // index into the step's geometries; none for a trigger pair
+    bool trigger() const { return geometry == NoGeometry; }
+    uint32_t serialA() const { return uint32_t(key >> 32); }
+    uint32_t serialB() const { return uint32_t(key); }
 };
+static_assert(sizeof(TouchingPair) == 24, "a touching pair stays compact");
 
-/// Keeps last step's touching pairs and diffs each step's against them. Buffers are reused.
+/// Keeps last step's touching pairs and diffs each step's against them. Buffers are reused, so
+/// a steady step allocates nothing.
 class ContactTracker
 {
 public:
-    void BeginStep() { current.clear(); }
-    void Add(const ContactPair& pair) { current.push_back(pair); }
+    /// Starts a step's list of touching pairs.
+    void BeginStep()
+    {
+        found.clear();
+        foundOrder.clear();
+    }
+    /// Records a pair found touching in this step; each pair is added once per step.
+    void Add(const ContactPair& pair)
+    {
+        const uint32_t index = uint32_t(found.pairs.size());
+        uint32_t geometry = TouchingPair::NoGeometry;
+        if (!pair.trigger) {
+            geometry = uint32_t(found.geometries.size());
+            found.geometries.push_back(pair.geometry);
+        }
+        found.pairs.push_back({pair.key, pair.a, pair.b, geometry});
+        foundOrder.push_back({pair.key, index, pair.trigger});
+    }
 
     /// Sorts this step's pairs by key and merges them with the previous step's into events in
     /// delivery order (see the table above). Exits of pairs whose proxy left the world are
@@ -113,21 +138,41 @@ public:
     /// colliders are still enrolled and not queued for destruction.
     void Dispatch(const PhysicsWorld& world) const;
 
-    const std::vector<ContactEvent>& Events() const { return events; }
-    /// Pairs touching as of the last step.
-    const std::vector<ContactPair>& Touching() const { return previous; }
+    /// Pairs touching as of the last step, in the order they were found (not sorted).
+    const std::vector<TouchingPair>& Touching() const { return current.pairs; }
     void Clear();
 
 private:
-    std::vector<ContactPair> current, previous, sorted;
+    // `found` fills during a step; Finish swaps it with `current`, so that from then until the
+    // next BeginStep it holds the previous step's pairs, which the exits name.
+    struct PairList
+    {
+        std::vector<TouchingPair> pairs;
+        std::vector<ContactGeometry> geometries;
+        void clear()
+        {
+            pairs.clear();
+            geometries.clear();
+        }
+        void swap(PairList& other)
+        {
+            pairs.swap(other.pairs);
+            geometries.swap(other.geometries);
+        }
+    };
+    PairList found, current;
+    // A step's keys in order: what the merge walks, without reading the pairs.
     struct KeyIndex
     {
         uint64_t key;
-        uint32_t index;
+        uint32_t index; // into the step's pairs
+        uint32_t trigger;
     };
-    std::vector<KeyIndex> order, orderScratch;
+    std::vector<KeyIndex> foundOrder, currentOrder, orderScratch;
     static void SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch);
-    std::vector<ContactEvent> events;
+    // The events, by kind in delivery order: exits index the previous step's pairs (`found`
+    // after Finish), enters and stays this step's (`current`).
+    std::vector<uint32_t> exits, enters, stays;
 };
 
 } // namespace vx

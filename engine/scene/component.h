@@ -34,6 +34,10 @@ enum ComponentPhase : uint8_t {
     // that override them (a stay event per touching pair per step adds up).
     PhaseTriggerStay = 8,
     PhaseCollisionStay = 16,
+    // The other contact hooks, so that an object none of whose components hears a kind of
+    // contact is passed over without walking its components.
+    PhaseTriggerContact = 32,   // OnTriggerEnter or OnTriggerExit
+    PhaseCollisionContact = 64, // OnCollisionEnter or OnCollisionExit
 };
 
 /// Bits naming the few component kinds that hot walks look up on every object (the UI tree
@@ -154,6 +158,12 @@ template <class T> constexpr uint8_t PhasesOf()
         p |= PhaseTriggerStay;
     if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)>)
         p |= PhaseCollisionStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>)
+        p |= PhaseTriggerContact;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Component::OnCollisionExit)>)
+        p |= PhaseCollisionContact;
     return p;
 }
 

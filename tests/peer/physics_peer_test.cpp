@@ -134,7 +134,7 @@ TEST(PhysicsPeer, OverlappingPairsMatchBullet)
         Scene scene(seed);
         vx::Physics::Simulate(0.02f);
         PairSet ours, theirs;
-        for (const vx::ContactPair& p : vx::Physics::world().contacts().Touching()) {
+        for (const vx::TouchingPair& p : vx::Physics::world().contacts().Touching()) {
             const int a = scene.IndexOf(vx::Physics::world().ColliderOf(p.a));
             const int b = scene.IndexOf(vx::Physics::world().ColliderOf(p.b));
             ours.insert({std::min(a, b), std::max(a, b)});

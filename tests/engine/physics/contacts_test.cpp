@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include "physics_fixture.h"
 
 namespace {
@@ -374,6 +375,38 @@ TEST_F(Contacts, SolidContactsCarryTheOtherSideAndAPointingNormal)
     EXPECT_EQ(seenByGround.GetContact(0).normal, Vector3(0, -1, 0));
 }
 
+// A flag flip keeps the pair's key: the old kind's exit (naming the last step's pair, with no
+// contact point) comes before the new kind's enter, both ways.
+TEST_F(Contacts, FlippingTheTriggerFlagMidContactEndsOneKindAndStartsTheOther)
+{
+    class ExitSeen : public vx::Behaviour
+    {
+    public:
+        void OnCollisionExit(const vx::Collision& c) override { exit = c; }
+        vx::Collision exit;
+    };
+    vx::GameObject& ground = Object("ground", {0, -0.5f, 0});
+    ground.AddComponent<vx::BoxCollider>().SetSize({10, 1, 10});
+    ground.AddComponent<ContactLog>(journal, "ground");
+    vx::GameObject& ball = Ball("ball", {1, 0.4f, 0}, 0.5f, false, Body::Dynamic);
+    const ExitSeen& seen = ball.AddComponent<ExitSeen>();
+    auto& sphere = *ball.GetComponent<vx::SphereCollider>();
+    Step();
+    EXPECT_EQ(Take(), (Log{"ground.CollisionEnter(ball)", "ball.CollisionEnter(ground)"}));
+
+    sphere.SetIsTrigger(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"ground.CollisionExit(ball)", "ball.CollisionExit(ground)", "ground.TriggerEnter(ball)",
+                           "ball.TriggerEnter(ground)"}));
+    EXPECT_EQ(seen.exit.collider, ground.GetComponent<vx::Collider>());
+    EXPECT_EQ(seen.exit.contactCount, 0);
+
+    sphere.SetIsTrigger(false);
+    Step();
+    EXPECT_EQ(Take(), (Log{"ground.TriggerExit(ball)", "ball.TriggerExit(ground)", "ground.CollisionEnter(ball)",
+                           "ball.CollisionEnter(ground)"}));
+}
+
 TEST_F(Contacts, ABodyAddedAtRunTimeTakesOverTheCollidersAlreadyThere)
 {
     Ball("orb", {0, 0, 0}, 0.5f, true, Body::None);
@@ -436,6 +469,137 @@ TEST_F(Contacts, TheRuntimeStepsPhysicsAfterFixedUpdate)
     head.AddComponent<Mover>();
     runtime.Frame(0.02);
     EXPECT_EQ(Take(), (Log{"orb.TriggerEnter(head)", "head.TriggerEnter(orb)"}));
+}
+
+// Listeners that each override one hook: an object is passed over for a hook none of its
+// components overrides, so each must still hear exactly its own, and one attached by a
+// callback to an object that had none hears the rest of that very event.
+class OneHook : public vx::Behaviour
+{
+public:
+    OneHook(std::vector<std::string>& journal, std::string id) : journal(journal), id(std::move(id)) {}
+
+protected:
+    void Note(const char* hook) { journal.push_back(id + "." + hook); }
+    std::vector<std::string>& journal;
+    std::string id;
+};
+struct HearsTriggerEnter : OneHook
+{
+    using OneHook::OneHook;
+    std::function<void()> then;
+    void OnTriggerEnter(vx::Collider&, vx::Collider&) override
+    {
+        Note("TriggerEnter");
+        if (then) then();
+    }
+};
+struct HearsTriggerStay : OneHook
+{
+    using OneHook::OneHook;
+    void OnTriggerStay(vx::Collider&, vx::Collider&) override { Note("TriggerStay"); }
+};
+struct HearsTriggerExit : OneHook
+{
+    using OneHook::OneHook;
+    void OnTriggerExit(vx::Collider&, vx::Collider&) override { Note("TriggerExit"); }
+};
+struct HearsCollisionEnter : OneHook
+{
+    using OneHook::OneHook;
+    void OnCollisionEnter(const vx::Collision&) override { Note("CollisionEnter"); }
+};
+struct HearsCollisionStay : OneHook
+{
+    using OneHook::OneHook;
+    void OnCollisionStay(const vx::Collision&) override { Note("CollisionStay"); }
+};
+struct HearsCollisionExit : OneHook
+{
+    using OneHook::OneHook;
+    void OnCollisionExit(const vx::Collision&) override { Note("CollisionExit"); }
+};
+
+TEST_F(Contacts, EachHookReachesExactlyTheClassesThatOverrideIt)
+{
+    const auto listenEverywhere = [&](vx::GameObject& g, const std::string& id) -> HearsTriggerEnter& {
+        g.AddComponent<HearsCollisionExit>(journal, id);
+        g.AddComponent<HearsCollisionStay>(journal, id);
+        g.AddComponent<HearsCollisionEnter>(journal, id);
+        g.AddComponent<HearsTriggerExit>(journal, id);
+        g.AddComponent<HearsTriggerStay>(journal, id);
+        return g.AddComponent<HearsTriggerEnter>(journal, id);
+    };
+    vx::GameObject& head = Object("head", {0, 0, 0});
+    Sphere(head, 0.5f, true);
+    AddBody(head, Body::Kinematic);
+    HearsTriggerEnter& headEnter = listenEverywhere(head, "head");
+    vx::GameObject& orb = Object("orb", {0.5f, 0, 0}); // nothing on it listens, yet
+    Sphere(orb, 0.5f);
+    vx::GameObject& ball = Object("ball", {20, 0, 0});
+    Sphere(ball, 0.5f);
+    AddBody(ball, Body::Dynamic);
+    listenEverywhere(ball, "ball");
+    vx::GameObject& wall = Object("wall", {20.5f, 0, 0});
+    Sphere(wall, 0.5f);
+
+    headEnter.then = [&] { orb.AddComponent<HearsTriggerEnter>(journal, "orb"); };
+    Step();
+    EXPECT_EQ(Take(), (Log{"head.TriggerEnter", "orb.TriggerEnter", "ball.CollisionEnter"}));
+    headEnter.then = nullptr;
+    Step();
+    EXPECT_EQ(Take(), (Log{"head.TriggerStay", "ball.CollisionStay"}));
+    orb.transform().SetPosition({-9, 0, 0});
+    wall.transform().SetPosition({29, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"head.TriggerExit", "ball.CollisionExit"}));
+}
+
+// A long run of one listener's events, ended part way by its own callback: the events after
+// it name colliders that were disabled, destroyed, or whose slot a new collider has taken, and
+// none of them is delivered (the dispatch reads ahead of the callbacks).
+TEST_F(Contacts, CollidersEndedByACallbackLoseTheirEventsFurtherOnInTheStep)
+{
+    constexpr int Orbs = 60;
+    vx::GameObject& head = Ball("head", {0, 0, 0}, 3.0f, true, Body::Kinematic);
+    std::vector<vx::GameObject*> orbs;
+    for (int i = 0; i < Orbs; ++i) {
+        const float angle = float(i) * 0.3f;
+        orbs.push_back(&Ball("orb" + std::to_string(i), {2 * std::cos(angle), 0, 2 * std::sin(angle)}, 0.5f,
+                             false, Body::None));
+    }
+    Step();
+    EXPECT_EQ(Take().size(), size_t(2 * Orbs));
+
+    bool ended = false;
+    head.GetComponent<ContactLog>()->onEnter = nullptr;
+    class EndOthers : public vx::Behaviour
+    {
+    public:
+        std::function<void()> once;
+        void OnTriggerStay(vx::Collider&, vx::Collider&) override
+        {
+            if (once) std::exchange(once, nullptr)();
+        }
+    };
+    // Every orb after the first ends in one of three ways; a fresh orb may reuse a freed slot.
+    head.AddComponent<EndOthers>().once = [&] {
+        ended = true;
+        for (int i = 1; i < Orbs; ++i) {
+            if (i % 3 == 0) orbs[size_t(i)]->SetActive(false);
+            if (i % 3 == 1) vx::Destroy(*orbs[size_t(i)]);
+            if (i % 3 == 2) orbs[size_t(i)]->GetComponent<vx::Collider>()->SetEnabled(false);
+        }
+        for (int i = 0; i < 10; ++i) Ball("late" + std::to_string(i), {0, 0, 0}, 0.5f, false, Body::None);
+    };
+    Step();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(Take(), (Log{"head.TriggerStay(orb0)", "orb0.TriggerStay(head)"}));
+    Step();
+    Log next = Take();
+    std::sort(next.begin(), next.end());
+    EXPECT_EQ(next.size(), 22u) << "the late orbs enter, orb0 stays";
+    EXPECT_EQ(next.front(), "head.TriggerEnter(late0)");
 }
 
 } // namespace
