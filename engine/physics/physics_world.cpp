@@ -91,8 +91,10 @@ void PhysicsWorld::AddCollider(Collider& c)
         if (freeProxies.capacity() < records.size() + 1) freeProxies.reserve(2 * (records.size() + 1));
         // Likewise every proxy may change cells in one sync.
         if (pendingRebins.capacity() < records.size() + 1) pendingRebins.reserve(2 * (records.size() + 1));
+        boxes.emplace_back();
         records.emplace_back();
         details.emplace_back();
+        exactBounds.emplace_back();
         delivery.emplace_back();
         shapes.emplace_back();
         colliders.push_back(nullptr);
@@ -109,9 +111,9 @@ void PhysicsWorld::AddCollider(Collider& c)
         bodyProxySlot.push_back(-1);
     }
     if (nextSerial == 0) nextSerial = 1;
-    details[p].serial = nextSerial++;
+    records[p].serial = nextSerial++;
     // Re-enabled after Destroy() but before the end of the frame: enrolled, yet heard by nobody.
-    delivery[p].serial = c.IsDestroyed() ? 0 : details[p].serial;
+    delivery[p].serial = c.IsDestroyed() ? 0 : records[p].serial;
     colliders[p] = &c;
     instanceIds[p] = c.GetInstanceID();
     objects[p] = &c.gameObject();
@@ -138,10 +140,12 @@ void PhysicsWorld::AddCollider(Collider& c)
 
     CacheLocalShape(p);
     c.BuildShape(t.position(), t.rotation(), t.lossyScale(), shapes[p]);
-    records[p].bounds = BoundsOf(shapes[p]);
-    details[p].center = shapes[p].center;
-    details[p].radius = shapes[p].radius;
-    grid.Insert(p, records[p].bounds);
+    const Aabb box = BoundsOf(shapes[p]);
+    if (records[p].shapeBits & ShapeSphere)
+        boxes[p] = {shapes[p].center, shapes[p].radius};
+    else
+        SetExactBox(p, box);
+    grid.Insert(p, box);
     SetProxyBody(p, ResolveBody(c, nullptr));
 }
 
@@ -165,7 +169,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
         FollowHeadChanged(*t);
     }
 
-    details[p].serial = 0;
+    records[p].serial = 0;
     delivery[p].serial = 0;
     records[p].flags = 0;
     colliders[p] = nullptr;
@@ -173,7 +177,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     transforms[p] = nullptr;
     nextSameTransform[p] = -1;
     prevSameTransform[p] = -1;
-    records[p].bounds = {};
+    SetNowhere(p);
     records[p].shapeBits = 0;
     freeProxies.push_back(p);
     --liveProxies;
@@ -188,8 +192,45 @@ void PhysicsWorld::RefreshCollider(Collider& c)
     const Transform& t = *transforms[p];
     CacheLocalShape(p);
     UpdateProxy(p, t.position(), t.rotation(), t.lossyScale());
+    FollowHeadChanged(t);
     Rebin();
     UpdateFlags(p);
+}
+
+void PhysicsWorld::SetExactBox(uint32_t p, const Aabb& b)
+{
+    exactBounds[p] = b;
+    ProxyBox& entry = boxes[p];
+    const auto holds = [&b](const ProxyBox& cube) {
+        const Aabb c = cube.box();
+        return c.min.x <= b.min.x && c.min.y <= b.min.y && c.min.z <= b.min.z && c.max.x >= b.max.x &&
+               c.max.y >= b.max.y && c.max.z >= b.max.z;
+    };
+    if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) {
+        entry = {{}, -std::numeric_limits<float>::max()}; // inverted: meets nothing
+        return;
+    }
+    // Halves first, so that a box near the float range does not overflow its centre.
+    entry.center = {b.min.x * 0.5f + b.max.x * 0.5f, b.min.y * 0.5f + b.max.y * 0.5f,
+                    b.min.z * 0.5f + b.max.z * 0.5f};
+    const Vector3 c = entry.center;
+    float e =
+        std::fmax(std::fmax(std::fmax(b.max.x - c.x, c.x - b.min.x), std::fmax(b.max.y - c.y, c.y - b.min.y)),
+                  std::fmax(b.max.z - c.z, c.z - b.min.z));
+    entry.extent = e;
+    // c +- e rounds, and may then fall a little short of the box: widen by a few units in the
+    // last place of the largest value involved until the cube holds it.
+    float slack = (std::fabs(c.x) + std::fabs(c.y) + std::fabs(c.z) + std::fabs(e)) * 0x1p-22f;
+    for (int tries = 0; tries < 8 && !holds(entry); ++tries, slack *= 4.0f)
+        entry.extent = e + slack;
+    if (!holds(entry)) entry.extent = std::numeric_limits<float>::infinity();
+}
+
+void PhysicsWorld::SetNowhere(uint32_t p)
+{
+    constexpr float Far = std::numeric_limits<float>::max();
+    boxes[p] = {{}, -Far}; // its box: (Far, Far, Far) to (-Far, -Far, -Far)
+    exactBounds[p] = {{Far, Far, Far}, {-Far, -Far, -Far}};
 }
 
 void PhysicsWorld::CacheLocalShape(uint32_t p)
@@ -407,6 +448,7 @@ void PhysicsWorld::SyncTransforms()
         const Vector3 scale = t->lossyScale();
         for (; p >= 0; p = nextSameTransform[size_t(p)])
             UpdateProxy(uint32_t(p), position, rotation, scale);
+        if (t->poseBuffer()) FollowHeadChanged(*t); // its element state no longer holds
     }
     world.ClearMovedTransforms();
     SyncPoseBuffers();
@@ -429,27 +471,43 @@ void PhysicsWorld::SyncPoseBuffers()
             Relink(f, *b, 0);
         } else if (b->layout() != f.seenLayout) {
             Relink(f, *b, 0);
-        } else if (b->size() != f.firstProxy.size()) {
-            Relink(f, *b, f.firstProxy.size());
+        } else if (b->size() != f.elements.size()) {
+            Relink(f, *b, f.elements.size());
         }
         const size_t n = b->size();
         const uint32_t* versions = b->versions();
         const Vector3* positions = b->positions();
         const Quaternion* rotations = b->rotations();
         const Vector3* scales = b->scales();
-        uint32_t* seen = f.seenVersion.data();
-        const int32_t* first = f.firstProxy.data();
-        ProxyRecord* record = records.data();
-        ProxyDetail* detail = details.data();
-        const int32_t* next = nextSameTransform.data();
+        FollowedElement* elements = f.elements.data();
         float largest = 0.0f; // the largest radius moved within its cell, noted once
-        for (size_t e = 0; e < n; ++e) {
-            if (versions[e] == seen[e]) continue;
-            seen[e] = versions[e];
-            for (int32_t p = first[e]; p >= 0; p = next[size_t(p)]) {
-                if (MoveSphereWithinCell(record[p], detail[p], positions[e], scales[e], largest)) continue;
-                UpdateProxy(uint32_t(p), positions[e], rotations[e], scales[e]);
-                // UpdateProxy may grow the lists it re-bins into, never these arrays.
+        if (b->scaleChanges() == f.seenScales) {
+            // No scale changed since the last sync, so every cached radius holds: an element
+            // whose single small sphere stays in its cell only moves that sphere's centre.
+            ProxyBox* box = boxes.data();
+            for (size_t e = 0; e < n; ++e) {
+                FollowedElement& element = elements[e];
+                const uint32_t version = versions[e];
+                if (version == element.seen) continue;
+                element.seen = version;
+                const Vector3 position = positions[e];
+                // In its cell exactly when CellOf would give that cell (see MoveSphereWithinCell).
+                const float fx = position.x * GridBroadphase::InvCellSize,
+                            fz = position.z * GridBroadphase::InvCellSize;
+                if (fx >= element.cellX && fx < element.cellX + 1.0f && fz >= element.cellZ &&
+                    fz < element.cellZ + 1.0f && std::isfinite(position.y)) {
+                    box[element.first].center = position;
+                    continue;
+                }
+                if (MoveSphereToCell(element, position)) continue;
+                SyncElement(element, position, rotations[e], scales[e], largest);
+            }
+        } else {
+            f.seenScales = b->scaleChanges();
+            for (size_t e = 0; e < n; ++e) {
+                if (versions[e] == elements[e].seen) continue;
+                elements[e].seen = versions[e];
+                SyncElement(elements[e], positions[e], rotations[e], scales[e], largest);
             }
         }
         grid.NoteLooseHalfExtent(largest);
@@ -457,20 +515,61 @@ void PhysicsWorld::SyncPoseBuffers()
     world.ClearChangedPoseBuffers();
 }
 
+// An element whose single small sphere left its cell: what UpdateProxy would do for it, from the
+// element's state and the sphere's box entry alone (its radius holds while no scale changed), so
+// that the few that change cell do not each wait on their record, detail and scale. False, with
+// nothing changed, when the element has no such sphere or the box is not finite.
+bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, const Vector3& position)
+{
+    if (!(element.cellX == element.cellX)) return false; // NoCell
+    const uint32_t p = uint32_t(element.first);
+    ProxyBox& entry = boxes[p];
+    const float radius = entry.extent;
+    const Vector3 reach{radius, radius, radius};
+    const Aabb b{position - reach, position + reach};
+    if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) return false;
+    entry.center = position;
+    const int32_t x = GridBroadphase::CellOf(position.x), z = GridBroadphase::CellOf(position.z);
+    const float cx = float(x), cz = float(z);
+    if (cx == element.cellX && cz == element.cellZ) return true; // at the grid's clamp: still there
+    pendingRebins.push_back({p, {x, z, x, z}});
+    element.cellX = cx;
+    element.cellZ = cz;
+    details[p].cellX = cx;
+    details[p].cellZ = cz;
+    return true;
+}
+
+void PhysicsWorld::SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
+                               const Vector3& scale, float& largest)
+{
+    const int32_t* next = nextSameTransform.data();
+    for (int32_t p = element.first; p >= 0; p = next[size_t(p)]) {
+        if (MoveSphereWithinCell(records[size_t(p)], details[size_t(p)], boxes[size_t(p)], position, scale,
+                                 largest))
+            continue;
+        UpdateProxy(uint32_t(p), position, rotation, scale);
+        // UpdateProxy may grow the lists it re-bins into, never these arrays.
+    }
+    const int32_t p = element.first;
+    if (p >= 0 && next[size_t(p)] < 0 && records[size_t(p)].shapeBits == (ShapeSphere | ShapeCentreBinned)) {
+        element.cellX = details[size_t(p)].cellX;
+        element.cellZ = details[size_t(p)].cellZ;
+    } else {
+        element.cellX = element.cellZ = NoCell;
+    }
+}
+
 void PhysicsWorld::Relink(FollowedBuffer& f, const PoseBuffer& b, size_t from)
 {
     const size_t n = b.size();
     f.seenLayout = b.layout();
     if (from > n) from = 0;
-    if (f.firstProxy.capacity() < b.capacity()) {
-        f.firstProxy.reserve(b.capacity());
-        f.seenVersion.reserve(b.capacity());
-    }
-    f.firstProxy.resize(n);
-    f.seenVersion.resize(n);
+    if (f.elements.capacity() < b.capacity()) f.elements.reserve(b.capacity());
+    f.elements.resize(n);
     for (size_t e = from; e < n; ++e) {
-        f.firstProxy[e] = FirstProxyOf(*b.owner(e));
-        f.seenVersion[e] = b.version(e) - 1; // read once now
+        // Read once now, with nothing cached.
+        f.elements[e] = {b.version(e) - 1, FirstProxyOf(*b.owner(e)), NoCell, NoCell};
     }
 }
 
@@ -480,8 +579,10 @@ void PhysicsWorld::FollowHeadChanged(const Transform& t)
     if (!b || b->slot() >= followed.size()) return;
     FollowedBuffer& f = followed[b->slot()];
     // A record behind the buffer's layout is re-read at the next sync anyway.
-    if (f.serial != b->serial() || f.seenLayout != b->layout() || t.poseIndex() >= f.firstProxy.size()) return;
-    f.firstProxy[t.poseIndex()] = FirstProxyOf(t);
+    if (f.serial != b->serial() || f.seenLayout != b->layout() || t.poseIndex() >= f.elements.size()) return;
+    FollowedElement& element = f.elements[t.poseIndex()];
+    element.first = FirstProxyOf(t);
+    element.cellX = element.cellZ = NoCell;
 }
 
 int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
@@ -512,8 +613,8 @@ void PhysicsWorld::Rebin()
 // in the cell it is binned in. Writes the record and returns true (the caller notes `largest`,
 // the largest radius it saw, with the grid before the next search), or leaves everything to
 // UpdateProxy (same results) and returns false.
-inline bool PhysicsWorld::MoveSphereWithinCell(ProxyRecord& r, ProxyDetail& d, const Vector3& position,
-                                               const Vector3& scale, float& largest)
+inline bool PhysicsWorld::MoveSphereWithinCell(ProxyRecord& r, ProxyDetail& d, ProxyBox& box,
+                                               const Vector3& position, const Vector3& scale, float& largest)
 {
     if (r.shapeBits != (ShapeSphere | ShapeCentreBinned)) return false;
     const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
@@ -528,11 +629,7 @@ inline bool PhysicsWorld::MoveSphereWithinCell(ProxyRecord& r, ProxyDetail& d, c
     if (!(fx >= d.cellX && fx < d.cellX + 1.0f && fz >= d.cellZ && fz < d.cellZ + 1.0f)) return false;
     // x and z are finite now; a finite centre and a radius this small give a finite box.
     if (!std::isfinite(position.y)) return false;
-    const Vector3 reach{radius, radius, radius};
-    const Aabb b{position - reach, position + reach};
-    d.center = position;
-    d.radius = radius;
-    r.bounds = b;
+    box = {position, radius};
     return true;
 }
 
@@ -541,18 +638,18 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
 {
     ProxyRecord& r = records[p];
     ProxyDetail& d = details[p];
-    Aabb& b = r.bounds;
+    Aabb b;
     const uint8_t bits = r.shapeBits;
     bool smallSphere = false;
+    Vector3 center;
+    float radius = 0.0f;
     if (bits & ShapeSphere) {
-        // The common case inline, into the record: what SphereCollider::BuildShape computes.
+        // The common case inline: what SphereCollider::BuildShape computes.
         const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
         const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
-        const float radius = d.localRadius * m;
-        const Vector3 center =
+        radius = d.localRadius * m;
+        center =
             bits & ShapeLocalOffset ? position + rotation * Vector3::Scale(localCenters[p], scale) : position;
-        d.center = center;
-        d.radius = radius;
         const Vector3 reach{radius, radius, radius};
         b = {center - reach, center + reach};
         smallSphere = radius <= GridBroadphase::LooseHalfExtent;
@@ -575,13 +672,17 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         }
         // An inverted box: binned nowhere, so no reader meets it (a box at the origin would be
         // met there, and a NaN shape passes every overlap test).
-        constexpr float Far = std::numeric_limits<float>::max();
-        b = {{Far, Far, Far}, {-Far, -Far, -Far}};
+        SetNowhere(p);
+        b = exactBounds[p];
+    } else if (bits & ShapeSphere) {
+        boxes[p] = {center, radius};
+    } else {
+        SetExactBox(p, b);
     }
     if (smallSphere) {
         // A small sphere's box is centred on its exact centre: bin it by that, with no box math,
         // and without reading the grid while it stays in the cell it is known to be binned in.
-        const int32_t x = GridBroadphase::CellOf(d.center.x), z = GridBroadphase::CellOf(d.center.z);
+        const int32_t x = GridBroadphase::CellOf(center.x), z = GridBroadphase::CellOf(center.z);
         const CellRange range{x, z, x, z};
         if (bits & ShapeCentreBinned) {
             if (d.cellX == float(x) && d.cellZ == float(z)) return;
@@ -618,17 +719,20 @@ void PhysicsWorld::FindPairs()
     constexpr int MaxJointSearch = 8; // proxies of one body searching together
     tracker.BeginStep();
     ProxyRecord* const record = records.data();
+    const ProxyBox* const box = boxes.data();
     searches.clear();
     for (const Rigidbody* b : bodies) {
         int64_t ownCells = 0;
         Aabb unionBox{};
         int members = 0;
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
-            const Aabb& box = record[p].bounds;
-            const CellRange own = grid.SearchRange(box);
+            const Aabb bp = BoxOf(uint32_t(p));
+            const CellRange own = grid.SearchRange(bp);
             if (own.empty()) continue;
             ownCells += own.cellCount();
-            unionBox = members > 0 ? Aabb{Vector3::Min(unionBox.min, box.min), Vector3::Max(unionBox.max, box.max)} : box;
+            unionBox = members > 0
+                           ? Aabb{Vector3::Min(unionBox.min, bp.min), Vector3::Max(unionBox.max, bp.max)}
+                           : bp;
             ++members;
         }
         if (members == 0) continue;
@@ -638,7 +742,7 @@ void PhysicsWorld::FindPairs()
             continue;
         }
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
-            const CellRange own = grid.SearchRange(record[p].bounds);
+            const CellRange own = grid.SearchRange(BoxOf(uint32_t(p)));
             if (!own.empty()) searches.push_back({own, p, false});
         }
     }
@@ -654,7 +758,7 @@ void PhysicsWorld::FindPairs()
         if (!trigger && !((ri.flags | fj) & FlagDynamic)) return;
         if (!layerMatrix.Collides(ri.layer, rj.layer)) return;
         ContactPair pair;
-        const uint32_t si = details[i].serial, sj = details[j].serial;
+        const uint32_t si = ri.serial, sj = rj.serial;
         const bool iFirst = si < sj;
         pair.a = iFirst ? i : j;
         pair.b = iFirst ? j : i;
@@ -662,9 +766,9 @@ void PhysicsWorld::FindPairs()
         pair.trigger = trigger;
         ContactGeometry* geometry = trigger ? nullptr : &pair.geometry;
         if (ri.shapeBits & rj.shapeBits & ShapeSphere) {
-            const ProxyDetail& da = details[pair.a];
-            const ProxyDetail& db = details[pair.b];
-            if (!SpheresOverlap(da.center, da.radius, db.center, db.radius, geometry)) return;
+            const ProxyBox& da = box[pair.a];
+            const ProxyBox& db = box[pair.b];
+            if (!SpheresOverlap(da.center, da.extent, db.center, db.extent, geometry)) return;
         } else {
             WorldShape sa, sb;
             if (!ShapesOverlap(ShapeOf(pair.a, sa), ShapeOf(pair.b, sb), geometry)) return;
@@ -673,8 +777,10 @@ void PhysicsWorld::FindPairs()
     };
 
     // A pipeline of three searches: the buckets of search n + 2 are fetched, the candidates of
-    // search n + 1 gathered from its buckets (fetched one search ago) and their records
-    // fetched, while search n tests the candidates it gathered one search ago.
+    // search n + 1 gathered from its buckets (fetched one search ago) and their box entries
+    // fetched, while search n filters the candidates it gathered one search ago by their
+    // entries, then tests the kept ones: their records are fetched after the filter, and the
+    // next search's gathering runs before they are read.
     const size_t count = searches.size();
     const auto gather = [&](size_t n, std::vector<uint32_t>& ids) {
         ids.clear();
@@ -682,16 +788,15 @@ void PhysicsWorld::FindPairs()
             ids.push_back(j);
             return true;
         });
-        for (uint32_t j : ids) __builtin_prefetch(&record[j]);
+        for (uint32_t j : ids)
+            __builtin_prefetch(&box[j]);
     };
     if (count > 0) gather(0, nearIds);
     if (count > 1) grid.PrefetchCells(searches[1].range);
     for (size_t n = 0; n < count; ++n) {
         const Search& search = searches[n];
         if (n + 2 < count) grid.PrefetchCells(searches[n + 2].range);
-        if (n + 1 < count) gather(n + 1, nextNearIds);
-        nearIds.swap(nextNearIds); // this search's candidates into nextNearIds
-        std::vector<uint32_t>& nearHere = nextNearIds;
+        // This search's candidates are in nearIds; the next one's go to nextNearIds.
         const uint32_t first = uint32_t(search.proxy);
         const Rigidbody* body = bodyOf[first];
         NextEpoch();
@@ -701,43 +806,46 @@ void PhysicsWorld::FindPairs()
         if (search.wholeBody) {
             for (int32_t p = search.proxy; p >= 0; p = nextInBody[size_t(p)]) {
                 record[p].epoch = searchEpoch;
-                if (GridBroadphase::Binnable(record[p].bounds)) member[members++] = uint32_t(p);
+                if (GridBroadphase::Binnable(BoxOf(uint32_t(p)))) member[members++] = uint32_t(p);
             }
         } else {
             record[first].epoch = searchEpoch;
             member[members++] = first;
         }
-        if (members == 0) continue;
         // Most candidates miss the members' boxes (the search covers whole cells around them):
         // one branch-free test against the box around all members turns those away without
         // writing to their records; the rest are tested against each member, also branch-free,
         // and looked at further only when one passed. A repeat (a proxy met in several cells)
         // is dropped by the epoch only once it passed, as only then does meeting it again matter.
         Aabb memberBox[MaxJointSearch];
-        Aabb around = record[member[0]].bounds;
+        Aabb around{};
+        if (members > 0) around = BoxOf(member[0]);
         for (int k = 0; k < members; ++k) {
-            memberBox[k] = record[member[k]].bounds;
+            memberBox[k] = BoxOf(member[k]);
             around = {Vector3::Min(around.min, memberBox[k].min), Vector3::Max(around.max, memberBox[k].max)};
         }
         // First pass: keep, in order and in place, the candidates near the members, with no
         // branch on the outcome (which is unpredictable and would stall on every miss).
-        const size_t candidates = nearHere.size();
-        uint32_t* const ids = nearHere.data();
+        const size_t candidates = members > 0 ? nearIds.size() : 0;
+        uint32_t* const ids = nearIds.data();
         size_t kept = 0;
         for (size_t c = 0; c < candidates; ++c) {
             const uint32_t j = ids[c];
-            const Aabb& bj = record[j].bounds;
+            const Aabb bj = box[j].box(); // the exact box of a sphere, a cube around any other
             const bool near = (around.min.x <= bj.max.x) & (bj.min.x <= around.max.x) & (around.min.y <= bj.max.y) &
                               (bj.min.y <= around.max.y) & (around.min.z <= bj.max.z) & (bj.min.z <= around.max.z);
             ids[kept] = j;
             kept += size_t(near);
         }
+        for (size_t c = 0; c < kept; ++c)
+            __builtin_prefetch(&record[ids[c]]);
+        if (n + 1 < count) gather(n + 1, nextNearIds);
         for (size_t c = 0; c < kept; ++c) {
             const uint32_t j = ids[c];
             ProxyRecord& rj = record[j];
-            const Aabb bj = rj.bounds;
             if (rj.epoch == searchEpoch) continue;
             rj.epoch = searchEpoch;
+            const Aabb bj = box[j].box();
             unsigned hits = 0;
             for (int k = 0; k < members; ++k) {
                 const Aabb& a = memberBox[k];
@@ -745,9 +853,17 @@ void PhysicsWorld::FindPairs()
                                      (bj.min.y <= a.max.y) & (a.min.z <= bj.max.z) & (bj.min.z <= a.max.z);
                 hits |= unsigned(overlap) << k;
             }
+            // A shape other than a sphere passed against the cube around its box: its exact box
+            // decides, as it always has.
+            if (hits != 0 && !(rj.shapeBits & ShapeSphere)) {
+                const Aabb& exact = exactBounds[j];
+                for (int k = 0; k < members; ++k)
+                    if (!memberBox[k].Overlaps(exact)) hits &= ~(1u << k);
+            }
             for (int k = 0; hits != 0; ++k, hits >>= 1)
                 if (hits & 1u) test(member[k], j, body);
         }
+        nearIds.swap(nextNearIds);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// PhysicsWorld: the runtime's physics system. It holds one proxy per enrolled collider (a
-// record of what pair finding reads, then the shape and owner in arrays beside it), keeps them in a grid broadphase, follows moved
-// transforms, and runs the physics step in the runtime's fixed step (after FixedUpdate).
+// PhysicsWorld: the runtime's physics system. It holds one proxy per enrolled collider (a box
+// entry and a record of what pair finding reads, then the shape and owner in arrays beside it),
+// keeps them in a grid broadphase, follows moved transforms, and runs the physics step in the
+// runtime's fixed step (after FixedUpdate).
 //
 // One step, in order: queued kinematic moves are applied to their transforms; non-kinematic
-// bodies are integrated; what moved is synced (moved transforms, then changed pose buffers); pairs that can produce a callback are
-// found; they are diffed against the last step's; the events are delivered.
+// bodies are integrated; what moved is synced (moved transforms, then changed pose buffers); pairs that can
+// produce a callback are found; they are diffed against the last step's; the events are delivered.
 //
 // Only pairs that can produce a callback are ever tested: every such pair has a rigid body on
 // at least one side, so only proxies with a body look for partners, and two proxies without a
@@ -20,6 +21,7 @@
 #include "engine/scene/runtime.h"
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -70,7 +72,7 @@ public:
     // Proxies, as the contact dispatch and the tests see them.
     bool Alive(uint32_t proxy, uint32_t serial) const
     {
-        return proxy < details.size() && details[proxy].serial == serial && serial != 0;
+        return proxy < records.size() && records[proxy].serial == serial && serial != 0;
     }
     /// Alive, and its collider not queued for destruction: an event may still be delivered.
     bool Deliverable(uint32_t proxy, uint32_t serial) const
@@ -104,7 +106,7 @@ public:
     {
         return uint8_t((delivery[proxy].stayListeners << BodyListenerShift) & StayHooks);
     }
-    const Aabb& ProxyBounds(uint32_t proxy) const { return records[proxy].bounds; }
+    Aabb ProxyBounds(uint32_t proxy) const { return BoxOf(proxy); }
     const ContactTracker& contacts() const { return tracker; }
 
     struct Stats
@@ -146,12 +148,14 @@ private:
     void UpdateFlags(uint32_t proxy);
     void UpdateProxy(uint32_t proxy, const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale);
+    struct ProxyBox;
     struct ProxyRecord;
     struct ProxyDetail;
-    bool MoveSphereWithinCell(ProxyRecord& record, ProxyDetail& detail, const Vector3& position,
-                              const Vector3& scale, float& largest);
+    bool MoveSphereWithinCell(ProxyRecord& record, ProxyDetail& detail, ProxyBox& box,
+                              const Vector3& position, const Vector3& scale, float& largest);
     void SyncPoseBuffers();
-    /// The chain head of a bound transform's proxies changed: the buffer's record follows.
+    /// The chain head of a bound transform's proxies changed, or one of them was updated outside
+    /// the buffer's sync: the buffer's element state follows.
     void FollowHeadChanged(const Transform& t);
     void CacheLocalShape(uint32_t proxy);
     void Rebin();
@@ -174,48 +178,80 @@ private:
     Runtime& runtime;
 
     // Per proxy (parallel arrays, indexed by proxy id; free ids have serial 0).
-    // What pair finding and the queries read of every candidate they meet, in one record so
-    // that a candidate costs half a cache line (a crowded arena's records fit a core's L2 cache).
-    // A sphere's world shape lives in its ProxyDetail (shapes[] is not kept for it), so the sync
-    // writes two short sequential records per moved sphere and a sphere pair is tested from them.
+    // What pair finding and the queries test every candidate they meet against first: a
+    // centre and a half extent, 16 bytes, so that a search's candidates cost a quarter of a
+    // cache line each. For a sphere it is the exact centre and radius (its world shape, and its
+    // box is built from it by the same arithmetic as the shape's own); for any other shape a cube
+    // that contains its exact box (kept in exactBounds). A proxy binned nowhere (a non-finite
+    // pose) has an inverted box here, which meets nothing.
+    struct alignas(16) ProxyBox
+    {
+        Vector3 center;
+        float extent = 0.0f;
+        Aabb box() const
+        {
+            const Vector3 reach{extent, extent, extent};
+            return {center - reach, center + reach};
+        }
+    };
+    static_assert(sizeof(ProxyBox) == 16, "four proxies per cache line");
     enum : uint8_t {
-        ShapeSphere = 1,      // the detail's center and radius are the world shape
+        ShapeSphere = 1,      // the box entry is the world shape; exactBounds is not kept
         ShapeLocalOffset = 2, // the sphere's local centre is not zero: see localCenters
         ShapeCentreBinned = 4 // binned in the detail's cell (cellX, cellZ), the cell of its centre
     };
-    struct alignas(32) ProxyRecord
+    // What a candidate that passed the box entry's test reads next, down to the serial that
+    // orders a pair.
+    struct alignas(16) ProxyRecord
     {
-        Aabb bounds;
-        uint32_t epoch = 0; // the last search that met this proxy
+        uint32_t epoch = 0;  // the last search that met this proxy
+        uint32_t serial = 0; // enrolment order; 0 for a free id
         uint8_t flags = 0;
         uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
         uint8_t shapeBits = 0;
     };
-    static_assert(sizeof(ProxyRecord) == 32, "two proxies per cache line");
-    // What a candidate that passed the box test needs next, and the sync's sphere state.
-    struct alignas(32) ProxyDetail
+    static_assert(sizeof(ProxyRecord) == 16, "four proxies per cache line");
+    // The sync's sphere state.
+    struct ProxyDetail
     {
-        Vector3 center;
-        float radius = 0.0f;
         float localRadius = 0.0f; // a sphere collider's own radius, before scale
-        uint32_t serial = 0;      // enrolment order; 0 for a free id
         // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
         // the new centre's cell with it without reading the grid. Kept as floats (cell indices
         // are exact in a float), so that the sync tests a centre against the cell's span
         // instead of rounding it to a cell first.
         float cellX = 0.0f, cellZ = 0.0f;
     };
-    static_assert(sizeof(ProxyDetail) == 32, "two proxies per cache line");
-    /// The proxy's world shape: from its detail for a sphere (built into `scratch`), else shapes[p].
+    /// The proxy's exact box: built from its entry for a sphere, else exactBounds[p].
+    Aabb BoxOf(uint32_t p) const
+    {
+        return records[p].shapeBits & ShapeSphere ? boxes[p].box() : exactBounds[p];
+    }
+    /// The proxy's world shape: from its entry for a sphere (built into `scratch`), else shapes[p].
     const WorldShape& ShapeOf(uint32_t p, WorldShape& scratch) const
     {
         if (!(records[p].shapeBits & ShapeSphere)) return shapes[p];
-        scratch = WorldShape::Sphere(details[p].center, details[p].radius);
+        scratch = WorldShape::Sphere(boxes[p].center, boxes[p].extent);
         return scratch;
     }
+    /// Whether the proxy's exact box overlaps `box`: its entry first, then, for a shape other
+    /// than a sphere that passed, its exact box.
+    bool BoxMeets(uint32_t p, const Aabb& box) const
+    {
+        return box.Overlaps(boxes[p].box()) &&
+               ((records[p].shapeBits & ShapeSphere) || box.Overlaps(exactBounds[p]));
+    }
+    /// The same for a ray (see RayHitsAabb).
+    bool RayMeets(uint32_t p, const Vector3& origin, const Vector3& inverseDirection, float maxDistance,
+                  float& entry) const;
+    /// Stores a non-sphere's exact box and the cube around it that its entry holds.
+    void SetExactBox(uint32_t p, const Aabb& box);
+    /// Marks a proxy binned nowhere: an inverted box in its entry (and exact box).
+    void SetNowhere(uint32_t p);
     void RefreshListeners(uint32_t proxy);
+    std::vector<ProxyBox> boxes;
     std::vector<ProxyRecord> records;
     std::vector<ProxyDetail> details;
+    std::vector<Aabb> exactBounds; // non-spheres' boxes (a sphere's is built from its entry)
     // What the contact dispatch asks of both proxies of every event, kept apart from the rest
     // so that a step's events read one small array (a crowded arena's fits a core's L2 cache)
     // instead of each collider: the enrolment's serial while the collider is enrolled and not
@@ -253,16 +289,35 @@ private:
 
     // Per pose buffer of the world (by its slot): which proxies follow which element, and the
     // versions seen at the last sync, so a sync walks the arrays in order and updates only the
-    // elements that moved.
+    // elements that moved. An element's state is one small entry, so that moving a body part
+    // within its cell reads that entry, the part's version and position, and writes the
+    // centre of its box entry, and nothing else.
+    struct FollowedElement
+    {
+        uint32_t seen = 0;  // the element's version at the last sync
+        int32_t first = -1; // the head of its transform's proxies
+        // The cell its only proxy is binned in, when that is a small sphere centred on the
+        // transform, binned by its centre, with its radius computed from the element's
+        // current scale: a move within the cell then changes the centre only. NaN otherwise
+        // (every comparison with it fails). Whatever updates the proxy outside the sync's own
+        // walk sets it back to NaN.
+        float cellX = NoCell, cellZ = NoCell;
+    };
+    static constexpr float NoCell = std::numeric_limits<float>::quiet_NaN();
     struct FollowedBuffer
     {
         uint32_t serial = 0; // the buffer's serial; 0 when the slot is not followed
         uint32_t seenLayout = 0;
-        std::vector<int32_t> firstProxy; // per element: the head of its transform's proxies
-        std::vector<uint32_t> seenVersion;
+        uint32_t seenScales = 0; // the buffer's scaleChanges() at the last sync
+        std::vector<FollowedElement> elements;
     };
     std::vector<FollowedBuffer> followed;
     void Relink(FollowedBuffer& f, const PoseBuffer& buffer, size_t from);
+    // Out of line, so that the sync's common case keeps its values in registers.
+    [[gnu::noinline]] bool MoveSphereToCell(FollowedElement& element, const Vector3& position);
+    /// Updates every proxy of a moved element, then what the element's state caches of them.
+    [[gnu::noinline]] void SyncElement(FollowedElement& element, const Vector3& position,
+                                       const Quaternion& rotation, const Vector3& scale, float& largest);
     size_t liveProxies = 0;
 
     GridBroadphase grid;
@@ -288,7 +343,7 @@ private:
         Vector3 normal;
     };
     std::vector<Candidate> candidates;
-    std::vector<uint32_t> nearIds; // one pair search's candidates, gathered from the grid
+    std::vector<uint32_t> nearIds; // one pair search's or overlap query's candidates, gathered from the grid
     std::vector<uint32_t> nextNearIds; // the next search's, gathered while one is tested
     struct Search
     {

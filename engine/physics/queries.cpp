@@ -31,6 +31,14 @@ bool PhysicsWorld::LayerPasses(uint32_t p, int layerMask) const
     return (uint32_t(layerMask) >> records[p].layer) & 1u;
 }
 
+bool PhysicsWorld::RayMeets(uint32_t p, const Vector3& origin, const Vector3& inverseDirection,
+                            float maxDistance, float& entry) const
+{
+    return RayHitsAabb(boxes[p].box(), origin, inverseDirection, maxDistance, entry) &&
+           ((records[p].shapeBits & ShapeSphere) ||
+            RayHitsAabb(exactBounds[p], origin, inverseDirection, maxDistance, entry));
+}
+
 void PhysicsWorld::KeepLayer(int layerMask)
 {
     const size_t n = candidates.size();
@@ -50,16 +58,37 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
     const bool hitTriggers = HitTriggers(qti);
     const Aabb box = BoundsOf(shape);
     NextEpoch();
-    WorldShape scratch; // a sphere candidate's shape, built from its record
+    WorldShape scratch; // a sphere candidate's shape, built from its box entry
     candidates.clear();
+    // Gathered first, then filtered by their box entries without a branch on the outcome (most
+    // fail it: the search covers whole cells), as pair finding does; the few kept are looked at
+    // further. A repeat is dropped by the epoch once it passed.
+    nearIds.clear();
     grid.ForEachNear(box, [&](uint32_t j) {
-        if (records[j].epoch == epoch) return true;
-        records[j].epoch = epoch;
-        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
-            return true;
-        if (ShapesOverlap(shape, ShapeOf(j, scratch))) candidates.push_back({0.0f, instanceIds[j], j, {}});
+        nearIds.push_back(j);
         return true;
     });
+    const ProxyBox* const entries = boxes.data();
+    uint32_t* const ids = nearIds.data();
+    const size_t gathered = nearIds.size();
+    for (size_t c = 0; c < gathered; ++c)
+        __builtin_prefetch(&entries[ids[c]]);
+    size_t kept = 0;
+    for (size_t c = 0; c < gathered; ++c) {
+        const uint32_t j = ids[c];
+        const Aabb bj = entries[j].box();
+        const bool near = (box.min.x <= bj.max.x) & (bj.min.x <= box.max.x) & (box.min.y <= bj.max.y) &
+                          (bj.min.y <= box.max.y) & (box.min.z <= bj.max.z) & (bj.min.z <= box.max.z);
+        ids[kept] = j;
+        kept += size_t(near);
+    }
+    for (size_t c = 0; c < kept; ++c) {
+        const uint32_t j = ids[c];
+        if (records[j].epoch == epoch) continue;
+        records[j].epoch = epoch;
+        if (!BoxMeets(j, box) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask)) continue;
+        if (ShapesOverlap(shape, ShapeOf(j, scratch))) candidates.push_back({0.0f, instanceIds[j], j, {}});
+    }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& x, const Candidate& y) { return x.id < y.id; });
     const int count = std::min(capacity, int(candidates.size()));
@@ -74,13 +103,15 @@ bool PhysicsWorld::Check(const WorldShape& shape, int layerMask, QueryTriggerInt
     const bool hitTriggers = HitTriggers(qti);
     const Aabb box = BoundsOf(shape);
     NextEpoch();
-    WorldShape scratch; // a sphere candidate's shape, built from its record
+    WorldShape scratch; // a sphere candidate's shape, built from its box entry
     bool found = false;
     grid.ForEachNear(box, [&](uint32_t j) {
+        // The box first: most candidates fail it, and then their record is never read (a
+        // repeat fails or passes it again, and is dropped by the epoch once it passed).
+        if (!BoxMeets(j, box)) return true;
         if (records[j].epoch == epoch) return true;
         records[j].epoch = epoch;
-        if (!box.Overlaps(records[j].bounds) || !TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask))
-            return true;
+        if (!TriggerPasses(j, hitTriggers) || !LayerPasses(j, layerMask)) return true;
         found = ShapesOverlap(shape, ShapeOf(j, scratch));
         return !found;
     });
@@ -157,18 +188,17 @@ bool PhysicsWorld::RaycastClosest(Vector3 origin, Vector3 direction, float maxDi
     const bool hitTriggers = HitTriggers(qti);
     const Vector3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
     NextEpoch();
-    WorldShape scratch; // a sphere candidate's shape, built from its record
+    WorldShape scratch; // a sphere candidate's shape, built from its box entry
     bool found = false;
     uint64_t bestId = 0;
     float best = maxDistance;
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
-        if (records[j].epoch == epoch) return true;
-        records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
-        if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers) ||
-            !RayHitsAabb(records[j].bounds, origin, inv, limit, entry))
-            return true;
+        if (!RayMeets(j, origin, inv, limit, entry)) return true; // first, as in Overlap
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
+        if (!LayerPasses(j, layerMask) || !TriggerPasses(j, hitTriggers)) return true;
         if (!RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) return true;
         const uint64_t id = instanceIds[j];
         if (found && (t > best || (t == best && id > bestId))) return true;
@@ -198,15 +228,17 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     const bool hitTriggers = HitTriggers(qti);
     const Vector3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
     NextEpoch();
-    WorldShape scratch; // a sphere candidate's shape, built from its record
+    WorldShape scratch; // a sphere candidate's shape, built from its box entry
     candidates.clear();
     WalkRay(origin, d, maxDistance, [&](uint32_t j, float& limit) {
-        if (records[j].epoch == epoch) return true;
-        records[j].epoch = epoch;
         float entry, t;
         Vector3 n;
-        if (!TriggerPasses(j, hitTriggers) || !RayHitsAabb(records[j].bounds, origin, inv, limit, entry)) return true;
-        if (RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n)) candidates.push_back({t, instanceIds[j], j, n});
+        if (!RayMeets(j, origin, inv, limit, entry)) return true; // first, as in Overlap
+        if (records[j].epoch == epoch) return true;
+        records[j].epoch = epoch;
+        if (!TriggerPasses(j, hitTriggers)) return true;
+        if (RaycastShape(ShapeOf(j, scratch), origin, d, limit, t, n))
+            candidates.push_back({t, instanceIds[j], j, n});
         return true;
     });
     KeepLayer(layerMask);

@@ -35,6 +35,7 @@ bool PoseBuffer::Bind(Transform& t)
     t.poseSlot = uint32_t(owners.size() - 1);
     t.localVersion = t.changeVersion;
     t.matrixDirty = true;
+    ++scaleCount;
     NoteChanged();
     return true;
 }
@@ -67,6 +68,7 @@ void PoseBuffer::RemoveAt(size_t i)
     at(owners);
     Reindex(i);
     ++layoutCount;
+    ++scaleCount;
     NoteChanged();
 }
 
@@ -95,6 +97,7 @@ void PoseBuffer::Move(size_t from, size_t to)
     shift(owners);
     Reindex(std::min(from, to));
     ++layoutCount;
+    ++scaleCount;
     NoteChanged();
 }
 

@@ -42,6 +42,9 @@ public:
     uint32_t version(size_t i) const { return ver[i]; }
     /// Moves on every write to any element and on every bind or removal.
     uint32_t changes() const { return changeCount; }
+    /// Moves whenever an element's scale is written with a different value, and on every bind
+    /// or removal: a reader that keeps what it derived from the scales re-reads them only then.
+    uint32_t scaleChanges() const { return scaleCount; }
     /// Moves when elements are removed or reordered (not when one is appended): a reader that
     /// keeps per-element data re-reads the owners then.
     uint32_t layout() const { return layoutCount; }
@@ -104,6 +107,7 @@ private:
     std::vector<Transform*> owners;
     uint32_t changeCount = 0;
     uint32_t layoutCount = 0;
+    uint32_t scaleCount = 0;
     World* ownerWorld = nullptr;
     uint32_t worldSlot = 0;
     uint32_t worldSerial = 0;

@@ -60,7 +60,11 @@ void Transform::WriteWorldFromLocal()
     }
     poses->pos[poseSlot] = world;
     poses->rot[poseSlot] = worldRotation;
-    poses->scl[poseSlot] = scale;
+    // Compared exactly (not within Vector3's tolerance): readers skip the scales while this
+    // count stands still, so any different value must move it.
+    Vector3& kept = poses->scl[poseSlot];
+    if (!(kept.x == scale.x && kept.y == scale.y && kept.z == scale.z)) ++poses->scaleCount;
+    kept = scale;
     localVersion = ++poses->ver[poseSlot];
     poses->NoteChanged();
 }

@@ -309,6 +309,91 @@ TEST_F(Queries, CollidersFollowThePoseBufferTheirTransformIsBoundTo)
     EXPECT_EQ(at({11, 0, 11}), List{spheres[0]});
 }
 
+// A bound small sphere that moves within its cell is updated from what the sync remembers of
+// it; whatever changes the collider or its pose otherwise must make the next move take the
+// full update. Each case changes the part, then moves it within its cell through the buffer.
+TEST_F(Queries, BoundPartsChangedOutsideTheirBufferAreFollowedOnTheirNextMove)
+{
+    enum class Change { RadiusPastLooseLimit, CentreOffset, NonFinitePose };
+    struct Case
+    {
+        const char* name;
+        Change change;
+        Vector3 probe; // where only the correctly updated part is
+        Vector3 away;  // where a part updated as if nothing changed would be
+    };
+    const Case cases[] = {
+        // Radius 3 from x = 3.9 reaches 6.8, a cell its first binning (from x = 0.1) did not cover.
+        {"radius past the loose limit", Change::RadiusPastLooseLimit, {6.8f, 0, 2}, {3.9f, 0, 5.5f}},
+        {"centre offset", Change::CentreOffset, {3.9f, 0, 3.5f}, {3.9f, 0, 2}},
+        {"non-finite pose, then back", Change::NonFinitePose, {3.9f, 0, 2}, {0.1f, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        vx::Runtime fresh;
+        Physics::SetAutoSyncTransforms(true);
+        vx::GameObject& part = fresh.world().CreateObject("part");
+        part.transform().SetPosition({0.1f, 0, 2});
+        auto& sphere = part.AddComponent<vx::SphereCollider>();
+        sphere.SetRadius(0.5f);
+        vx::PoseBuffer poses;
+        ASSERT_TRUE(poses.Bind(part.transform()));
+        for (float x : {0.2f, 0.1f}) { // moves within the cell, as a body part's are
+            poses.SetPose(0, {x, 0, 2}, vx::Quaternion::identity());
+            poses.Touched();
+            Physics::SyncTransforms();
+        }
+        switch (c.change) {
+        case Change::RadiusPastLooseLimit:
+            sphere.SetRadius(3.0f);
+            break;
+        case Change::CentreOffset:
+            sphere.SetCenter({0, 0, 1.5f});
+            break;
+        case Change::NonFinitePose:
+            poses.SetPose(0, {std::nanf(""), 0, 2}, vx::Quaternion::identity());
+            poses.Touched();
+            EXPECT_EQ(OverlapSphere({0.1f, 0, 2}, 1.0f).size(), 0u) << c.name;
+            break;
+        }
+        poses.SetPose(0, {3.9f, 0, 2}, vx::Quaternion::identity());
+        poses.Touched();
+        EXPECT_EQ(OverlapSphere(c.probe, 0.05f), std::vector<vx::Collider*>{&sphere}) << c.name;
+        EXPECT_EQ(OverlapSphere(c.away, 0.05f).size(), 0u) << c.name;
+        vx::RaycastHit hit;
+        EXPECT_TRUE(Physics::Raycast(c.probe + Vector3(0, 5, 0), {0, -1, 0}, hit, 10.0f)) << c.name;
+    }
+}
+
+// A box's candidate entry is a cube around its box, rounded outwards: far from the origin too,
+// a query just inside any face meets it (a box test that rounded inwards would drop it).
+TEST_F(Queries, BoxesFarFromTheOriginAreMetAtEveryFace)
+{
+    Physics::SetAutoSyncTransforms(true);
+    const Vector3 size{8.0f, 0.25f, 0.5f};
+    for (const Vector3 at : {Vector3(0.1f, 0.3f, 0.7f), Vector3(1e5f + 0.1f, -3.3f, 7e4f),
+                             Vector3(-3e6f, 2e3f + 0.1f, 5e5f + 0.5f)}) {
+        vx::GameObject& g = Object("box", at);
+        vx::BoxCollider& box = Box(g, size);
+        for (int axis = 0; axis < 3; ++axis)
+            for (float side : {-1.0f, 1.0f}) {
+                Vector3 face = at;
+                face[axis] += side * size[axis] * 0.5f;
+                // The last float inside the face.
+                Vector3 inside = face;
+                inside[axis] = std::nextafter(face[axis], at[axis]);
+                EXPECT_EQ(OverlapSphere(inside, 0.0f), std::vector<vx::Collider*>{&box})
+                    << at.x << " axis " << axis;
+                vx::RaycastHit hit;
+                Vector3 down = inside;
+                down[(axis + 1) % 3] += 20.0f;
+                Vector3 dir{};
+                dir[(axis + 1) % 3] = -1.0f;
+                EXPECT_TRUE(Physics::Raycast(down, dir, hit, 40.0f)) << at.x << " axis " << axis;
+            }
+        box.SetEnabled(false); // out of the next case's way
+    }
+}
+
 // The world lists only transforms physics follows, each once, and forgets destroyed ones.
 TEST_F(Queries, TheMovedListHoldsFollowedTransformsOnceAndForgetsDestroyedOnes)
 {
