@@ -207,13 +207,15 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         if (IsStay) return p.trigger() ? PhaseTriggerStay : PhaseCollisionStay;
         return p.trigger() ? PhaseTriggerContact : PhaseCollisionContact;
     };
+    // Whether either side of a stay listens for it.
+    const auto stayHeard = [&](const TouchingPair& p) {
+        return ((world.StayListeners(p.a) | world.StayListeners(p.b)) & hookOf(p)) != 0;
+    };
     if constexpr (IsStay) {
         // Most steps' stays have no listener at all (the game's heads hear enters and exits
         // only). Then no stay callback runs, so none can add one: the whole loop would skip.
         size_t k = 0;
-        while (k < count && !((world.StayListeners(pair[index[k]].a) | world.StayListeners(pair[index[k]].b)) &
-                              hookOf(pair[index[k]])))
-            ++k;
+        while (k < count && !stayHeard(pair[index[k]])) ++k;
         if (k == count) return;
     }
     [[maybe_unused]] ListenerFetch listeners(world); // enters and exits only
@@ -245,7 +247,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         // Stays go only to classes that override them: most touching pairs (a head's triggers
         // over a body) have no stay listener on either side.
         const uint8_t only = hookOf(p);
-        if (IsStay && !((world.StayListeners(p.a) | world.StayListeners(p.b)) & only)) continue;
+        if (IsStay && !stayHeard(p)) continue;
         // Checked before every call: a callback may have ended either collider. Only a callback
         // can, so the answer is kept until the next one has run.
         bool checked = false, living = false;

@@ -826,17 +826,9 @@ void PhysicsWorld::FindPairs()
         }
         // First pass: keep, in order and in place, the candidates near the members, with no
         // branch on the outcome (which is unpredictable and would stall on every miss).
-        const size_t candidates = members > 0 ? nearIds.size() : 0;
+        // (An entry is the exact box of a sphere, a cube around any other shape.)
         uint32_t* const ids = nearIds.data();
-        size_t kept = 0;
-        for (size_t c = 0; c < candidates; ++c) {
-            const uint32_t j = ids[c];
-            const Aabb bj = box[j].box(); // the exact box of a sphere, a cube around any other
-            const bool near = (around.min.x <= bj.max.x) & (bj.min.x <= around.max.x) & (around.min.y <= bj.max.y) &
-                              (bj.min.y <= around.max.y) & (around.min.z <= bj.max.z) & (bj.min.z <= around.max.z);
-            ids[kept] = j;
-            kept += size_t(near);
-        }
+        const size_t kept = members > 0 ? KeepNear(ids, nearIds.size(), around) : 0;
         for (size_t c = 0; c < kept; ++c)
             __builtin_prefetch(&record[ids[c]]);
         if (n + 1 < count) gather(n + 1, nextNearIds);
@@ -848,10 +840,7 @@ void PhysicsWorld::FindPairs()
             const Aabb bj = box[j].box();
             unsigned hits = 0;
             for (int k = 0; k < members; ++k) {
-                const Aabb& a = memberBox[k];
-                const bool overlap = (a.min.x <= bj.max.x) & (bj.min.x <= a.max.x) & (a.min.y <= bj.max.y) &
-                                     (bj.min.y <= a.max.y) & (a.min.z <= bj.max.z) & (bj.min.z <= a.max.z);
-                hits |= unsigned(overlap) << k;
+                hits |= unsigned(memberBox[k].OverlapsBranchFree(bj)) << k;
             }
             // A shape other than a sphere passed against the cube around its box: its exact box
             // decides, as it always has.

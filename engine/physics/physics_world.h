@@ -240,6 +240,19 @@ private:
         return box.Overlaps(boxes[p].box()) &&
                ((records[p].shapeBits & ShapeSphere) || box.Overlaps(exactBounds[p]));
     }
+    /// Keeps, in order and in place, the first `count` ids whose box entry overlaps `box`, with
+    /// no branch on the outcome; returns how many were kept.
+    size_t KeepNear(uint32_t* ids, size_t count, const Aabb& box) const
+    {
+        const ProxyBox* const entries = boxes.data();
+        size_t kept = 0;
+        for (size_t c = 0; c < count; ++c) {
+            const uint32_t j = ids[c];
+            ids[kept] = j;
+            kept += size_t(box.OverlapsBranchFree(entries[j].box()));
+        }
+        return kept;
+    }
     /// The same for a ray (see RayHitsAabb).
     bool RayMeets(uint32_t p, const Vector3& origin, const Vector3& inverseDirection, float maxDistance,
                   float& entry) const;

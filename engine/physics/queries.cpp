@@ -68,20 +68,9 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
         nearIds.push_back(j);
         return true;
     });
-    const ProxyBox* const entries = boxes.data();
     uint32_t* const ids = nearIds.data();
-    const size_t gathered = nearIds.size();
-    for (size_t c = 0; c < gathered; ++c)
-        __builtin_prefetch(&entries[ids[c]]);
-    size_t kept = 0;
-    for (size_t c = 0; c < gathered; ++c) {
-        const uint32_t j = ids[c];
-        const Aabb bj = entries[j].box();
-        const bool near = (box.min.x <= bj.max.x) & (bj.min.x <= box.max.x) & (box.min.y <= bj.max.y) &
-                          (bj.min.y <= box.max.y) & (box.min.z <= bj.max.z) & (bj.min.z <= box.max.z);
-        ids[kept] = j;
-        kept += size_t(near);
-    }
+    for (uint32_t j : nearIds) __builtin_prefetch(&boxes[j]);
+    const size_t kept = KeepNear(ids, nearIds.size(), box);
     for (size_t c = 0; c < kept; ++c) {
         const uint32_t j = ids[c];
         if (records[j].epoch == epoch) continue;

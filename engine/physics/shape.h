@@ -21,6 +21,13 @@ struct Aabb
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
                min.z <= o.max.z && o.min.z <= max.z;
     }
+    /// The same answer, all six comparisons made with no branch: for hot filters whose outcome
+    /// is unpredictable, where a branch would stall on most candidates.
+    bool OverlapsBranchFree(const Aabb& o) const
+    {
+        return (min.x <= o.max.x) & (o.min.x <= max.x) & (min.y <= o.max.y) & (o.min.y <= max.y) &
+               (min.z <= o.max.z) & (o.min.z <= max.z);
+    }
 };
 
 /// One collider in world space. Spheres use center and radius; capsules the segment
