@@ -93,7 +93,7 @@ void PhysicsWorld::AddCollider(Collider& c)
         if (pendingRebins.capacity() < records.size() + 1) pendingRebins.reserve(2 * (records.size() + 1));
         boxes.emplace_back();
         records.emplace_back();
-        details.emplace_back();
+        localRadii.push_back(0.0f);
         exactBounds.emplace_back();
         delivery.emplace_back();
         shapes.emplace_back();
@@ -236,13 +236,13 @@ void PhysicsWorld::SetNowhere(uint32_t p)
 void PhysicsWorld::CacheLocalShape(uint32_t p)
 {
     ProxyRecord& r = records[p];
-    r.shapeBits = 0; // also forgets the cached cell: the next update asks the grid
-    details[p].localRadius = 0.0f;
+    r.shapeBits = 0; // also forgets that it is centre-binned: the next update asks the grid
+    localRadii[p] = 0.0f;
     localCenters[p] = {};
     if (const auto* sphere = dynamic_cast<const SphereCollider*>(colliders[p])) {
         const Vector3 c = sphere->center();
         r.shapeBits = ShapeSphere;
-        details[p].localRadius = sphere->radius();
+        localRadii[p] = sphere->radius();
         localCenters[p] = c;
         if (c.x != 0.0f || c.y != 0.0f || c.z != 0.0f) r.shapeBits |= ShapeLocalOffset;
     }
@@ -456,8 +456,8 @@ void PhysicsWorld::SyncTransforms()
 }
 
 // The world lists the buffers changed since the last sync; each is walked in element order,
-// updating the proxies of the elements whose version moved. Appended
-// elements are linked as they come; a removal or reorder re-reads the owners.
+// updating the proxies of the elements that moved (every marked element: its centre is its
+// position). Appended elements are linked as they come; a removal or reorder re-reads the owners.
 void PhysicsWorld::SyncPoseBuffers()
 {
     World& world = runtime.world();
@@ -471,43 +471,51 @@ void PhysicsWorld::SyncPoseBuffers()
             Relink(f, *b, 0);
         } else if (b->layout() != f.seenLayout) {
             Relink(f, *b, 0);
-        } else if (b->size() != f.elements.size()) {
-            Relink(f, *b, f.elements.size());
+        } else if (b->size() != f.heads.size()) {
+            Relink(f, *b, f.heads.size());
         }
         const size_t n = b->size();
         const uint32_t* versions = b->versions();
         const Vector3* positions = b->positions();
         const Quaternion* rotations = b->rotations();
         const Vector3* scales = b->scales();
-        FollowedElement* elements = f.elements.data();
+        const uint32_t* heads = f.heads.data();
+        uint32_t* seen = f.seen.data();
         float largest = 0.0f; // the largest radius moved within its cell, noted once
         if (b->scaleChanges() == f.seenScales) {
-            // No scale changed since the last sync, so every cached radius holds: an element
-            // whose single small sphere stays in its cell only moves that sphere's centre.
+            // No scale changed since the last sync, so every marked element's radius holds: its
+            // sphere's centre is all that follows its position.
             ProxyBox* box = boxes.data();
             for (size_t e = 0; e < n; ++e) {
-                FollowedElement& element = elements[e];
-                const uint32_t version = versions[e];
-                if (version == element.seen) continue;
-                element.seen = version;
-                const Vector3 position = positions[e];
-                // In its cell exactly when CellOf would give that cell (see MoveSphereWithinCell).
-                const float fx = position.x * GridBroadphase::InvCellSize,
-                            fz = position.z * GridBroadphase::InvCellSize;
-                if (fx >= element.cellX && fx < element.cellX + 1.0f && fz >= element.cellZ &&
-                    fz < element.cellZ + 1.0f && std::isfinite(position.y)) {
-                    box[element.first].center = position;
+                const uint32_t head = heads[e];
+                if (head & SingleSphere) {
+                    const Vector3 position = positions[e];
+                    const uint32_t p = head & ~SingleSphere;
+                    ProxyBox& entry = box[p];
+                    // Binned in the cell of the centre it had (see ShapeCentreBinned); still in
+                    // it exactly when CellOf would give that cell: the scaled coordinate lies in
+                    // [cell, cell + 1) (a NaN fails; at the grid's clamp, where cell + 1 rounds
+                    // to cell, it fails too and MoveSphereToCell decides).
+                    const float cx = float(GridBroadphase::CellOf(entry.center.x)),
+                                cz = float(GridBroadphase::CellOf(entry.center.z));
+                    const float fx = position.x * GridBroadphase::InvCellSize,
+                                fz = position.z * GridBroadphase::InvCellSize;
+                    if (fx >= cx && fx < cx + 1.0f && fz >= cz && fz < cz + 1.0f && std::isfinite(position.y)) {
+                        entry.center = position;
+                        continue;
+                    }
+                    if (MoveSphereToCell(p, position)) continue;
+                } else if (versions[e] == seen[e]) {
                     continue;
                 }
-                if (MoveSphereToCell(element, position)) continue;
-                SyncElement(element, position, rotations[e], scales[e], largest);
+                SyncElement(f, e, versions[e], positions[e], rotations[e], scales[e], largest);
             }
         } else {
+            // A marked element's radius may have changed with its scale: each is updated in full.
             f.seenScales = b->scaleChanges();
             for (size_t e = 0; e < n; ++e) {
-                if (versions[e] == elements[e].seen) continue;
-                elements[e].seen = versions[e];
-                SyncElement(elements[e], positions[e], rotations[e], scales[e], largest);
+                if (!(heads[e] & SingleSphere) && versions[e] == seen[e]) continue;
+                SyncElement(f, e, versions[e], positions[e], rotations[e], scales[e], largest);
             }
         }
         grid.NoteLooseHalfExtent(largest);
@@ -515,49 +523,41 @@ void PhysicsWorld::SyncPoseBuffers()
     world.ClearChangedPoseBuffers();
 }
 
-// An element whose single small sphere left its cell: what UpdateProxy would do for it, from the
-// element's state and the sphere's box entry alone (its radius holds while no scale changed), so
-// that the few that change cell do not each wait on their record, detail and scale. False, with
-// nothing changed, when the element has no such sphere or the box is not finite.
-bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, const Vector3& position)
+// A marked element whose sphere left its cell: what UpdateProxy would do for it, from its box
+// entry alone (its radius holds while no scale changed), so that the few that change cell do
+// not each wait on their record, radius and scale. False, with nothing changed, when the box
+// is not finite.
+bool PhysicsWorld::MoveSphereToCell(uint32_t p, Vector3 position)
 {
-    if (!(element.cellX == element.cellX)) return false; // NoCell
-    const uint32_t p = uint32_t(element.first);
     ProxyBox& entry = boxes[p];
     const float radius = entry.extent;
     const Vector3 reach{radius, radius, radius};
     const Aabb b{position - reach, position + reach};
     if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) return false;
+    const int32_t oldX = GridBroadphase::CellOf(entry.center.x), oldZ = GridBroadphase::CellOf(entry.center.z);
     entry.center = position;
     const int32_t x = GridBroadphase::CellOf(position.x), z = GridBroadphase::CellOf(position.z);
-    const float cx = float(x), cz = float(z);
-    if (cx == element.cellX && cz == element.cellZ) return true; // at the grid's clamp: still there
+    if (x == oldX && z == oldZ) return true; // at the grid's clamp: still there
     pendingRebins.push_back({p, {x, z, x, z}});
-    element.cellX = cx;
-    element.cellZ = cz;
-    details[p].cellX = cx;
-    details[p].cellZ = cz;
     return true;
 }
 
-void PhysicsWorld::SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
-                               const Vector3& scale, float& largest)
+void PhysicsWorld::SyncElement(FollowedBuffer& f, size_t e, uint32_t version, Vector3 position,
+                               const Quaternion& rotation, const Vector3& scale, float& largest)
 {
     const int32_t* next = nextSameTransform.data();
-    for (int32_t p = element.first; p >= 0; p = next[size_t(p)]) {
-        if (MoveSphereWithinCell(records[size_t(p)], details[size_t(p)], boxes[size_t(p)], position, scale,
+    const int32_t first = FirstOf(f.heads[e]);
+    for (int32_t p = first; p >= 0; p = next[size_t(p)]) {
+        if (MoveSphereWithinCell(records[size_t(p)], localRadii[size_t(p)], boxes[size_t(p)], position, scale,
                                  largest))
             continue;
         UpdateProxy(uint32_t(p), position, rotation, scale);
         // UpdateProxy may grow the lists it re-bins into, never these arrays.
     }
-    const int32_t p = element.first;
-    if (p >= 0 && next[size_t(p)] < 0 && records[size_t(p)].shapeBits == (ShapeSphere | ShapeCentreBinned)) {
-        element.cellX = details[size_t(p)].cellX;
-        element.cellZ = details[size_t(p)].cellZ;
-    } else {
-        element.cellX = element.cellZ = NoCell;
-    }
+    const bool single = first >= 0 && next[size_t(first)] < 0 &&
+                        records[size_t(first)].shapeBits == (ShapeSphere | ShapeCentreBinned);
+    f.heads[e] = single ? HeadOf(first) | SingleSphere : HeadOf(first);
+    f.seen[e] = version;
 }
 
 void PhysicsWorld::Relink(FollowedBuffer& f, const PoseBuffer& b, size_t from)
@@ -565,11 +565,16 @@ void PhysicsWorld::Relink(FollowedBuffer& f, const PoseBuffer& b, size_t from)
     const size_t n = b.size();
     f.seenLayout = b.layout();
     if (from > n) from = 0;
-    if (f.elements.capacity() < b.capacity()) f.elements.reserve(b.capacity());
-    f.elements.resize(n);
+    if (f.heads.capacity() < b.capacity()) {
+        f.heads.reserve(b.capacity());
+        f.seen.reserve(b.capacity());
+    }
+    f.heads.resize(n);
+    f.seen.resize(n);
     for (size_t e = from; e < n; ++e) {
-        // Read once now, with nothing cached.
-        f.elements[e] = {b.version(e) - 1, FirstProxyOf(*b.owner(e)), NoCell, NoCell};
+        // Read once now, unmarked and one version behind, so that the next walk updates it.
+        f.heads[e] = HeadOf(FirstProxyOf(*b.owner(e)));
+        f.seen[e] = b.version(e) - 1;
     }
 }
 
@@ -579,10 +584,11 @@ void PhysicsWorld::FollowHeadChanged(const Transform& t)
     if (!b || b->slot() >= followed.size()) return;
     FollowedBuffer& f = followed[b->slot()];
     // A record behind the buffer's layout is re-read at the next sync anyway.
-    if (f.serial != b->serial() || f.seenLayout != b->layout() || t.poseIndex() >= f.elements.size()) return;
-    FollowedElement& element = f.elements[t.poseIndex()];
-    element.first = FirstProxyOf(t);
-    element.cellX = element.cellZ = NoCell;
+    if (f.serial != b->serial() || f.seenLayout != b->layout() || t.poseIndex() >= f.heads.size()) return;
+    // Unmarked, and one version behind: a marked element kept no version, and the next walk
+    // that meets it updates it in full.
+    f.heads[t.poseIndex()] = HeadOf(FirstProxyOf(t));
+    f.seen[t.poseIndex()] = t.version() - 1;
 }
 
 int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
@@ -610,23 +616,24 @@ void PhysicsWorld::Rebin()
 }
 
 // The body part's case, inline in the sync: a small sphere centred on its transform that stays
-// in the cell it is binned in. Writes the record and returns true (the caller notes `largest`,
+// in the cell it is binned in. Writes the entry and returns true (the caller notes `largest`,
 // the largest radius it saw, with the grid before the next search), or leaves everything to
 // UpdateProxy (same results) and returns false.
-inline bool PhysicsWorld::MoveSphereWithinCell(ProxyRecord& r, ProxyDetail& d, ProxyBox& box,
-                                               const Vector3& position, const Vector3& scale, float& largest)
+inline bool PhysicsWorld::MoveSphereWithinCell(const ProxyRecord& r, float localRadius, ProxyBox& box,
+                                               Vector3 position, const Vector3& scale, float& largest)
 {
     if (r.shapeBits != (ShapeSphere | ShapeCentreBinned)) return false;
     const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
     const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
-    const float radius = d.localRadius * m;
+    const float radius = localRadius * m;
     if (!(radius <= GridBroadphase::LooseHalfExtent)) return false;
     largest = radius > largest ? radius : largest;
-    // In the cell it is binned in exactly when CellOf would give that cell: the scaled
-    // coordinate lies in [cell, cell + 1) (a NaN fails; at the grid's clamp, where cell + 1
-    // rounds to cell, it fails too and UpdateProxy decides).
+    // In the cell it is binned in (its centre's) exactly when CellOf would give that cell: the
+    // scaled coordinate lies in [cell, cell + 1) (a NaN fails; at the grid's clamp, where
+    // cell + 1 rounds to cell, it fails too and UpdateProxy decides).
+    const float cx = float(GridBroadphase::CellOf(box.center.x)), cz = float(GridBroadphase::CellOf(box.center.z));
     const float fx = position.x * GridBroadphase::InvCellSize, fz = position.z * GridBroadphase::InvCellSize;
-    if (!(fx >= d.cellX && fx < d.cellX + 1.0f && fz >= d.cellZ && fz < d.cellZ + 1.0f)) return false;
+    if (!(fx >= cx && fx < cx + 1.0f && fz >= cz && fz < cz + 1.0f)) return false;
     // x and z are finite now; a finite centre and a radius this small give a finite box.
     if (!std::isfinite(position.y)) return false;
     box = {position, radius};
@@ -637,9 +644,10 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
                                const Vector3& scale)
 {
     ProxyRecord& r = records[p];
-    ProxyDetail& d = details[p];
     Aabb b;
     const uint8_t bits = r.shapeBits;
+    // The cell a centre-binned sphere is binned in is its centre's: read before it moves.
+    const Vector3 binnedAt = boxes[p].center;
     bool smallSphere = false;
     Vector3 center;
     float radius = 0.0f;
@@ -647,7 +655,7 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         // The common case inline: what SphereCollider::BuildShape computes.
         const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
         const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
-        radius = d.localRadius * m;
+        radius = localRadii[p] * m;
         center =
             bits & ShapeLocalOffset ? position + rotation * Vector3::Scale(localCenters[p], scale) : position;
         const Vector3 reach{radius, radius, radius};
@@ -685,13 +693,11 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         const int32_t x = GridBroadphase::CellOf(center.x), z = GridBroadphase::CellOf(center.z);
         const CellRange range{x, z, x, z};
         if (bits & ShapeCentreBinned) {
-            if (d.cellX == float(x) && d.cellZ == float(z)) return;
-            pendingRebins.push_back({p, range}); // the grid holds it in the cached cell
+            if (GridBroadphase::CellOf(binnedAt.x) == x && GridBroadphase::CellOf(binnedAt.z) == z) return;
+            pendingRebins.push_back({p, range}); // the grid holds it in its old centre's cell
         } else if (grid.NeedsMove(p, range)) {
             pendingRebins.push_back({p, range});
         }
-        d.cellX = float(x);
-        d.cellZ = float(z);
         r.shapeBits = uint8_t(bits | ShapeCentreBinned);
         return;
     }
