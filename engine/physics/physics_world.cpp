@@ -504,7 +504,9 @@ void PhysicsWorld::SyncPoseBuffers()
                         entry.center = position;
                         continue;
                     }
-                    if (MoveSphereToCell(p, position)) continue;
+                    // Read again rather than kept: a value kept across the call would be
+                    // stored to the stack on every pass of the common case.
+                    if (MoveSphereToCell(p, positions[e])) continue;
                 } else if (versions[e] == seen[e]) {
                     continue;
                 }
