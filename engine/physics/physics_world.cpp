@@ -456,8 +456,9 @@ void PhysicsWorld::SyncTransforms()
 }
 
 // The world lists the buffers changed since the last sync; each is walked in element order,
-// updating the proxies of the elements that moved (every marked element: its centre is its
-// position). Appended elements are linked as they come; a removal or reorder re-reads the owners.
+// updating the proxies of the elements that moved (every element that keeps a cell: its centre
+// is its position). Appended elements are linked as they come; a removal or reorder re-reads
+// the owners.
 void PhysicsWorld::SyncPoseBuffers()
 {
     World& world = runtime.world();
@@ -471,52 +472,47 @@ void PhysicsWorld::SyncPoseBuffers()
             Relink(f, *b, 0);
         } else if (b->layout() != f.seenLayout) {
             Relink(f, *b, 0);
-        } else if (b->size() != f.heads.size()) {
-            Relink(f, *b, f.heads.size());
+        } else if (b->size() != f.elements.size()) {
+            Relink(f, *b, f.elements.size());
         }
         const size_t n = b->size();
         const uint32_t* versions = b->versions();
         const Vector3* positions = b->positions();
         const Quaternion* rotations = b->rotations();
         const Vector3* scales = b->scales();
-        const uint32_t* heads = f.heads.data();
-        uint32_t* seen = f.seen.data();
+        FollowedElement* elements = f.elements.data();
+        const uint32_t* seen = f.seen.data();
         float largest = 0.0f; // the largest radius moved within its cell, noted once
         if (b->scaleChanges() == f.seenScales) {
-            // No scale changed since the last sync, so every marked element's radius holds: its
+            // No scale changed since the last sync, so every kept cell's radius holds: that
             // sphere's centre is all that follows its position.
             ProxyBox* box = boxes.data();
             for (size_t e = 0; e < n; ++e) {
-                const uint32_t head = heads[e];
-                if (head & SingleSphere) {
-                    const Vector3 position = positions[e];
-                    const uint32_t p = head & ~SingleSphere;
-                    ProxyBox& entry = box[p];
-                    // Binned in the cell of the centre it had (see ShapeCentreBinned); still in
-                    // it exactly when CellOf would give that cell: the scaled coordinate lies in
-                    // [cell, cell + 1) (a NaN fails; at the grid's clamp, where cell + 1 rounds
-                    // to cell, it fails too and MoveSphereToCell decides).
-                    const float cx = float(GridBroadphase::CellOf(entry.center.x)),
-                                cz = float(GridBroadphase::CellOf(entry.center.z));
-                    const float fx = position.x * GridBroadphase::InvCellSize,
-                                fz = position.z * GridBroadphase::InvCellSize;
-                    if (fx >= cx && fx < cx + 1.0f && fz >= cz && fz < cz + 1.0f && std::isfinite(position.y)) {
-                        entry.center = position;
-                        continue;
-                    }
-                    // Read again rather than kept: a value kept across the call would be
-                    // stored to the stack on every pass of the common case.
-                    if (MoveSphereToCell(p, positions[e])) continue;
+                FollowedElement& element = elements[e];
+                const Vector3 position = positions[e];
+                // In its cell exactly when CellOf would give that cell (see MoveSphereWithinCell).
+                const float fx = position.x * GridBroadphase::InvCellSize,
+                            fz = position.z * GridBroadphase::InvCellSize;
+                if (fx >= element.cellX && fx < element.cellX + 1.0f && fz >= element.cellZ &&
+                    fz < element.cellZ + 1.0f && std::isfinite(position.y)) {
+                    box[element.first].center = position;
+                    continue;
+                }
+                if (element.cellX == element.cellX) {
+                    // Read again rather than kept: a value kept across the call would be stored
+                    // to the stack on every pass of the common case.
+                    if (MoveSphereToCell(element, positions[e])) continue;
                 } else if (versions[e] == seen[e]) {
                     continue;
                 }
                 SyncElement(f, e, versions[e], positions[e], rotations[e], scales[e], largest);
             }
         } else {
-            // A marked element's radius may have changed with its scale: each is updated in full.
+            // A kept cell's radius may have changed with its scale: each such element is updated
+            // in full.
             f.seenScales = b->scaleChanges();
             for (size_t e = 0; e < n; ++e) {
-                if (!(heads[e] & SingleSphere) && versions[e] == seen[e]) continue;
+                if (!(elements[e].cellX == elements[e].cellX) && versions[e] == seen[e]) continue;
                 SyncElement(f, e, versions[e], positions[e], rotations[e], scales[e], largest);
             }
         }
@@ -525,22 +521,26 @@ void PhysicsWorld::SyncPoseBuffers()
     world.ClearChangedPoseBuffers();
 }
 
-// A marked element whose sphere left its cell: what UpdateProxy would do for it, from its box
-// entry alone (its radius holds while no scale changed), so that the few that change cell do
-// not each wait on their record, radius and scale. False, with nothing changed, when the box
-// is not finite.
-bool PhysicsWorld::MoveSphereToCell(uint32_t p, Vector3 position)
+// An element whose single small sphere left its cell: what UpdateProxy would do for it, from the
+// element's state and the sphere's box entry alone (its radius holds while no scale changed), so
+// that the few that change cell do not each wait on their record, radius and scale. False, with
+// nothing changed, when the element keeps no cell or the box is not finite.
+bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, Vector3 position)
 {
+    if (!(element.cellX == element.cellX)) return false; // NoCell
+    const uint32_t p = uint32_t(element.first);
     ProxyBox& entry = boxes[p];
     const float radius = entry.extent;
     const Vector3 reach{radius, radius, radius};
     const Aabb b{position - reach, position + reach};
     if (!std::isfinite(b.min.x + b.max.x + b.min.y + b.max.y + b.min.z + b.max.z)) return false;
-    const int32_t oldX = GridBroadphase::CellOf(entry.center.x), oldZ = GridBroadphase::CellOf(entry.center.z);
     entry.center = position;
     const int32_t x = GridBroadphase::CellOf(position.x), z = GridBroadphase::CellOf(position.z);
-    if (x == oldX && z == oldZ) return true; // at the grid's clamp: still there
+    const float cx = float(x), cz = float(z);
+    if (cx == element.cellX && cz == element.cellZ) return true; // at the grid's clamp: still there
     pendingRebins.push_back({p, {x, z, x, z}});
+    element.cellX = cx;
+    element.cellZ = cz;
     return true;
 }
 
@@ -548,17 +548,22 @@ void PhysicsWorld::SyncElement(FollowedBuffer& f, size_t e, uint32_t version, Ve
                                const Quaternion& rotation, const Vector3& scale, float& largest)
 {
     const int32_t* next = nextSameTransform.data();
-    const int32_t first = FirstOf(f.heads[e]);
-    for (int32_t p = first; p >= 0; p = next[size_t(p)]) {
+    FollowedElement& element = f.elements[e];
+    for (int32_t p = element.first; p >= 0; p = next[size_t(p)]) {
         if (MoveSphereWithinCell(records[size_t(p)], localRadii[size_t(p)], boxes[size_t(p)], position, scale,
                                  largest))
             continue;
         UpdateProxy(uint32_t(p), position, rotation, scale);
         // UpdateProxy may grow the lists it re-bins into, never these arrays.
     }
-    const bool single = first >= 0 && next[size_t(first)] < 0 &&
-                        records[size_t(first)].shapeBits == (ShapeSphere | ShapeCentreBinned);
-    f.heads[e] = single ? HeadOf(first) | SingleSphere : HeadOf(first);
+    const int32_t p = element.first;
+    if (p >= 0 && next[size_t(p)] < 0 && records[size_t(p)].shapeBits == (ShapeSphere | ShapeCentreBinned)) {
+        // Binned in its centre's cell (see ShapeCentreBinned).
+        element.cellX = float(GridBroadphase::CellOf(boxes[size_t(p)].center.x));
+        element.cellZ = float(GridBroadphase::CellOf(boxes[size_t(p)].center.z));
+    } else {
+        element.cellX = element.cellZ = NoCell;
+    }
     f.seen[e] = version;
 }
 
@@ -567,15 +572,15 @@ void PhysicsWorld::Relink(FollowedBuffer& f, const PoseBuffer& b, size_t from)
     const size_t n = b.size();
     f.seenLayout = b.layout();
     if (from > n) from = 0;
-    if (f.heads.capacity() < b.capacity()) {
-        f.heads.reserve(b.capacity());
+    if (f.elements.capacity() < b.capacity()) {
+        f.elements.reserve(b.capacity());
         f.seen.reserve(b.capacity());
     }
-    f.heads.resize(n);
+    f.elements.resize(n);
     f.seen.resize(n);
     for (size_t e = from; e < n; ++e) {
-        // Read once now, unmarked and one version behind, so that the next walk updates it.
-        f.heads[e] = HeadOf(FirstProxyOf(*b.owner(e)));
+        // Read once now, with nothing kept and one version behind, so the next walk updates it.
+        f.elements[e] = {FirstProxyOf(*b.owner(e)), NoCell, NoCell};
         f.seen[e] = b.version(e) - 1;
     }
 }
@@ -586,10 +591,10 @@ void PhysicsWorld::FollowHeadChanged(const Transform& t)
     if (!b || b->slot() >= followed.size()) return;
     FollowedBuffer& f = followed[b->slot()];
     // A record behind the buffer's layout is re-read at the next sync anyway.
-    if (f.serial != b->serial() || f.seenLayout != b->layout() || t.poseIndex() >= f.heads.size()) return;
-    // Unmarked, and one version behind: a marked element kept no version, and the next walk
-    // that meets it updates it in full.
-    f.heads[t.poseIndex()] = HeadOf(FirstProxyOf(t));
+    if (f.serial != b->serial() || f.seenLayout != b->layout() || t.poseIndex() >= f.elements.size()) return;
+    // Nothing kept, and one version behind: an element that kept a cell kept no version, and
+    // the next walk that meets it updates it in full.
+    f.elements[t.poseIndex()] = {FirstProxyOf(t), NoCell, NoCell};
     f.seen[t.poseIndex()] = t.version() - 1;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/scene/runtime.h"
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -293,35 +294,38 @@ private:
 
     // Per pose buffer of the world (by its slot): which proxies follow which element, so a sync
     // walks the arrays in order. An element whose only proxy is a small sphere centred on its
-    // transform, binned by its centre, with the radius its current scale gives (a body part), is
-    // marked in its head: while no scale changes, such an element's proxy is its box entry's
-    // centre and nothing else, so the sync reads the element's head and position and the
-    // entry (whose centre names the cell it is binned in), writes the centre, and reads no
-    // version: moved or not, the centre is the position. The other elements keep the version
-    // seen at their last update and are updated only when it moved.
-    static constexpr uint32_t SingleSphere = 0x80000000u; // the head's mark for such an element
-    static constexpr uint32_t NoProxy = 0x7fffffffu;      // a head with no proxy
-    static uint32_t HeadOf(int32_t first) { return first < 0 ? NoProxy : uint32_t(first); }
-    static int32_t FirstOf(uint32_t head)
+    // transform, binned by its centre, with the radius its current scale gives (a body part),
+    // keeps the cell it is binned in: while no scale changes, such an element's proxy is its box
+    // entry's centre and nothing else, so the sync reads the element's state and position and
+    // writes the centre, reading no version (moved or not, the centre is the position) and
+    // writing no state while the part stays in its cell. The other elements keep the version
+    // seen at their last update, apart, and are updated only when it moved.
+    struct FollowedElement
     {
-        const uint32_t p = head & ~SingleSphere;
-        return p == NoProxy ? -1 : int32_t(p);
-    }
+        int32_t first = -1; // the head of its transform's proxies
+        // The cell its sphere is binned in, the cell of its box entry's centre (see
+        // ShapeCentreBinned), kept as floats (exact) so that the sync tests a position against
+        // the cell's span without rounding it to a cell first. NaN for any other element (every
+        // comparison with it fails); whatever updates the proxy outside the sync's own walk sets
+        // it back to NaN.
+        float cellX = NoCell, cellZ = NoCell;
+    };
+    static constexpr float NoCell = std::numeric_limits<float>::quiet_NaN();
     struct FollowedBuffer
     {
         uint32_t serial = 0; // the buffer's serial; 0 when the slot is not followed
         uint32_t seenLayout = 0;
-        uint32_t seenScales = 0;     // the buffer's scaleChanges() at the last sync
-        std::vector<uint32_t> heads; // per element: its first proxy, or NoProxy; SingleSphere
-        std::vector<uint32_t> seen;  // per element: its version at its last update (unmarked ones)
+        uint32_t seenScales = 0; // the buffer's scaleChanges() at the last sync
+        std::vector<FollowedElement> elements;
+        std::vector<uint32_t> seen; // per element: its version at its last full update
     };
     std::vector<FollowedBuffer> followed;
     void Relink(FollowedBuffer& f, const PoseBuffer& buffer, size_t from);
     // Out of line, so that the sync's common case keeps its values in registers.
-    /// A marked element's sphere left its cell: moved and queued for re-binning; false, with
-    /// nothing changed, when its box is not finite.
-    [[gnu::noinline]] bool MoveSphereToCell(uint32_t proxy, Vector3 position);
-    /// Updates every proxy of element e, then marks its head or notes its version.
+    /// An element whose sphere left its cell: moved and queued for re-binning; false, with
+    /// nothing changed, when it keeps no cell or its box is not finite.
+    [[gnu::noinline]] bool MoveSphereToCell(FollowedElement& element, Vector3 position);
+    /// Updates every proxy of element e, then what its state keeps of them.
     [[gnu::noinline]] void SyncElement(FollowedBuffer& f, size_t e, uint32_t version, Vector3 position,
                                        const Quaternion& rotation, const Vector3& scale, float& largest);
     size_t liveProxies = 0;
