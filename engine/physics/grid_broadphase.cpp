@@ -67,8 +67,7 @@ void GridBroadphase::Insert(uint32_t id, const Aabb& box)
 {
     if (id >= present.size()) {
         present.resize(id + 1, 0);
-        ranges.resize(id + 1);
-        large.resize(id + 1, -1);
+        cells.resize(id + 1);
     }
     assert(!present[id] && "proxy already in the grid");
     NoteExtentOf(box);
@@ -79,12 +78,11 @@ void GridBroadphase::InsertCells(uint32_t id, const CellRange& r)
 {
     present[id] = 1;
     if (r.cellCount() > LargeCellLimit) {
-        large[id] = int32_t(largeList.size());
+        cells[id] = LargeEntry(largeList.size());
         largeList.push_back(id);
-        ranges[id] = {};
         return;
     }
-    ranges[id] = r;
+    cells[id] = r;
     AddCells(id, r, nullptr);
     if (usedBuckets > bucketCount / UsedShareDivisor) Grow();
 }
@@ -92,41 +90,76 @@ void GridBroadphase::InsertCells(uint32_t id, const CellRange& r)
 bool GridBroadphase::Move(uint32_t id, const CellRange& r)
 {
     assert(id < present.size() && present[id]);
-    const bool nowLarge = r.cellCount() > LargeCellLimit;
-    if (large[id] >= 0) {
-        if (nowLarge) return false;
-        Remove(id);
-        InsertCells(id, r);
-        return true;
-    }
-    const CellRange old = ranges[id];
+    CellRange& entry = cells[id];
+    const CellRange old = entry;
     if (r == old) return false;
-    if (nowLarge) {
+    if (!(OneCell(old) && OneCell(r))) return MoveCells(id, r);
+    // The common case, a loose proxy whose centre crossed into another cell: one id out of
+    // one bucket and into another, with the same edits the general path makes.
+    RemoveFromBucket(Bucket(old.x0, old.z0), id);
+    AddToBucket(Bucket(r.x0, r.z0), id);
+    entry = r;
+    NoteOccupied({r.x0 - 1, r.z0 - 1, r.x1 + 1, r.z1 + 1});
+    if (usedBuckets > bucketCount / UsedShareDivisor) Grow();
+    return true;
+}
+
+bool GridBroadphase::MoveCells(uint32_t id, const CellRange& r)
+{
+    const bool nowLarge = r.cellCount() > LargeCellLimit;
+    const CellRange old = cells[id];
+    if (old.x0 == LargeMark || nowLarge) {
+        if (old.x0 == LargeMark && nowLarge) return false;
         Remove(id);
         InsertCells(id, r);
         return true;
     }
     RemoveCells(id, old, &r);
     AddCells(id, r, &old);
-    ranges[id] = r;
+    cells[id] = r;
     if (usedBuckets > bucketCount / UsedShareDivisor) Grow();
     return true;
+}
+
+// Each move waits on its proxy's entry, then on the head blocks of the two buckets it names,
+// then on their second blocks when the cells are crowded: a chain of misses per move. The
+// stages run at these distances ahead, so that many moves' misses are in flight at once.
+size_t GridBroadphase::MoveAll(const PendingMove* moves, size_t count)
+{
+    constexpr size_t EntryAhead = 24, BucketAhead = 12, ChainAhead = 4;
+    size_t moved = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + EntryAhead < count) {
+            const PendingMove& m = moves[i + EntryAhead];
+            __builtin_prefetch(&cells[m.id], 1);
+            PrefetchBucket(m.range); // the new cell needs nothing of the entry
+        }
+        if (i + BucketAhead < count) PrefetchBucket(cells[moves[i + BucketAhead].id]);
+        if (i + ChainAhead < count) {
+            const PendingMove& m = moves[i + ChainAhead];
+            PrefetchSecondBlock(cells[m.id]);
+            PrefetchSecondBlock(m.range);
+        }
+        if (Move(moves[i].id, moves[i].range)) ++moved;
+    }
+    return moved;
 }
 
 void GridBroadphase::Remove(uint32_t id)
 {
     assert(id < present.size() && present[id]);
     present[id] = 0;
-    if (large[id] >= 0) {
+    const CellRange entry = cells[id];
+    if (entry.x0 == LargeMark) {
+        const size_t index = size_t(entry.z0);
         const uint32_t last = largeList.back();
-        largeList[size_t(large[id])] = last;
-        large[last] = large[id];
+        largeList[index] = last;
+        cells[last] = LargeEntry(index);
         largeList.pop_back();
-        large[id] = -1;
-        return;
+    } else {
+        RemoveCells(id, entry, nullptr);
     }
-    RemoveCells(id, ranges[id], nullptr);
-    ranges[id] = {};
+    cells[id] = {}; // after the large list's last took its place, which may be itself
 }
 
 void GridBroadphase::Reset(uint32_t newBucketCount)
@@ -204,7 +237,11 @@ void GridBroadphase::AddCells(uint32_t id, const CellRange& r, const CellRange* 
         for (int32_t x = r.x0; x <= r.x1; ++x)
             if (!skip || !skip->Contains(x, z)) AddToBucket(Bucket(x, z), id);
     // A loose proxy's box reaches at most one cell past its own.
-    const CellRange reach{r.x0 - 1, r.z0 - 1, r.x1 + 1, r.z1 + 1};
+    NoteOccupied({r.x0 - 1, r.z0 - 1, r.x1 + 1, r.z1 + 1});
+}
+
+void GridBroadphase::NoteOccupied(const CellRange& reach)
+{
     if (everOccupied.empty()) {
         everOccupied = reach;
     } else {
@@ -224,13 +261,12 @@ void GridBroadphase::RemoveCells(uint32_t id, const CellRange& r, const CellRang
 void GridBroadphase::Grow()
 {
     Reset(bucketCount * 2);
-    for (uint32_t id = 0; id < present.size(); ++id)
-        if (present[id] && large[id] < 0) {
-            const CellRange& r = ranges[id];
-            for (int32_t z = r.z0; z <= r.z1; ++z)
-                for (int32_t x = r.x0; x <= r.x1; ++x)
-                    AddToBucket(Bucket(x, z), id);
-        }
+    for (uint32_t id = 0; id < cells.size(); ++id) {
+        const CellRange& r = cells[id]; // empty when absent, binned nowhere or large
+        for (int32_t z = r.z0; z <= r.z1; ++z)
+            for (int32_t x = r.x0; x <= r.x1; ++x)
+                AddToBucket(Bucket(x, z), id);
+    }
 }
 
 } // namespace vx
