@@ -121,9 +121,10 @@ bool GridBroadphase::MoveCells(uint32_t id, const CellRange& r)
     return true;
 }
 
-// Each move waits on its proxy's entry, then on the head blocks of the two buckets it names,
-// then on their second blocks when the cells are crowded: a chain of misses per move. The
-// stages run at these distances ahead, so that many moves' misses are in flight at once.
+// Each move waits on its proxy's entry, then on the blocks of the two buckets it names (the
+// old one's head, where the id usually is, and both tails, through the tail list): a chain of
+// misses per move. The stages run at these distances ahead, so that many moves' misses are in
+// flight at once.
 size_t GridBroadphase::MoveAll(const PendingMove* moves, size_t count)
 {
     constexpr size_t EntryAhead = 24, BucketAhead = 12, ChainAhead = 4;
@@ -132,14 +133,16 @@ size_t GridBroadphase::MoveAll(const PendingMove* moves, size_t count)
         if (i + EntryAhead < count) {
             const PendingMove& m = moves[i + EntryAhead];
             __builtin_prefetch(&cells[m.id], 1);
-            PrefetchBucket(m.range); // the new cell needs nothing of the entry
+            PrefetchTail(m.range); // the new cell needs nothing of the entry
         }
-        if (i + BucketAhead < count) PrefetchBucket(cells[moves[i + BucketAhead].id]);
-        if (i + ChainAhead < count) {
-            const PendingMove& m = moves[i + ChainAhead];
-            PrefetchSecondBlock(cells[m.id]);
-            PrefetchSecondBlock(m.range);
+        if (i + BucketAhead < count) {
+            const PendingMove& m = moves[i + BucketAhead];
+            const CellRange& old = cells[m.id];
+            PrefetchBucket(old);
+            PrefetchTail(old);
+            PrefetchTailBlock(m.range);
         }
+        if (i + ChainAhead < count) PrefetchTailBlock(cells[moves[i + ChainAhead].id]);
         if (Move(moves[i].id, moves[i].range)) ++moved;
     }
     return moved;
@@ -165,6 +168,8 @@ void GridBroadphase::Remove(uint32_t id)
 void GridBroadphase::Reset(uint32_t newBucketCount)
 {
     blocks.assign(newBucketCount, Block{});
+    tails.resize(newBucketCount);
+    for (uint32_t b = 0; b < newBucketCount; ++b) tails[b] = int32_t(b);
     bucketCount = newBucketCount;
     mask = newBucketCount - 1;
     freeBlocks = -1;
@@ -174,60 +179,61 @@ void GridBroadphase::Reset(uint32_t newBucketCount)
 
 void GridBroadphase::AddToBucket(uint32_t bucket, uint32_t id)
 {
-    uint32_t b = bucket;
-    if (blocks[b].count == 0) ++usedBuckets;
-    while (blocks[b].count == BlockIds) {
-        if (blocks[b].next < 0) {
-            int32_t fresh = freeBlocks;
-            if (fresh >= 0) {
-                freeBlocks = blocks[size_t(fresh)].next;
-            } else {
-                fresh = int32_t(blocks.size());
-                blocks.emplace_back(); // may move the array: indices only from here
-            }
-            blocks[size_t(fresh)].count = 0;
-            blocks[size_t(fresh)].next = -1;
-            blocks[b].next = fresh;
+    int32_t t = tails[bucket];
+    if (blocks[size_t(t)].count == 0) ++usedBuckets; // only an empty chain's head is an empty tail
+    if (blocks[size_t(t)].count == BlockIds) {
+        int32_t fresh = freeBlocks;
+        if (fresh >= 0) {
+            freeBlocks = blocks[size_t(fresh)].next;
+        } else {
+            fresh = int32_t(blocks.size());
+            blocks.emplace_back(); // may move the array: indices only from here
         }
-        b = uint32_t(blocks[b].next);
+        blocks[size_t(fresh)].count = 0;
+        blocks[size_t(fresh)].next = -1;
+        blocks[size_t(t)].next = fresh;
+        tails[bucket] = fresh;
+        t = fresh;
     }
-    Block& block = blocks[b];
-    block.ids[block.count++] = id;
+    Block& last = blocks[size_t(t)];
+    last.ids[last.count++] = id;
     ++entries;
 }
 
 void GridBroadphase::RemoveFromBucket(uint32_t bucket, uint32_t id)
 {
-    // One walk finds the id and the chain's last block, whose last id fills the hole.
-    int32_t hitBlock = -1;
+    // The id is found from the head (a proxy long in a cell sits in its first blocks); the
+    // chain's last id, which fills the hole, is found through the tail.
+    int32_t hitBlock = int32_t(bucket);
     uint32_t hitSlot = 0;
-    int32_t previous = -1;
-    int32_t b = int32_t(bucket);
     for (;;) {
-        const Block& block = blocks[size_t(b)];
-        for (uint32_t k = 0; hitBlock < 0 && k < block.count; ++k)
-            if (block.ids[k] == id) {
-                hitBlock = b;
-                hitSlot = k;
-            }
-        if (block.next < 0) break;
-        previous = b;
-        b = block.next;
+        const Block& block = blocks[size_t(hitBlock)];
+        uint32_t k = 0;
+        while (k < block.count && block.ids[k] != id) ++k;
+        if (k < block.count) {
+            hitSlot = k;
+            break;
+        }
+        hitBlock = block.next;
+        assert(hitBlock >= 0 && "grid entry missing");
+        if (hitBlock < 0) return;
     }
-    assert(hitBlock >= 0 && "grid entry missing");
-    if (hitBlock < 0) return;
-    Block& last = blocks[size_t(b)];
+    const int32_t t = tails[bucket];
+    Block& last = blocks[size_t(t)];
     blocks[size_t(hitBlock)].ids[hitSlot] = last.ids[--last.count];
     --entries;
-    if (last.count == 0) {
-        if (previous < 0) {
-            --usedBuckets;
-        } else {
-            blocks[size_t(previous)].next = -1;
-            last.next = freeBlocks;
-            freeBlocks = b;
-        }
+    if (last.count > 0) return;
+    if (t == int32_t(bucket)) {
+        --usedBuckets;
+        return;
     }
+    // The tail emptied: unlink it (rare, so the walk to the block before it is affordable).
+    int32_t previous = int32_t(bucket);
+    while (blocks[size_t(previous)].next != t) previous = blocks[size_t(previous)].next;
+    blocks[size_t(previous)].next = -1;
+    tails[bucket] = previous;
+    last.next = freeBlocks;
+    freeBlocks = t;
 }
 
 void GridBroadphase::AddCells(uint32_t id, const CellRange& r, const CellRange* skip)

@@ -8,7 +8,7 @@
 // ids, a count, the next block) in one contiguous array; block b < bucketCount is bucket b's
 // head, overflow blocks follow and are recycled through a free list. All blocks of a chain but
 // the last are full, so a bucket is usually one cache line and a reader walks it straight
-// through. The grid is loose for small proxies: one whose box reaches at most LooseReach from
+// through; a list of each chain's last block lets an edit reach it without the walk. The grid is loose for small proxies: one whose box reaches at most LooseReach from
 // its centre in x and z (a snake part, an orb) is binned only in the cell of its centre, so it
 // has one entry and re-bins only when its centre changes cell; readers widen every box they
 // search by the largest loose half extent the grid has held, plus a rounding slack, but never
@@ -214,14 +214,17 @@ private:
     {
         if (!r.empty()) __builtin_prefetch(&blocks[Bucket(r.x0, r.z0)], 1);
     }
-    [[gnu::always_inline]] void PrefetchSecondBlock(const CellRange& r) const
+    [[gnu::always_inline]] void PrefetchTail(const CellRange& r) const
     {
-        if (r.empty()) return;
-        const int32_t next = blocks[Bucket(r.x0, r.z0)].next;
-        if (next >= 0) __builtin_prefetch(&blocks[size_t(next)], 1);
+        if (!r.empty()) __builtin_prefetch(&tails[Bucket(r.x0, r.z0)], 1);
+    }
+    [[gnu::always_inline]] void PrefetchTailBlock(const CellRange& r) const
+    {
+        if (!r.empty()) __builtin_prefetch(&blocks[size_t(tails[Bucket(r.x0, r.z0)])], 1);
     }
 
     std::vector<Block> blocks;
+    std::vector<int32_t> tails; // per bucket, its chain's last block (its head when one block)
     uint32_t bucketCount = 0;
     uint32_t mask = 0;
     int32_t freeBlocks = -1;
