@@ -208,10 +208,13 @@ void GridBroadphase::RemoveFromBucket(uint32_t bucket, uint32_t id)
     uint32_t hitSlot = 0;
     for (;;) {
         const Block& block = blocks[size_t(hitBlock)];
-        uint32_t k = 0;
-        while (k < block.count && block.ids[k] != id) ++k;
-        if (k < block.count) {
-            hitSlot = k;
+        // Every slot compared, with no branch on where the id is (which the predictor cannot
+        // learn); slots past the count hold stale ids and are masked off.
+        uint32_t found = 0;
+        for (uint32_t k = 0; k < BlockIds; ++k) found |= uint32_t(block.ids[k] == id) << k;
+        found &= (1u << block.count) - 1u;
+        if (found != 0) {
+            hitSlot = uint32_t(__builtin_ctz(found));
             break;
         }
         hitBlock = block.next;
