@@ -200,6 +200,22 @@ void GridBroadphase::AddToBucket(uint32_t bucket, uint32_t id)
     ++entries;
 }
 
+// The block's slots that hold `id`, one bit each: every slot compared at once, with no branch on
+// where the id is (which the predictor cannot learn). The four-lane vectors become SIMD
+// compares where the target has them and plain ones elsewhere; the lanes past the ids (the
+// count and the link) and slots past the count (stale ids) are masked off.
+inline uint32_t GridBroadphase::SlotsHolding(const Block& block, uint32_t id)
+{
+    typedef uint32_t Lanes __attribute__((vector_size(16)));
+    static_assert(sizeof(Block) == 4 * sizeof(Lanes), "a block is four lane vectors");
+    Lanes v[4];
+    __builtin_memcpy(v, &block, sizeof v);
+    const Lanes key = {id, id, id, id};
+    const Lanes m = ((v[0] == key) & Lanes{1, 2, 4, 8}) | ((v[1] == key) & Lanes{16, 32, 64, 128}) |
+                    ((v[2] == key) & Lanes{256, 512, 1024, 2048}) | ((v[3] == key) & Lanes{4096, 8192, 0, 0});
+    return (m[0] | m[1] | m[2] | m[3]) & ((1u << block.count) - 1u);
+}
+
 void GridBroadphase::RemoveFromBucket(uint32_t bucket, uint32_t id)
 {
     // The id is found from the head (a proxy long in a cell sits in its first blocks); the
@@ -208,11 +224,7 @@ void GridBroadphase::RemoveFromBucket(uint32_t bucket, uint32_t id)
     uint32_t hitSlot = 0;
     for (;;) {
         const Block& block = blocks[size_t(hitBlock)];
-        // Every slot compared, with no branch on where the id is (which the predictor cannot
-        // learn); slots past the count hold stale ids and are masked off.
-        uint32_t found = 0;
-        for (uint32_t k = 0; k < BlockIds; ++k) found |= uint32_t(block.ids[k] == id) << k;
-        found &= (1u << block.count) - 1u;
+        const uint32_t found = SlotsHolding(block, id);
         if (found != 0) {
             hitSlot = uint32_t(__builtin_ctz(found));
             break;

@@ -202,6 +202,7 @@ private:
     void WidenSearch(float halfExtent);
     void AddToBucket(uint32_t bucket, uint32_t id);
     void RemoveFromBucket(uint32_t bucket, uint32_t id);
+    [[gnu::always_inline]] static inline uint32_t SlotsHolding(const Block& block, uint32_t id);
     void AddCells(uint32_t id, const CellRange& r, const CellRange* skip);
     void RemoveCells(uint32_t id, const CellRange& r, const CellRange* skip);
     void Reset(uint32_t newBucketCount);
