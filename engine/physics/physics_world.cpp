@@ -604,21 +604,11 @@ int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
     return slot < firstProxyOfTransform.size() ? firstProxyOfTransform[slot] : -1;
 }
 
-// Re-binning misses the cache on every bucket it touches; batched, the buckets of a proxy a few
-// places ahead are fetched while this one is moved.
+// Re-binning misses the cache on every entry and bucket it touches: batched, so that the grid
+// fetches them well ahead of each move.
 void PhysicsWorld::Rebin()
 {
-    // Three stages: the grid's record of a proxy far ahead (an address only), then the buckets
-    // of one nearer, which that record names, then the second blocks those buckets name.
-    constexpr size_t ChainAhead = 4, Ahead = 10, RecordAhead = 24;
-    const size_t count = pendingRebins.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + RecordAhead < count) grid.PrefetchEntry(pendingRebins[i + RecordAhead].proxy);
-        if (i + Ahead < count) grid.PrefetchMove(pendingRebins[i + Ahead].proxy, pendingRebins[i + Ahead].range);
-        if (i + ChainAhead < count)
-            grid.PrefetchMoveChains(pendingRebins[i + ChainAhead].proxy, pendingRebins[i + ChainAhead].range);
-        if (grid.Move(pendingRebins[i].proxy, pendingRebins[i].range)) ++rebinned;
-    }
+    rebinned += grid.MoveAll(pendingRebins.data(), pendingRebins.size());
     pendingRebins.clear();
 }
 

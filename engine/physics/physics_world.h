@@ -285,11 +285,7 @@ private:
     std::vector<int32_t> bodyProxySlot; // index in bodyProxies, or -1
     std::vector<uint32_t> freeProxies;
     std::vector<uint32_t> bodyProxies;   // proxies with a body: the ones that look for pairs
-    struct PendingRebin
-    {
-        uint32_t proxy;
-        CellRange range; // the cells it is to be binned in
-    };
+    using PendingRebin = GridBroadphase::PendingMove; // a proxy and the cells it is to be binned in
     std::vector<PendingRebin> pendingRebins; // proxies whose cells changed in this sync
 
     // Per pose buffer of the world (by its slot): which proxies follow which element, so a sync
