@@ -4,24 +4,24 @@
 //
 // Algorithm. Cells have a power-of-two side (CellSize). The grid is unbounded: cell (x, z) is
 // stored in bucket hash(x, z) of a power-of-two table, so cells far apart can share a bucket;
-// readers filter by box anyway. Layout: every bucket is a chain of 64-byte blocks (fourteen
-// ids, a count, the next block) in one contiguous array; block b < bucketCount is bucket b's
-// head, overflow blocks follow and are recycled through a free list. All blocks of a chain but
-// the last are full, so a bucket is usually one cache line and a reader walks it straight
-// through; a list of each chain's last block lets an edit reach it without the walk. The grid is loose for small proxies: one whose box reaches at most LooseReach from
-// its centre in x and z (a snake part, an orb) is binned only in the cell of its centre, so it
-// has one entry and re-bins only when its centre changes cell; readers widen every box they
-// search by the largest loose half extent the grid has held, plus a rounding slack, but never
-// more than LooseReach (and a ray walk looks one cell to each side), to find it anyway. Bigger
-// proxies are binned in every cell their box covers. Each proxy remembers its cell range;
-// moving a proxy re-bins it only when that range changed, and then only in the cells it left
-// or entered (the hole left by an id is filled with the chain's last id). A proxy that would
-// cover more than LargeCellLimit cells (the ground, a level trigger) goes into a separate large
-// list that every reader also walks, instead of filling thousands of buckets. A proxy spanning
-// several cells is met once per cell, and a reader's widened search may meet a proxy in several
-// cells too: callers drop repeats with an epoch counter per proxy. Blocks are kept when
-// emptied, so steady play does not allocate; the table doubles (a full re-bin) when over half
-// its buckets are in use.
+// readers filter by box anyway. Layout: every bucket is a chain of 64-byte blocks (fourteen ids, a
+// count, the next block) in one contiguous array; block b < bucketCount is bucket b's head,
+// overflow blocks follow and are recycled through a free list. All blocks of a chain but the last
+// are full, so a bucket is usually one cache line and a reader walks it straight through; a list
+// of each chain's last block lets an edit reach it without the walk. The grid is loose for small
+// proxies: one whose box reaches at most LooseReach from its centre in x and z (a snake part, an
+// orb) is binned only in the cell of its centre, so it has one entry and re-bins only when its
+// centre changes cell; readers widen every box they search by the largest loose half extent the
+// grid has held, plus a rounding slack, but never more than LooseReach (and a ray walk looks one
+// cell to each side), to find it anyway. Bigger proxies are binned in every cell their box covers.
+// Each proxy remembers its cell range; moving a proxy re-bins it only when that range changed, and
+// then only in the cells it left or entered (the hole left by an id is filled with the chain's
+// last id). A proxy that would cover more than LargeCellLimit cells (the ground, a level trigger)
+// goes into a separate large list that every reader also walks, instead of filling thousands of
+// buckets. A proxy spanning several cells is met once per cell, and a reader's widened search may
+// meet a proxy in several cells too: callers drop repeats with an epoch counter per proxy. Blocks
+// are kept when emptied, so steady play does not allocate; the table doubles (a full re-bin) when
+// over half its buckets are in use.
 
 #include "engine/physics/shape.h"
 
