@@ -102,10 +102,12 @@ void ContactTracker::Finish(const PhysicsWorld& world)
     const KeyIndex* now = foundOrder.data();
     const size_t wasCount = currentOrder.size(), nowCount = foundOrder.size();
     const TouchingPair* wasPair = current.pairs.data();
-    // A proxy that left the world ends its contacts silently.
+    // A proxy that left the world ends its contacts silently. While no delivery entry has
+    // changed since the previous step's pairs were found, none has left (that changes its entry).
+    const bool noneLeft = world.DeliveryChanges() == current.changes;
     const auto exit = [&](const KeyIndex& e) {
         const TouchingPair& p = wasPair[e.index];
-        if (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB())) exits.push_back(e.index);
+        if (noneLeft || (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()))) exits.push_back(e.index);
     };
     size_t i = 0, j = 0;
     while (i < wasCount && j < nowCount) {
@@ -141,30 +143,70 @@ namespace {
     for (uintptr_t line = first; line <= last; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
-// The objects that may hear an enter or exit, fetched level by level in the events ahead of
-// it: the object, then its component list, then its components. Each level needs the one
-// before it, so without this a listener's first event waits on each miss in turn, and so does
-// every object that hears nothing (a body part met by a head) before it is found to have no
-// listener. A level looks at an event's sides again only through the world's arrays (a
-// callback may have ended a collider since), and skips a proxy it has just fetched for: a
-// listener's events come in runs. Stays are not fetched for: their listeners heard their
-// enters moments before, and in the stress workload the fetches only added instructions.
-class ListenerFetch
+// What the dispatch knows of an event's two sides: their side bits (who listens, and whether
+// events may still reach them) from the pair's copy while no delivery entry has changed since
+// the pair was found, so that a side that hears nothing costs no read beyond the pair; once a
+// callback changed one, from the world's live entries.
+class Sides
 {
 public:
-    explicit ListenerFetch(const PhysicsWorld& world) : world(world) {}
+    Sides(const PhysicsWorld& world, uint64_t copiedAt) : world(world), copiedAt(copiedAt) {}
 
-    template <int Level> void Fetch(const TouchingPair& p, uint8_t only)
+    bool CopiesHold() const { return world.DeliveryChanges() == copiedAt; }
+    uint8_t Of(const TouchingPair& p, int side) const
     {
-        Side<Level>(p.a, p.serialA(), only);
-        Side<Level>(p.b, p.serialB(), only);
+        if (CopiesHold()) return side == 0 ? p.sideA : p.sideB;
+        return world.SideBits(side == 0 ? p.a : p.b);
+    }
+    /// Whether a side listens for `hook` (it may no longer be deliverable: see Deliverable).
+    bool Hears(const TouchingPair& p, int side, uint8_t hook) const
+    {
+        return (PhysicsWorld::HooksHeard(Of(p, side)) & hook) != 0;
+    }
+    bool Heard(const TouchingPair& p, uint8_t hook) const
+    {
+        return (PhysicsWorld::HooksHeard(uint8_t(Of(p, 0) | Of(p, 1))) & hook) != 0;
+    }
+    /// Whether events may still reach both sides.
+    bool Deliverable(const TouchingPair& p) const
+    {
+        if (CopiesHold()) return !((p.sideA | p.sideB) & PhysicsWorld::SideUndeliverable);
+        return world.Deliverable(p.a, p.serialA()) && world.Deliverable(p.b, p.serialB());
+    }
+    bool Deliverable(const TouchingPair& p, int side) const
+    {
+        if (CopiesHold()) return !((side == 0 ? p.sideA : p.sideB) & PhysicsWorld::SideUndeliverable);
+        return side == 0 ? world.Deliverable(p.a, p.serialA()) : world.Deliverable(p.b, p.serialB());
     }
 
 private:
-    template <int Level> void Side(uint32_t proxy, uint32_t serial, uint8_t only)
+    const PhysicsWorld& world;
+    uint64_t copiedAt;
+};
+
+// The objects that may hear an enter or exit, fetched level by level in the events ahead of
+// it: the object, then its component list, then its components. Each level needs the one
+// before it, so without this a listener's first event waits on each miss in turn. Only a side
+// that listens for the hook and may still hear it is fetched for (a callback may have ended a
+// collider since), and a proxy just fetched for is skipped: a listener's events come in runs.
+// Stays are not fetched for: their listeners heard their enters moments before, and in the
+// stress workload the fetches only added instructions.
+class ListenerFetch
+{
+public:
+    ListenerFetch(const PhysicsWorld& world, const Sides& sides) : world(world), sides(sides) {}
+
+    template <int Level> void Fetch(const TouchingPair& p, uint8_t only)
+    {
+        Side<Level>(p, 0, p.a, only);
+        Side<Level>(p, 1, p.b, only);
+    }
+
+private:
+    template <int Level> void Side(const TouchingPair& p, int side, uint32_t proxy, uint8_t only)
     {
         if (proxy == last[Level]) return;
-        if (!world.Deliverable(proxy, serial)) return;
+        if (!sides.Hears(p, side, only) || !sides.Deliverable(p, side)) return;
         last[Level] = proxy;
         Object<Level>(world.ObjectOf(proxy), only);
         if (GameObject* body = world.BodyObjectOf(proxy)) Object<Level>(*body, only);
@@ -186,16 +228,18 @@ private:
     }
 
     const PhysicsWorld& world;
+    const Sides& sides;
     uint32_t last[3] = {~0u, ~0u, ~0u};
 };
 
 // Delivers one kind's events (`order` indexes `pairs`) in order. Whether an event is heard,
-// and whether both sides may still hear it, comes from the world's delivery entries (physics
-// is told of a destroy when it is queued), fetched some events ahead; a collider itself is
-// read only on a side that hears the event, fetched nearer, once its entry has arrived.
+// and whether both sides may still hear it, comes from the pair's copy of its sides' bits
+// (or the world's delivery entries once a callback changed one: see Sides); a collider is read
+// only for an event that is heard, fetched some events ahead, and its object only on a side
+// that hears it, fetched nearer.
 template <ContactEventKind Kind>
 void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
-             const std::vector<ContactGeometry>& geometries, const std::vector<uint32_t>& order)
+             const std::vector<ContactGeometry>& geometries, uint64_t copiedAt, const std::vector<uint32_t>& order)
 {
     constexpr bool IsStay = Kind == ContactEventKind::Stay;
     constexpr size_t PairAhead = 32, EntryAhead = 24, ObjectAhead = 16, ColliderAhead = 12, ListAhead = 8,
@@ -203,34 +247,37 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
     const size_t count = order.size();
     const uint32_t* const index = order.data();
     const TouchingPair* const pair = pairs.data();
+    const Sides sides(world, copiedAt);
     const auto hookOf = [](const TouchingPair& p) -> uint8_t {
         if (IsStay) return p.trigger() ? PhaseTriggerStay : PhaseCollisionStay;
         return p.trigger() ? PhaseTriggerContact : PhaseCollisionContact;
     };
-    // Whether either side of a stay listens for it.
-    const auto stayHeard = [&](const TouchingPair& p) {
-        return ((world.StayListeners(p.a) | world.StayListeners(p.b)) & hookOf(p)) != 0;
-    };
+    size_t first = 0;
     if constexpr (IsStay) {
         // Most steps' stays have no listener at all (the game's heads hear enters and exits
         // only). Then no stay callback runs, so none can add one: the whole loop would skip.
-        size_t k = 0;
-        while (k < count && !stayHeard(pair[index[k]])) ++k;
-        if (k == count) return;
+        // Leading stays nobody hears are passed over the same way.
+        while (first < count && !sides.Heard(pair[index[first]], hookOf(pair[index[first]]))) ++first;
+        if (first == count) return;
     }
-    [[maybe_unused]] ListenerFetch listeners(world); // enters and exits only
-    for (size_t k = 0; k < count; ++k) {
+    [[maybe_unused]] ListenerFetch listeners(world, sides); // enters and exits only
+    for (size_t k = first; k < count; ++k) {
         if (k + PairAhead < count) __builtin_prefetch(&pair[index[k + PairAhead]]);
         if (k + EntryAhead < count) {
             const TouchingPair& ahead = pair[index[k + EntryAhead]];
-            world.PrefetchProxy(ahead.a);
-            world.PrefetchProxy(ahead.b);
+            if (!sides.CopiesHold()) {
+                world.PrefetchProxy(ahead.a);
+                world.PrefetchProxy(ahead.b);
+            } else if (sides.Heard(ahead, hookOf(ahead))) {
+                world.PrefetchCollider(ahead.a);
+                world.PrefetchCollider(ahead.b);
+            }
         }
         if (k + ColliderAhead < count) {
             const TouchingPair& ahead = pair[index[k + ColliderAhead]];
             const uint8_t hook = hookOf(ahead);
-            if (!IsStay || (world.StayListeners(ahead.a) & hook)) __builtin_prefetch(world.ColliderOf(ahead.a));
-            if (!IsStay || (world.StayListeners(ahead.b) & hook)) __builtin_prefetch(world.ColliderOf(ahead.b));
+            if (sides.Hears(ahead, 0, hook)) __builtin_prefetch(world.ColliderOf(ahead.a));
+            if (sides.Hears(ahead, 1, hook)) __builtin_prefetch(world.ColliderOf(ahead.b));
         }
         if constexpr (!IsStay) {
             const auto fetch = [&](auto level, size_t distance) {
@@ -244,16 +291,17 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         }
         const TouchingPair& p = pair[index[k]];
         const bool trigger = p.trigger();
-        // Stays go only to classes that override them: most touching pairs (a head's triggers
-        // over a body) have no stay listener on either side.
+        // Each hook goes only to classes that override it: most touching pairs (a head's
+        // triggers over a body) have no stay listener on either side, and a body part hears
+        // nothing at all.
         const uint8_t only = hookOf(p);
-        if (IsStay && !stayHeard(p)) continue;
+        if (!sides.Heard(p, only)) continue;
         // Checked before every call: a callback may have ended either collider. Only a callback
         // can, so the answer is kept until the next one has run.
         bool checked = false, living = false;
         auto alive = [&] {
             if (!checked) {
-                living = world.Deliverable(p.a, p.serialA()) && world.Deliverable(p.b, p.serialB());
+                living = sides.Deliverable(p);
                 checked = true;
             }
             return living;
@@ -261,14 +309,16 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         for (int side = 0; side < 2 && alive(); ++side) {
             const uint32_t self = side == 0 ? p.a : p.b;
             const uint32_t other = side == 0 ? p.b : p.a;
-            if (IsStay && !(world.StayListeners(self) & only)) continue;
+            if (!sides.Hears(p, side, only)) continue;
             Collider& me = *world.ColliderOf(self);
             Collider& them = *world.ColliderOf(other);
             GameObject& own = world.ObjectOf(self);
             GameObject* bodyObject = world.BodyObjectOf(self);
+            // The side's bits are read again before the body's object: a callback on its own
+            // object may have given the body's object a listener.
             const auto notifyBoth = [&](auto&& hook) {
-                if (!IsStay || (world.OwnStayListeners(self) & only)) Notify(own, only, alive, hook);
-                if (bodyObject && (!IsStay || (world.BodyStayListeners(self) & only)))
+                if (!IsStay || (PhysicsWorld::OwnStayHooks(sides.Of(p, side)) & only)) Notify(own, only, alive, hook);
+                if (bodyObject && (!IsStay || (PhysicsWorld::BodyStayHooks(sides.Of(p, side)) & only)))
                     Notify(*bodyObject, only, alive, hook);
             };
             if (trigger) {
@@ -303,9 +353,9 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
 void ContactTracker::Dispatch(const PhysicsWorld& world) const
 {
     // Exits name the previous step's pairs, which `found` holds until the next step begins.
-    Deliver<ContactEventKind::Exit>(world, found.pairs, found.geometries, exits);
-    Deliver<ContactEventKind::Enter>(world, current.pairs, current.geometries, enters);
-    Deliver<ContactEventKind::Stay>(world, current.pairs, current.geometries, stays);
+    Deliver<ContactEventKind::Exit>(world, found.pairs, found.geometries, found.changes, exits);
+    Deliver<ContactEventKind::Enter>(world, current.pairs, current.geometries, current.changes, enters);
+    Deliver<ContactEventKind::Stay>(world, current.pairs, current.geometries, current.changes, stays);
 }
 
 } // namespace vx
