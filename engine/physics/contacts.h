@@ -178,7 +178,7 @@ private:
         uint32_t trigger;
     };
     std::vector<KeyIndex> foundOrder, currentOrder, orderScratch;
-    static void SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch);
+    std::vector<uint32_t> sortCounts; // the sort's digit counts
     // The events, by kind in delivery order: exits index the previous step's pairs (`found`
     // after Finish), enters and stays this step's (`current`).
     std::vector<uint32_t> exits, enters, stays;
