@@ -60,6 +60,7 @@ void ContactTracker::Clear()
     exits.clear();
     enters.clear();
     stays.clear();
+    heardStays = 0;
 }
 
 void ContactTracker::Finish(const PhysicsWorld& world)
@@ -82,6 +83,14 @@ void ContactTracker::Finish(const PhysicsWorld& world)
         const TouchingPair& p = wasPair[e.index];
         if (noneLeft || (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()))) exits.push_back(e.index);
     };
+    // Stays that somebody hears, by the pairs' copies: when there are none and the copies still
+    // hold as the stays begin, their loop has nothing to read.
+    size_t heard = 0;
+    const auto stay = [&](const KeyIndex& e) {
+        stays.push_back(e.index);
+        const uint8_t hook = e.trigger ? PhaseTriggerStay : PhaseCollisionStay;
+        heard += (PhysicsWorld::HooksHeard(e.sides) & hook) != 0;
+    };
     size_t i = 0, j = 0;
     while (i < wasCount && j < nowCount) {
         if (was[i].key < now[j].key) {
@@ -94,7 +103,7 @@ void ContactTracker::Finish(const PhysicsWorld& world)
                 exit(was[i]);
                 enters.push_back(now[j].index);
             } else {
-                stays.push_back(now[j].index);
+                stay(now[j]);
             }
             ++i;
             ++j;
@@ -102,6 +111,7 @@ void ContactTracker::Finish(const PhysicsWorld& world)
     }
     while (i < wasCount) exit(was[i++]);
     while (j < nowCount) enters.push_back(now[j++].index);
+    heardStays = heard;
     current.swap(found);
     currentOrder.swap(foundOrder);
 }
@@ -215,7 +225,8 @@ private:
 // that hears it, fetched nearer.
 template <ContactEventKind Kind>
 void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
-             const std::vector<ContactGeometry>& geometries, uint64_t copiedAt, const std::vector<uint32_t>& order)
+             const std::vector<ContactGeometry>& geometries, uint64_t copiedAt, const std::vector<uint32_t>& order,
+             bool noneHeardByCopies = false)
 {
     constexpr bool IsStay = Kind == ContactEventKind::Stay;
     constexpr size_t PairAhead = 32, EntryAhead = 24, ObjectAhead = 16, ColliderAhead = 12, ListAhead = 8,
@@ -233,6 +244,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         // Most steps' stays have no listener at all (the game's heads hear enters and exits
         // only). Then no stay callback runs, so none can add one: the whole loop would skip.
         // Leading stays nobody hears are passed over the same way.
+        if (noneHeardByCopies && sides.CopiesHold()) return;
         while (first < count && !sides.Heard(pair[index[first]], hookOf(pair[index[first]]))) ++first;
         if (first == count) return;
     }
@@ -333,7 +345,8 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
     // Exits name the previous step's pairs, which `found` holds until the next step begins.
     Deliver<ContactEventKind::Exit>(world, found.pairs, found.geometries, found.changes, exits);
     Deliver<ContactEventKind::Enter>(world, current.pairs, current.geometries, current.changes, enters);
-    Deliver<ContactEventKind::Stay>(world, current.pairs, current.geometries, current.changes, stays);
+    Deliver<ContactEventKind::Stay>(world, current.pairs, current.geometries, current.changes, stays,
+                                    heardStays == 0);
 }
 
 } // namespace vx

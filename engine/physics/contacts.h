@@ -133,7 +133,7 @@ public:
             found.geometries.push_back(pair.geometry);
         }
         found.pairs.push_back({pair.key, pair.a, pair.b, geometry, pair.sideA, pair.sideB});
-        foundOrder.push_back({pair.key, index, pair.trigger});
+        foundOrder.push_back({pair.key, index, pair.trigger, uint8_t(pair.sideA | pair.sideB)});
     }
 
     /// Sorts this step's pairs by key and merges them with the previous step's into events in
@@ -175,13 +175,15 @@ private:
     {
         uint64_t key;
         uint32_t index; // into the step's pairs
-        uint32_t trigger;
+        uint8_t trigger;
+        uint8_t sides; // both sides' side bits, or-ed
     };
     std::vector<KeyIndex> foundOrder, currentOrder, orderScratch;
     std::vector<uint32_t> sortCounts; // the sort's digit counts
     // The events, by kind in delivery order: exits index the previous step's pairs (`found`
     // after Finish), enters and stays this step's (`current`).
     std::vector<uint32_t> exits, enters, stays;
+    size_t heardStays = 0; // stays that a side listens for, by the pairs' copies
 };
 
 } // namespace vx
