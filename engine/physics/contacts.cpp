@@ -1,7 +1,6 @@
 #include "engine/physics/contacts.h"
 
 #include "engine/physics/collider.h"
-#include "engine/physics/key_sort.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
@@ -32,6 +31,35 @@ template <class Alive, class Hook> void Notify(GameObject& object, uint8_t only,
 }
 
 } // namespace
+
+// A step's keys are unique (a pair is found once), so any correct sort gives the same order.
+// Many pairs: a least-significant-digit radix sort over the key bytes that differ between
+// them (serials seldom use more than two bytes of each half), far cheaper than comparing.
+void ContactTracker::SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch)
+{
+    const size_t n = list.size();
+    if (n < 128) {
+        std::sort(list.begin(), list.end(), [](const KeyIndex& x, const KeyIndex& y) { return x.key < y.key; });
+        return;
+    }
+    uint64_t varying = 0;
+    const uint64_t first = list[0].key;
+    for (const KeyIndex& e : list) varying |= e.key ^ first;
+    scratch.resize(n);
+    KeyIndex* from = list.data();
+    KeyIndex* to = scratch.data();
+    for (unsigned shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFFu) == 0) continue;
+        uint32_t start[257] = {};
+        for (size_t k = 0; k < n; ++k) ++start[((from[k].key >> shift) & 0xFFu) + 1];
+        for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
+        for (size_t k = 0; k < n; ++k) to[start[(from[k].key >> shift) & 0xFFu]++] = from[k];
+        KeyIndex* t = from;
+        from = to;
+        to = t;
+    }
+    if (from != list.data()) list.swap(scratch);
+}
 
 ContactPoint Collision::GetContact(int index) const
 {
@@ -67,8 +95,7 @@ void ContactTracker::Finish(const PhysicsWorld& world)
 {
     // Only the (key, index) list is sorted and merged: the pairs stay where they were found,
     // and an event names its pair by index.
-    // A step's keys are unique (a pair is found once), so any correct sort gives the same order.
-    RadixSortByKey(foundOrder, orderScratch, sortCounts);
+    SortByKey(foundOrder, orderScratch);
     exits.clear();
     enters.clear();
     stays.clear();
@@ -133,11 +160,9 @@ namespace {
 class Sides
 {
 public:
-    Sides(const PhysicsWorld& world, uint64_t copiedAt) : world(world), copiedAt(copiedAt) { Refresh(); }
+    Sides(const PhysicsWorld& world, uint64_t copiedAt) : world(world), copiedAt(copiedAt) {}
 
-    /// To be called after every callback: only a callback changes a delivery entry.
-    void Refresh() { holds = world.DeliveryChanges() == copiedAt; }
-    bool CopiesHold() const { return holds; }
+    bool CopiesHold() const { return world.DeliveryChanges() == copiedAt; }
     uint8_t Of(const TouchingPair& p, int side) const
     {
         if (CopiesHold()) return side == 0 ? p.sideA : p.sideB;
@@ -167,7 +192,6 @@ public:
 private:
     const PhysicsWorld& world;
     uint64_t copiedAt;
-    bool holds = false;
 };
 
 // The objects that may hear an enter or exit, fetched level by level in the events ahead of
@@ -234,7 +258,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
     const size_t count = order.size();
     const uint32_t* const index = order.data();
     const TouchingPair* const pair = pairs.data();
-    Sides sides(world, copiedAt);
+    const Sides sides(world, copiedAt);
     const auto hookOf = [](const TouchingPair& p) -> uint8_t {
         if (IsStay) return p.trigger() ? PhaseTriggerStay : PhaseCollisionStay;
         return p.trigger() ? PhaseTriggerContact : PhaseCollisionContact;
@@ -315,7 +339,6 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
                     if constexpr (Kind == ContactEventKind::Enter) c.OnTriggerEnter(me, them);
                     else if constexpr (Kind == ContactEventKind::Stay) c.OnTriggerStay(me, them);
                     else c.OnTriggerExit(me, them);
-                    sides.Refresh();
                 });
             } else {
                 const ContactGeometry& g = geometries[p.geometry];
@@ -331,7 +354,6 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
                     if constexpr (Kind == ContactEventKind::Enter) c.OnCollisionEnter(collision);
                     else if constexpr (Kind == ContactEventKind::Stay) c.OnCollisionStay(collision);
                     else c.OnCollisionExit(collision);
-                    sides.Refresh();
                 });
             }
         }

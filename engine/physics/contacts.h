@@ -179,7 +179,7 @@ private:
         uint8_t sides; // both sides' side bits, or-ed
     };
     std::vector<KeyIndex> foundOrder, currentOrder, orderScratch;
-    std::vector<uint32_t> sortCounts; // the sort's digit counts
+    static void SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch);
     // The events, by kind in delivery order: exits index the previous step's pairs (`found`
     // after Finish), enters and stays this step's (`current`).
     std::vector<uint32_t> exits, enters, stays;
