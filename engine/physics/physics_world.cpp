@@ -67,6 +67,7 @@ void PhysicsWorld::RefreshListeners(uint32_t p)
     const uint8_t body = b ? b->gameObject().ComponentHooks() : 0;
     const uint8_t hears =
         uint8_t((own & StayHooks) | ((body & StayHooks) >> BodyListenerShift) | ((own | body) & ContactHooks));
+    if (delivery[p].hears == hears) return;
     delivery[p].hears = hears;
     records[p].side = uint8_t(hears | (delivery[p].serial != 0 ? 0 : SideUndeliverable));
     ++deliveryChanges;
@@ -74,6 +75,7 @@ void PhysicsWorld::RefreshListeners(uint32_t p)
 
 void PhysicsWorld::SetDeliverable(uint32_t p, uint32_t serial)
 {
+    if (delivery[p].serial == serial) return;
     delivery[p].serial = serial;
     records[p].side = uint8_t(delivery[p].hears | (serial != 0 ? 0 : SideUndeliverable));
     ++deliveryChanges;
