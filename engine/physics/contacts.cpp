@@ -88,7 +88,6 @@ void ContactTracker::Clear()
     exits.clear();
     enters.clear();
     stays.clear();
-    heardStays = 0;
 }
 
 void ContactTracker::Finish(const PhysicsWorld& world)
@@ -110,14 +109,6 @@ void ContactTracker::Finish(const PhysicsWorld& world)
         const TouchingPair& p = wasPair[e.index];
         if (noneLeft || (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()))) exits.push_back(e.index);
     };
-    // Stays that somebody hears, by the pairs' copies: when there are none and the copies still
-    // hold as the stays begin, their loop has nothing to read.
-    size_t heard = 0;
-    const auto stay = [&](const KeyIndex& e) {
-        stays.push_back(e.index);
-        const uint8_t hook = e.trigger ? PhaseTriggerStay : PhaseCollisionStay;
-        heard += (PhysicsWorld::HooksHeard(e.sides) & hook) != 0;
-    };
     size_t i = 0, j = 0;
     while (i < wasCount && j < nowCount) {
         if (was[i].key < now[j].key) {
@@ -130,7 +121,7 @@ void ContactTracker::Finish(const PhysicsWorld& world)
                 exit(was[i]);
                 enters.push_back(now[j].index);
             } else {
-                stay(now[j]);
+                stays.push_back(now[j].index);
             }
             ++i;
             ++j;
@@ -138,7 +129,6 @@ void ContactTracker::Finish(const PhysicsWorld& world)
     }
     while (i < wasCount) exit(was[i++]);
     while (j < nowCount) enters.push_back(now[j++].index);
-    heardStays = heard;
     current.swap(found);
     currentOrder.swap(foundOrder);
 }
@@ -160,9 +150,11 @@ namespace {
 class Sides
 {
 public:
-    Sides(const PhysicsWorld& world, uint64_t copiedAt) : world(world), copiedAt(copiedAt) {}
+    Sides(const PhysicsWorld& world, uint64_t copiedAt) : world(world), copiedAt(copiedAt) { Refresh(); }
 
-    bool CopiesHold() const { return world.DeliveryChanges() == copiedAt; }
+    /// To be called after every callback: only a callback changes a delivery entry.
+    void Refresh() { holds = world.DeliveryChanges() == copiedAt; }
+    bool CopiesHold() const { return holds; }
     uint8_t Of(const TouchingPair& p, int side) const
     {
         if (CopiesHold()) return side == 0 ? p.sideA : p.sideB;
@@ -192,6 +184,7 @@ public:
 private:
     const PhysicsWorld& world;
     uint64_t copiedAt;
+    bool holds = false;
 };
 
 // The objects that may hear an enter or exit, fetched level by level in the events ahead of
@@ -258,7 +251,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
     const size_t count = order.size();
     const uint32_t* const index = order.data();
     const TouchingPair* const pair = pairs.data();
-    const Sides sides(world, copiedAt);
+    Sides sides(world, copiedAt);
     const auto hookOf = [](const TouchingPair& p) -> uint8_t {
         if (IsStay) return p.trigger() ? PhaseTriggerStay : PhaseCollisionStay;
         return p.trigger() ? PhaseTriggerContact : PhaseCollisionContact;
@@ -339,6 +332,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
                     if constexpr (Kind == ContactEventKind::Enter) c.OnTriggerEnter(me, them);
                     else if constexpr (Kind == ContactEventKind::Stay) c.OnTriggerStay(me, them);
                     else c.OnTriggerExit(me, them);
+                    sides.Refresh();
                 });
             } else {
                 const ContactGeometry& g = geometries[p.geometry];
@@ -354,6 +348,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
                     if constexpr (Kind == ContactEventKind::Enter) c.OnCollisionEnter(collision);
                     else if constexpr (Kind == ContactEventKind::Stay) c.OnCollisionStay(collision);
                     else c.OnCollisionExit(collision);
+                    sides.Refresh();
                 });
             }
         }
@@ -367,8 +362,11 @@ void ContactTracker::Dispatch(const PhysicsWorld& world) const
     // Exits name the previous step's pairs, which `found` holds until the next step begins.
     Deliver<ContactEventKind::Exit>(world, found.pairs, found.geometries, found.changes, exits);
     Deliver<ContactEventKind::Enter>(world, current.pairs, current.geometries, current.changes, enters);
+    // No pair with a side that listens for stays, by the pairs' copies: while they hold as the
+    // stays begin, the stays' loop has nothing to read.
+    const bool noStayListener = !(PhysicsWorld::HooksHeard(current.sides) & (PhaseTriggerStay | PhaseCollisionStay));
     Deliver<ContactEventKind::Stay>(world, current.pairs, current.geometries, current.changes, stays,
-                                    heardStays == 0);
+                                    noStayListener);
 }
 
 } // namespace vx

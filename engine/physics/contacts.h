@@ -133,7 +133,8 @@ public:
             found.geometries.push_back(pair.geometry);
         }
         found.pairs.push_back({pair.key, pair.a, pair.b, geometry, pair.sideA, pair.sideB});
-        foundOrder.push_back({pair.key, index, pair.trigger, uint8_t(pair.sideA | pair.sideB)});
+        found.sides |= uint8_t(pair.sideA | pair.sideB);
+        foundOrder.push_back({pair.key, index, pair.trigger});
     }
 
     /// Sorts this step's pairs by key and merges them with the previous step's into events in
@@ -157,8 +158,10 @@ private:
         std::vector<TouchingPair> pairs;
         std::vector<ContactGeometry> geometries;
         uint64_t changes = 0; // the world's DeliveryChanges() when the pairs were found
+        uint8_t sides = 0;    // every pair's side bits, or-ed
         void clear()
         {
+            sides = 0;
             pairs.clear();
             geometries.clear();
         }
@@ -167,6 +170,7 @@ private:
             pairs.swap(other.pairs);
             geometries.swap(other.geometries);
             std::swap(changes, other.changes);
+            std::swap(sides, other.sides);
         }
     };
     PairList found, current;
@@ -175,15 +179,13 @@ private:
     {
         uint64_t key;
         uint32_t index; // into the step's pairs
-        uint8_t trigger;
-        uint8_t sides; // both sides' side bits, or-ed
+        uint32_t trigger;
     };
     std::vector<KeyIndex> foundOrder, currentOrder, orderScratch;
     static void SortByKey(std::vector<KeyIndex>& list, std::vector<KeyIndex>& scratch);
     // The events, by kind in delivery order: exits index the previous step's pairs (`found`
     // after Finish), enters and stays this step's (`current`).
     std::vector<uint32_t> exits, enters, stays;
-    size_t heardStays = 0; // stays that a side listens for, by the pairs' copies
 };
 
 } // namespace vx
