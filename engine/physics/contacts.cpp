@@ -155,33 +155,26 @@ public:
     /// To be called after every callback: only a callback changes a delivery entry.
     void Refresh() { holds = world.DeliveryChanges() == copiedAt; }
     bool CopiesHold() const { return holds; }
-    uint8_t Of(const TouchingPair& p, int side) const
+    /// Both sides' bits, each with SideUndeliverable once events may no longer reach it.
+    struct Bits
     {
-        if (CopiesHold()) return side == 0 ? p.sideA : p.sideB;
-        return world.SideBits(side == 0 ? p.a : p.b);
-    }
-    /// Whether a side listens for `hook` (it may no longer be deliverable: see Deliverable).
-    bool Hears(const TouchingPair& p, int side, uint8_t hook) const
+        uint8_t a = 0, b = 0;
+        uint8_t of(int side) const { return side == 0 ? a : b; }
+    };
+    Bits Of(const TouchingPair& p) const
     {
-        return (PhysicsWorld::HooksHeard(Of(p, side)) & hook) != 0;
+        if (holds) return {p.sideA, p.sideB};
+        return {Live(p.a, p.serialA()), Live(p.b, p.serialB())};
     }
-    bool Heard(const TouchingPair& p, uint8_t hook) const
-    {
-        return (PhysicsWorld::HooksHeard(uint8_t(Of(p, 0) | Of(p, 1))) & hook) != 0;
-    }
-    /// Whether events may still reach both sides.
-    bool Deliverable(const TouchingPair& p) const
-    {
-        if (CopiesHold()) return !((p.sideA | p.sideB) & PhysicsWorld::SideUndeliverable);
-        return world.Deliverable(p.a, p.serialA()) && world.Deliverable(p.b, p.serialB());
-    }
-    bool Deliverable(const TouchingPair& p, int side) const
-    {
-        if (CopiesHold()) return !((side == 0 ? p.sideA : p.sideB) & PhysicsWorld::SideUndeliverable);
-        return side == 0 ? world.Deliverable(p.a, p.serialA()) : world.Deliverable(p.b, p.serialB());
-    }
+    static bool Hears(uint8_t side, uint8_t hook) { return (PhysicsWorld::HooksHeard(side) & hook) != 0; }
+    static bool Deliverable(Bits s) { return !((s.a | s.b) & PhysicsWorld::SideUndeliverable); }
 
 private:
+    uint8_t Live(uint32_t proxy, uint32_t serial) const
+    {
+        return uint8_t(world.SideBits(proxy) | (world.Deliverable(proxy, serial) ? 0 : PhysicsWorld::SideUndeliverable));
+    }
+
     const PhysicsWorld& world;
     uint64_t copiedAt;
     bool holds = false;
@@ -201,15 +194,16 @@ public:
 
     template <int Level> void Fetch(const TouchingPair& p, uint8_t only)
     {
-        Side<Level>(p, 0, p.a, only);
-        Side<Level>(p, 1, p.b, only);
+        const Sides::Bits bits = sides.Of(p);
+        Side<Level>(p.a, bits.a, only);
+        Side<Level>(p.b, bits.b, only);
     }
 
 private:
-    template <int Level> void Side(const TouchingPair& p, int side, uint32_t proxy, uint8_t only)
+    template <int Level> void Side(uint32_t proxy, uint8_t bits, uint8_t only)
     {
         if (proxy == last[Level]) return;
-        if (!sides.Hears(p, side, only) || !sides.Deliverable(p, side)) return;
+        if (!Sides::Hears(bits, only) || (bits & PhysicsWorld::SideUndeliverable)) return;
         last[Level] = proxy;
         Object<Level>(world.ObjectOf(proxy), only);
         if (GameObject* body = world.BodyObjectOf(proxy)) Object<Level>(*body, only);
@@ -262,7 +256,11 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         // only). Then no stay callback runs, so none can add one: the whole loop would skip.
         // Leading stays nobody hears are passed over the same way.
         if (noneHeardByCopies && sides.CopiesHold()) return;
-        while (first < count && !sides.Heard(pair[index[first]], hookOf(pair[index[first]]))) ++first;
+        const auto heard = [&](const TouchingPair& p) {
+            const Sides::Bits bits = sides.Of(p);
+            return Sides::Hears(uint8_t(bits.a | bits.b), hookOf(p));
+        };
+        while (first < count && !heard(pair[index[first]])) ++first;
         if (first == count) return;
     }
     [[maybe_unused]] ListenerFetch listeners(world, sides); // enters and exits only
@@ -273,7 +271,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
             if (!sides.CopiesHold()) {
                 world.PrefetchProxy(ahead.a);
                 world.PrefetchProxy(ahead.b);
-            } else if (sides.Heard(ahead, hookOf(ahead))) {
+            } else if (Sides::Hears(uint8_t(ahead.sideA | ahead.sideB), hookOf(ahead))) {
                 world.PrefetchCollider(ahead.a);
                 world.PrefetchCollider(ahead.b);
             }
@@ -281,8 +279,9 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         if (k + ColliderAhead < count) {
             const TouchingPair& ahead = pair[index[k + ColliderAhead]];
             const uint8_t hook = hookOf(ahead);
-            if (sides.Hears(ahead, 0, hook)) __builtin_prefetch(world.ColliderOf(ahead.a));
-            if (sides.Hears(ahead, 1, hook)) __builtin_prefetch(world.ColliderOf(ahead.b));
+            const Sides::Bits bits = sides.Of(ahead);
+            if (Sides::Hears(bits.a, hook)) __builtin_prefetch(world.ColliderOf(ahead.a));
+            if (Sides::Hears(bits.b, hook)) __builtin_prefetch(world.ColliderOf(ahead.b));
         }
         if constexpr (!IsStay) {
             const auto fetch = [&](auto level, size_t distance) {
@@ -300,30 +299,31 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         // triggers over a body) have no stay listener on either side, and a body part hears
         // nothing at all.
         const uint8_t only = hookOf(p);
-        if (!sides.Heard(p, only)) continue;
-        // Checked before every call: a callback may have ended either collider. Only a callback
-        // can, so the answer is kept until the next one has run.
-        bool checked = false, living = false;
+        Sides::Bits bits = sides.Of(p);
+        if (!Sides::Hears(uint8_t(bits.a | bits.b), only)) continue;
+        // Checked before every call: a callback may have ended either collider or given either
+        // side a listener. Only a callback can, so the bits are kept until the next one has run.
+        bool checked = true;
         auto alive = [&] {
             if (!checked) {
-                living = sides.Deliverable(p);
+                bits = sides.Of(p);
                 checked = true;
             }
-            return living;
+            return Sides::Deliverable(bits);
         };
         for (int side = 0; side < 2 && alive(); ++side) {
             const uint32_t self = side == 0 ? p.a : p.b;
             const uint32_t other = side == 0 ? p.b : p.a;
-            if (!sides.Hears(p, side, only)) continue;
+            if (!Sides::Hears(bits.of(side), only)) continue;
             Collider& me = *world.ColliderOf(self);
             Collider& them = *world.ColliderOf(other);
             GameObject& own = world.ObjectOf(self);
             GameObject* bodyObject = world.BodyObjectOf(self);
-            // The side's bits are read again before the body's object: a callback on its own
-            // object may have given the body's object a listener.
+            // The side's bits are read again before the body's object (alive()): a callback on
+            // its own object may have given the body's object a listener.
             const auto notifyBoth = [&](auto&& hook) {
-                if (!IsStay || (PhysicsWorld::OwnStayHooks(sides.Of(p, side)) & only)) Notify(own, only, alive, hook);
-                if (bodyObject && (!IsStay || (PhysicsWorld::BodyStayHooks(sides.Of(p, side)) & only)))
+                if (!IsStay || (PhysicsWorld::OwnStayHooks(bits.of(side)) & only)) Notify(own, only, alive, hook);
+                if (bodyObject && alive() && (!IsStay || (PhysicsWorld::BodyStayHooks(bits.of(side)) & only)))
                     Notify(*bodyObject, only, alive, hook);
             };
             if (trigger) {
