@@ -246,6 +246,24 @@ void PhysicsStep_WorkloadA_Vexlo_HeadsHearNoStays(benchmark::State& state)
 }
 BENCHMARK(PhysicsStep_WorkloadA_Vexlo_HeadsHearNoStays)->Unit(benchmark::kMicrosecond);
 
+// The sync alone, as a step of workload A begins it (the head transforms, then the body parts'
+// pose buffers, then the re-bins): the rest of the step runs untimed after it, so that each
+// sync starts from the cache a step leaves.
+void PhysicsSync_WorkloadA_Vexlo(benchmark::State& state)
+{
+    VexloScene scene(100, 200);
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Move();
+        state.ResumeTiming();
+        vx::Physics::SyncTransforms();
+        state.PauseTiming();
+        vx::Physics::Simulate(Dt);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PhysicsSync_WorkloadA_Vexlo)->Unit(benchmark::kMicrosecond);
+
 void PhysicsStep_WorkloadB(benchmark::State& state)
 {
     RunVexloStep(state, int(state.range(0)), int(state.range(1)), true);

@@ -106,7 +106,7 @@ void PhysicsWorld::AddCollider(Collider& c)
         if (pendingRebins.capacity() < records.size() + 1) pendingRebins.reserve(2 * (records.size() + 1));
         boxes.emplace_back();
         records.emplace_back();
-        details.emplace_back();
+        localRadii.push_back(0.0f);
         exactBounds.emplace_back();
         delivery.emplace_back();
         shapes.emplace_back();
@@ -249,13 +249,13 @@ void PhysicsWorld::SetNowhere(uint32_t p)
 void PhysicsWorld::CacheLocalShape(uint32_t p)
 {
     ProxyRecord& r = records[p];
-    r.shapeBits = 0; // also forgets the cached cell: the next update asks the grid
-    details[p].localRadius = 0.0f;
+    r.shapeBits = 0; // also forgets that it is centre-binned: the next update asks the grid
+    localRadii[p] = 0.0f;
     localCenters[p] = {};
     if (const auto* sphere = dynamic_cast<const SphereCollider*>(colliders[p])) {
         const Vector3 c = sphere->center();
         r.shapeBits = ShapeSphere;
-        details[p].localRadius = sphere->radius();
+        localRadii[p] = sphere->radius();
         localCenters[p] = c;
         if (c.x != 0.0f || c.y != 0.0f || c.z != 0.0f) r.shapeBits |= ShapeLocalOffset;
     }
@@ -469,8 +469,9 @@ void PhysicsWorld::SyncTransforms()
 }
 
 // The world lists the buffers changed since the last sync; each is walked in element order,
-// updating the proxies of the elements whose version moved. Appended
-// elements are linked as they come; a removal or reorder re-reads the owners.
+// updating the proxies of the elements that moved (every element that keeps a cell: its centre
+// is its position). Appended elements are linked as they come; a removal or reorder re-reads
+// the owners.
 void PhysicsWorld::SyncPoseBuffers()
 {
     World& world = runtime.world();
@@ -493,16 +494,14 @@ void PhysicsWorld::SyncPoseBuffers()
         const Quaternion* rotations = b->rotations();
         const Vector3* scales = b->scales();
         FollowedElement* elements = f.elements.data();
+        const uint32_t* seen = f.seen.data();
         float largest = 0.0f; // the largest radius moved within its cell, noted once
         if (b->scaleChanges() == f.seenScales) {
-            // No scale changed since the last sync, so every cached radius holds: an element
-            // whose single small sphere stays in its cell only moves that sphere's centre.
+            // No scale changed since the last sync, so every kept cell's radius holds: that
+            // sphere's centre is all that follows its position.
             ProxyBox* box = boxes.data();
             for (size_t e = 0; e < n; ++e) {
                 FollowedElement& element = elements[e];
-                const uint32_t version = versions[e];
-                if (version == element.seen) continue;
-                element.seen = version;
                 const Vector3 position = positions[e];
                 // In its cell exactly when CellOf would give that cell (see MoveSphereWithinCell).
                 const float fx = position.x * GridBroadphase::InvCellSize,
@@ -512,15 +511,22 @@ void PhysicsWorld::SyncPoseBuffers()
                     box[element.first].center = position;
                     continue;
                 }
-                if (MoveSphereToCell(element, position)) continue;
-                SyncElement(element, position, rotations[e], scales[e], largest);
+                if (element.cellX == element.cellX) {
+                    // Read again rather than kept: a value kept across the call would be stored
+                    // to the stack on every pass of the common case.
+                    if (MoveSphereToCell(element, positions[e])) continue;
+                } else if (versions[e] == seen[e]) {
+                    continue;
+                }
+                SyncElement(f, e, versions[e], positions[e], rotations[e], scales[e], largest);
             }
         } else {
+            // A kept cell's radius may have changed with its scale: each such element is updated
+            // in full.
             f.seenScales = b->scaleChanges();
             for (size_t e = 0; e < n; ++e) {
-                if (versions[e] == elements[e].seen) continue;
-                elements[e].seen = versions[e];
-                SyncElement(elements[e], positions[e], rotations[e], scales[e], largest);
+                if (!(elements[e].cellX == elements[e].cellX) && versions[e] == seen[e]) continue;
+                SyncElement(f, e, versions[e], positions[e], rotations[e], scales[e], largest);
             }
         }
         grid.NoteLooseHalfExtent(largest);
@@ -530,9 +536,9 @@ void PhysicsWorld::SyncPoseBuffers()
 
 // An element whose single small sphere left its cell: what UpdateProxy would do for it, from the
 // element's state and the sphere's box entry alone (its radius holds while no scale changed), so
-// that the few that change cell do not each wait on their record, detail and scale. False, with
-// nothing changed, when the element has no such sphere or the box is not finite.
-bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, const Vector3& position)
+// that the few that change cell do not each wait on their record, radius and scale. False, with
+// nothing changed, when the element keeps no cell or the box is not finite.
+bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, Vector3 position)
 {
     if (!(element.cellX == element.cellX)) return false; // NoCell
     const uint32_t p = uint32_t(element.first);
@@ -548,17 +554,16 @@ bool PhysicsWorld::MoveSphereToCell(FollowedElement& element, const Vector3& pos
     pendingRebins.push_back({p, {x, z, x, z}});
     element.cellX = cx;
     element.cellZ = cz;
-    details[p].cellX = cx;
-    details[p].cellZ = cz;
     return true;
 }
 
-void PhysicsWorld::SyncElement(FollowedElement& element, const Vector3& position, const Quaternion& rotation,
-                               const Vector3& scale, float& largest)
+void PhysicsWorld::SyncElement(FollowedBuffer& f, size_t e, uint32_t version, Vector3 position,
+                               const Quaternion& rotation, const Vector3& scale, float& largest)
 {
     const int32_t* next = nextSameTransform.data();
+    FollowedElement& element = f.elements[e];
     for (int32_t p = element.first; p >= 0; p = next[size_t(p)]) {
-        if (MoveSphereWithinCell(records[size_t(p)], details[size_t(p)], boxes[size_t(p)], position, scale,
+        if (MoveSphereWithinCell(records[size_t(p)], localRadii[size_t(p)], boxes[size_t(p)], position, scale,
                                  largest))
             continue;
         UpdateProxy(uint32_t(p), position, rotation, scale);
@@ -566,11 +571,13 @@ void PhysicsWorld::SyncElement(FollowedElement& element, const Vector3& position
     }
     const int32_t p = element.first;
     if (p >= 0 && next[size_t(p)] < 0 && records[size_t(p)].shapeBits == (ShapeSphere | ShapeCentreBinned)) {
-        element.cellX = details[size_t(p)].cellX;
-        element.cellZ = details[size_t(p)].cellZ;
+        // Binned in its centre's cell (see ShapeCentreBinned).
+        element.cellX = float(GridBroadphase::CellOf(boxes[size_t(p)].center.x));
+        element.cellZ = float(GridBroadphase::CellOf(boxes[size_t(p)].center.z));
     } else {
         element.cellX = element.cellZ = NoCell;
     }
+    f.seen[e] = version;
 }
 
 void PhysicsWorld::Relink(FollowedBuffer& f, const PoseBuffer& b, size_t from)
@@ -578,11 +585,16 @@ void PhysicsWorld::Relink(FollowedBuffer& f, const PoseBuffer& b, size_t from)
     const size_t n = b.size();
     f.seenLayout = b.layout();
     if (from > n) from = 0;
-    if (f.elements.capacity() < b.capacity()) f.elements.reserve(b.capacity());
+    if (f.elements.capacity() < b.capacity()) {
+        f.elements.reserve(b.capacity());
+        f.seen.reserve(b.capacity());
+    }
     f.elements.resize(n);
+    f.seen.resize(n);
     for (size_t e = from; e < n; ++e) {
-        // Read once now, with nothing cached.
-        f.elements[e] = {b.version(e) - 1, FirstProxyOf(*b.owner(e)), NoCell, NoCell};
+        // Read once now, with nothing kept and one version behind, so the next walk updates it.
+        f.elements[e] = {FirstProxyOf(*b.owner(e)), NoCell, NoCell};
+        f.seen[e] = b.version(e) - 1;
     }
 }
 
@@ -593,9 +605,10 @@ void PhysicsWorld::FollowHeadChanged(const Transform& t)
     FollowedBuffer& f = followed[b->slot()];
     // A record behind the buffer's layout is re-read at the next sync anyway.
     if (f.serial != b->serial() || f.seenLayout != b->layout() || t.poseIndex() >= f.elements.size()) return;
-    FollowedElement& element = f.elements[t.poseIndex()];
-    element.first = FirstProxyOf(t);
-    element.cellX = element.cellZ = NoCell;
+    // Nothing kept, and one version behind: an element that kept a cell kept no version, and
+    // the next walk that meets it updates it in full.
+    f.elements[t.poseIndex()] = {FirstProxyOf(t), NoCell, NoCell};
+    f.seen[t.poseIndex()] = t.version() - 1;
 }
 
 int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
@@ -623,23 +636,24 @@ void PhysicsWorld::Rebin()
 }
 
 // The body part's case, inline in the sync: a small sphere centred on its transform that stays
-// in the cell it is binned in. Writes the record and returns true (the caller notes `largest`,
+// in the cell it is binned in. Writes the entry and returns true (the caller notes `largest`,
 // the largest radius it saw, with the grid before the next search), or leaves everything to
 // UpdateProxy (same results) and returns false.
-inline bool PhysicsWorld::MoveSphereWithinCell(ProxyRecord& r, ProxyDetail& d, ProxyBox& box,
-                                               const Vector3& position, const Vector3& scale, float& largest)
+inline bool PhysicsWorld::MoveSphereWithinCell(const ProxyRecord& r, float localRadius, ProxyBox& box,
+                                               Vector3 position, const Vector3& scale, float& largest)
 {
     if (r.shapeBits != (ShapeSphere | ShapeCentreBinned)) return false;
     const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
     const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
-    const float radius = d.localRadius * m;
+    const float radius = localRadius * m;
     if (!(radius <= GridBroadphase::LooseHalfExtent)) return false;
     largest = radius > largest ? radius : largest;
-    // In the cell it is binned in exactly when CellOf would give that cell: the scaled
-    // coordinate lies in [cell, cell + 1) (a NaN fails; at the grid's clamp, where cell + 1
-    // rounds to cell, it fails too and UpdateProxy decides).
+    // In the cell it is binned in (its centre's) exactly when CellOf would give that cell: the
+    // scaled coordinate lies in [cell, cell + 1) (a NaN fails; at the grid's clamp, where
+    // cell + 1 rounds to cell, it fails too and UpdateProxy decides).
+    const float cx = float(GridBroadphase::CellOf(box.center.x)), cz = float(GridBroadphase::CellOf(box.center.z));
     const float fx = position.x * GridBroadphase::InvCellSize, fz = position.z * GridBroadphase::InvCellSize;
-    if (!(fx >= d.cellX && fx < d.cellX + 1.0f && fz >= d.cellZ && fz < d.cellZ + 1.0f)) return false;
+    if (!(fx >= cx && fx < cx + 1.0f && fz >= cz && fz < cz + 1.0f)) return false;
     // x and z are finite now; a finite centre and a radius this small give a finite box.
     if (!std::isfinite(position.y)) return false;
     box = {position, radius};
@@ -650,9 +664,10 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
                                const Vector3& scale)
 {
     ProxyRecord& r = records[p];
-    ProxyDetail& d = details[p];
     Aabb b;
     const uint8_t bits = r.shapeBits;
+    // The cell a centre-binned sphere is binned in is its centre's: read before it moves.
+    const Vector3 binnedAt = boxes[p].center;
     bool smallSphere = false;
     Vector3 center;
     float radius = 0.0f;
@@ -660,7 +675,7 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         // The common case inline: what SphereCollider::BuildShape computes.
         const float ax = std::fabs(scale.x), ay = std::fabs(scale.y), az = std::fabs(scale.z);
         const float m = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
-        radius = d.localRadius * m;
+        radius = localRadii[p] * m;
         center =
             bits & ShapeLocalOffset ? position + rotation * Vector3::Scale(localCenters[p], scale) : position;
         const Vector3 reach{radius, radius, radius};
@@ -698,13 +713,11 @@ void PhysicsWorld::UpdateProxy(uint32_t p, const Vector3& position, const Quater
         const int32_t x = GridBroadphase::CellOf(center.x), z = GridBroadphase::CellOf(center.z);
         const CellRange range{x, z, x, z};
         if (bits & ShapeCentreBinned) {
-            if (d.cellX == float(x) && d.cellZ == float(z)) return;
-            pendingRebins.push_back({p, range}); // the grid holds it in the cached cell
+            if (GridBroadphase::CellOf(binnedAt.x) == x && GridBroadphase::CellOf(binnedAt.z) == z) return;
+            pendingRebins.push_back({p, range}); // the grid holds it in its old centre's cell
         } else if (grid.NeedsMove(p, range)) {
             pendingRebins.push_back({p, range});
         }
-        d.cellX = float(x);
-        d.cellZ = float(z);
         r.shapeBits = uint8_t(bits | ShapeCentreBinned);
         return;
     }

@@ -160,9 +160,8 @@ private:
                      const Vector3& scale);
     struct ProxyBox;
     struct ProxyRecord;
-    struct ProxyDetail;
-    bool MoveSphereWithinCell(ProxyRecord& record, ProxyDetail& detail, ProxyBox& box,
-                              const Vector3& position, const Vector3& scale, float& largest);
+    bool MoveSphereWithinCell(const ProxyRecord& record, float localRadius, ProxyBox& box, Vector3 position,
+                              const Vector3& scale, float& largest);
     void SyncPoseBuffers();
     /// The chain head of a bound transform's proxies changed, or one of them was updated outside
     /// the buffer's sync: the buffer's element state follows.
@@ -208,7 +207,10 @@ private:
     enum : uint8_t {
         ShapeSphere = 1,      // the box entry is the world shape; exactBounds is not kept
         ShapeLocalOffset = 2, // the sphere's local centre is not zero: see localCenters
-        ShapeCentreBinned = 4 // binned in the detail's cell (cellX, cellZ), the cell of its centre
+        // A small sphere binned in the cell of its box entry's centre. Every write of that centre
+        // either keeps it in its cell or re-bins it there (and a non-finite one clears the bit),
+        // so the cell it is binned in is read from the centre, not kept beside it.
+        ShapeCentreBinned = 4
     };
     // What a candidate that passed the box entry's test reads next, down to the serial that
     // orders a pair.
@@ -224,16 +226,6 @@ private:
         uint8_t side = SideUndeliverable;
     };
     static_assert(sizeof(ProxyRecord) == 16, "four proxies per cache line");
-    // The sync's sphere state.
-    struct ProxyDetail
-    {
-        float localRadius = 0.0f; // a sphere collider's own radius, before scale
-        // The grid cell a small sphere is binned in (with ShapeCentreBinned): the sync compares
-        // the new centre's cell with it without reading the grid. Kept as floats (cell indices
-        // are exact in a float), so that the sync tests a centre against the cell's span
-        // instead of rounding it to a cell first.
-        float cellX = 0.0f, cellZ = 0.0f;
-    };
     /// The proxy's exact box: built from its entry for a sphere, else exactBounds[p].
     Aabb BoxOf(uint32_t p) const
     {
@@ -278,7 +270,7 @@ private:
     void SetDeliverable(uint32_t proxy, uint32_t serial);
     std::vector<ProxyBox> boxes;
     std::vector<ProxyRecord> records;
-    std::vector<ProxyDetail> details;
+    std::vector<float> localRadii; // sphere colliders' own radii, before scale
     std::vector<Aabb> exactBounds; // non-spheres' boxes (a sphere's is built from its entry)
     // What the contact dispatch asks of both proxies of every event, kept apart from the rest
     // so that a step's events read one small array (a crowded arena's fits a core's L2 cache)
@@ -316,20 +308,22 @@ private:
     };
     std::vector<PendingRebin> pendingRebins; // proxies whose cells changed in this sync
 
-    // Per pose buffer of the world (by its slot): which proxies follow which element, and the
-    // versions seen at the last sync, so a sync walks the arrays in order and updates only the
-    // elements that moved. An element's state is one small entry, so that moving a body part
-    // within its cell reads that entry, the part's version and position, and writes the
-    // centre of its box entry, and nothing else.
+    // Per pose buffer of the world (by its slot): which proxies follow which element, so a sync
+    // walks the arrays in order. An element whose only proxy is a small sphere centred on its
+    // transform, binned by its centre, with the radius its current scale gives (a body part),
+    // keeps the cell it is binned in: while no scale changes, such an element's proxy is its box
+    // entry's centre and nothing else, so the sync reads the element's state and position and
+    // writes the centre, reading no version (moved or not, the centre is the position) and
+    // writing no state while the part stays in its cell. The other elements keep the version
+    // seen at their last update, apart, and are updated only when it moved.
     struct FollowedElement
     {
-        uint32_t seen = 0;  // the element's version at the last sync
         int32_t first = -1; // the head of its transform's proxies
-        // The cell its only proxy is binned in, when that is a small sphere centred on the
-        // transform, binned by its centre, with its radius computed from the element's
-        // current scale: a move within the cell then changes the centre only. NaN otherwise
-        // (every comparison with it fails). Whatever updates the proxy outside the sync's own
-        // walk sets it back to NaN.
+        // The cell its sphere is binned in, the cell of its box entry's centre (see
+        // ShapeCentreBinned), kept as floats (exact) so that the sync tests a position against
+        // the cell's span without rounding it to a cell first. NaN for any other element (every
+        // comparison with it fails); whatever updates the proxy outside the sync's own walk sets
+        // it back to NaN.
         float cellX = NoCell, cellZ = NoCell;
     };
     static constexpr float NoCell = std::numeric_limits<float>::quiet_NaN();
@@ -339,13 +333,16 @@ private:
         uint32_t seenLayout = 0;
         uint32_t seenScales = 0; // the buffer's scaleChanges() at the last sync
         std::vector<FollowedElement> elements;
+        std::vector<uint32_t> seen; // per element: its version at its last full update
     };
     std::vector<FollowedBuffer> followed;
     void Relink(FollowedBuffer& f, const PoseBuffer& buffer, size_t from);
     // Out of line, so that the sync's common case keeps its values in registers.
-    [[gnu::noinline]] bool MoveSphereToCell(FollowedElement& element, const Vector3& position);
-    /// Updates every proxy of a moved element, then what the element's state caches of them.
-    [[gnu::noinline]] void SyncElement(FollowedElement& element, const Vector3& position,
+    /// An element whose sphere left its cell: moved and queued for re-binning; false, with
+    /// nothing changed, when it keeps no cell or its box is not finite.
+    [[gnu::noinline]] bool MoveSphereToCell(FollowedElement& element, Vector3 position);
+    /// Updates every proxy of element e, then what its state keeps of them.
+    [[gnu::noinline]] void SyncElement(FollowedBuffer& f, size_t e, uint32_t version, Vector3 position,
                                        const Quaternion& rotation, const Vector3& scale, float& largest);
     size_t liveProxies = 0;
 

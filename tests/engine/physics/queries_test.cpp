@@ -364,6 +364,54 @@ TEST_F(Queries, BoundPartsChangedOutsideTheirBufferAreFollowedOnTheirNextMove)
     }
 }
 
+// A small sphere's binned cell is read from its centre: a part walked onto cell edges (exactly,
+// on both sides of zero), across several cells in one move, out to the grid's clamp for far
+// coordinates and back must be found where it is after every move, and no longer where it was
+// (a cell judged wrongly shows once the part moves on to the far side of the cell it is really
+// in). Walked through a pose buffer, as a body part is, and through its transform.
+TEST_F(Queries, PartsWalkedOverCellEdgesAndTheClampAreFoundWhereTheyAre)
+{
+    Physics::SetAutoSyncTransforms(true);
+    const Vector3 walk[] = {
+        {3.999f, 0, 0.5f}, {4.0f, 0, 0.5f}, {7.99f, 0, 0.5f}, {8.0f, 0, 8.0f},   {11.9f, 0, 11.9f},
+        {-0.0f, 0, 0},     {-4.0f, 0, -4.0f}, {-4.0001f, 0, -7.99f}, {-12.0f, 0, -3.0f}, {1e9f, 0, 1e9f},
+        {2e9f, 0, 2e9f},   {3e9f, 0, -1e9f}, {1e37f, 0, 1e37f}, {-1e37f, 0, 5.0f},  {9.0f, 0, 9.0f},
+        {21.5f, 0, 9.0f},  {-3.0f, 0, -3.0f}, {1.0f, 0, 1.0f},   {3.9f, 0, 3.9f},
+    };
+    for (const bool bound : {true, false}) {
+        vx::Runtime fresh;
+        Physics::SetAutoSyncTransforms(true);
+        vx::GameObject& part = fresh.world().CreateObject("part");
+        part.transform().SetPosition({0.5f, 0, 0.5f});
+        auto& sphere = part.AddComponent<vx::SphereCollider>();
+        sphere.SetRadius(0.5f);
+        vx::PoseBuffer poses;
+        if (bound) {
+            ASSERT_TRUE(poses.Bind(part.transform()));
+        }
+        const auto place = [&](Vector3 at) {
+            if (!bound) return part.transform().SetPosition(at);
+            poses.SetPose(0, at, vx::Quaternion::identity());
+            poses.Touched();
+        };
+        const char* how = bound ? "bound" : "transform";
+        Vector3 was = part.transform().position();
+        for (const Vector3& to : walk) {
+            place(to);
+            EXPECT_EQ(OverlapSphere(to, 0.05f), std::vector<vx::Collider*>{&sphere})
+                << how << " " << to.x << ", " << to.z;
+            if ((to - was).magnitude() > 2.0f) {
+                EXPECT_EQ(OverlapSphere(was, 0.05f).size(), 0u) << how << " " << was.x << ", " << was.z;
+            }
+            // Moved again within the same cell (for a bound part, the sync's shortest path).
+            const Vector3 near{to.x, 0.25f, to.z};
+            place(near);
+            EXPECT_TRUE(Physics::CheckSphere(near, 0.05f)) << how << " " << to.x << ", " << to.z;
+            was = near;
+        }
+    }
+}
+
 // A box's candidate entry is a cube around its box, rounded outwards: far from the origin too,
 // a query just inside any face meets it (a box test that rounded inwards would drop it).
 TEST_F(Queries, BoxesFarFromTheOriginAreMetAtEveryFace)
