@@ -102,10 +102,12 @@ void ContactTracker::Finish(const PhysicsWorld& world)
     const KeyIndex* now = foundOrder.data();
     const size_t wasCount = currentOrder.size(), nowCount = foundOrder.size();
     const TouchingPair* wasPair = current.pairs.data();
-    // A proxy that left the world ends its contacts silently.
+    // A proxy that left the world ends its contacts silently. While no delivery entry has
+    // changed since the previous step's pairs were found, none has left (that changes its entry).
+    const bool noneLeft = world.DeliveryChanges() == current.changes;
     const auto exit = [&](const KeyIndex& e) {
         const TouchingPair& p = wasPair[e.index];
-        if (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB())) exits.push_back(e.index);
+        if (noneLeft || (world.Alive(p.a, p.serialA()) && world.Alive(p.b, p.serialB()))) exits.push_back(e.index);
     };
     size_t i = 0, j = 0;
     while (i < wasCount && j < nowCount) {
@@ -141,30 +143,67 @@ namespace {
     for (uintptr_t line = first; line <= last; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
+// What the dispatch knows of an event's two sides: their side bits (who listens, and whether
+// events may still reach them) from the pair's copy while no delivery entry has changed since
+// the pair was found, so that a side that hears nothing costs no read beyond the pair; once a
+// callback changed one, from the world's live entries.
+class Sides
+{
+public:
+    Sides(const PhysicsWorld& world, uint64_t copiedAt) : world(world), copiedAt(copiedAt) { Refresh(); }
+
+    /// To be called after every callback: only a callback changes a delivery entry.
+    void Refresh() { holds = world.DeliveryChanges() == copiedAt; }
+    bool CopiesHold() const { return holds; }
+    /// Both sides' bits, each with SideUndeliverable once events may no longer reach it.
+    struct Bits
+    {
+        uint8_t a = 0, b = 0;
+        uint8_t of(int side) const { return side == 0 ? a : b; }
+    };
+    Bits Of(const TouchingPair& p) const
+    {
+        if (holds) return {p.sideA, p.sideB};
+        return {Live(p.a, p.serialA()), Live(p.b, p.serialB())};
+    }
+    static bool Hears(uint8_t side, uint8_t hook) { return (PhysicsWorld::HooksHeard(side) & hook) != 0; }
+    static bool Deliverable(Bits s) { return !((s.a | s.b) & PhysicsWorld::SideUndeliverable); }
+
+private:
+    uint8_t Live(uint32_t proxy, uint32_t serial) const
+    {
+        return uint8_t(world.SideBits(proxy) | (world.Deliverable(proxy, serial) ? 0 : PhysicsWorld::SideUndeliverable));
+    }
+
+    const PhysicsWorld& world;
+    uint64_t copiedAt;
+    bool holds = false;
+};
+
 // The objects that may hear an enter or exit, fetched level by level in the events ahead of
 // it: the object, then its component list, then its components. Each level needs the one
-// before it, so without this a listener's first event waits on each miss in turn, and so does
-// every object that hears nothing (a body part met by a head) before it is found to have no
-// listener. A level looks at an event's sides again only through the world's arrays (a
-// callback may have ended a collider since), and skips a proxy it has just fetched for: a
-// listener's events come in runs. Stays are not fetched for: their listeners heard their
-// enters moments before, and in the stress workload the fetches only added instructions.
+// before it, so without this a listener's first event waits on each miss in turn. Only a side
+// that listens for the hook and may still hear it is fetched for (a callback may have ended a
+// collider since), and a proxy just fetched for is skipped: a listener's events come in runs.
+// Stays are not fetched for: their listeners heard their enters moments before, and in the
+// stress workload the fetches only added instructions.
 class ListenerFetch
 {
 public:
-    explicit ListenerFetch(const PhysicsWorld& world) : world(world) {}
+    ListenerFetch(const PhysicsWorld& world, const Sides& sides) : world(world), sides(sides) {}
 
     template <int Level> void Fetch(const TouchingPair& p, uint8_t only)
     {
-        Side<Level>(p.a, p.serialA(), only);
-        Side<Level>(p.b, p.serialB(), only);
+        const Sides::Bits bits = sides.Of(p);
+        Side<Level>(p.a, bits.a, only);
+        Side<Level>(p.b, bits.b, only);
     }
 
 private:
-    template <int Level> void Side(uint32_t proxy, uint32_t serial, uint8_t only)
+    template <int Level> void Side(uint32_t proxy, uint8_t bits, uint8_t only)
     {
         if (proxy == last[Level]) return;
-        if (!world.Deliverable(proxy, serial)) return;
+        if (!Sides::Hears(bits, only) || (bits & PhysicsWorld::SideUndeliverable)) return;
         last[Level] = proxy;
         Object<Level>(world.ObjectOf(proxy), only);
         if (GameObject* body = world.BodyObjectOf(proxy)) Object<Level>(*body, only);
@@ -186,16 +225,19 @@ private:
     }
 
     const PhysicsWorld& world;
+    const Sides& sides;
     uint32_t last[3] = {~0u, ~0u, ~0u};
 };
 
 // Delivers one kind's events (`order` indexes `pairs`) in order. Whether an event is heard,
-// and whether both sides may still hear it, comes from the world's delivery entries (physics
-// is told of a destroy when it is queued), fetched some events ahead; a collider itself is
-// read only on a side that hears the event, fetched nearer, once its entry has arrived.
+// and whether both sides may still hear it, comes from the pair's copy of its sides' bits
+// (or the world's delivery entries once a callback changed one: see Sides); a collider is read
+// only for an event that is heard, fetched some events ahead, and its object only on a side
+// that hears it, fetched nearer.
 template <ContactEventKind Kind>
 void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
-             const std::vector<ContactGeometry>& geometries, const std::vector<uint32_t>& order)
+             const std::vector<ContactGeometry>& geometries, uint64_t copiedAt, const std::vector<uint32_t>& order,
+             bool noneHeardByCopies = false)
 {
     constexpr bool IsStay = Kind == ContactEventKind::Stay;
     constexpr size_t PairAhead = 32, EntryAhead = 24, ObjectAhead = 16, ColliderAhead = 12, ListAhead = 8,
@@ -203,34 +245,43 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
     const size_t count = order.size();
     const uint32_t* const index = order.data();
     const TouchingPair* const pair = pairs.data();
+    Sides sides(world, copiedAt);
     const auto hookOf = [](const TouchingPair& p) -> uint8_t {
         if (IsStay) return p.trigger() ? PhaseTriggerStay : PhaseCollisionStay;
         return p.trigger() ? PhaseTriggerContact : PhaseCollisionContact;
     };
-    // Whether either side of a stay listens for it.
-    const auto stayHeard = [&](const TouchingPair& p) {
-        return ((world.StayListeners(p.a) | world.StayListeners(p.b)) & hookOf(p)) != 0;
-    };
+    size_t first = 0;
     if constexpr (IsStay) {
         // Most steps' stays have no listener at all (the game's heads hear enters and exits
         // only). Then no stay callback runs, so none can add one: the whole loop would skip.
-        size_t k = 0;
-        while (k < count && !stayHeard(pair[index[k]])) ++k;
-        if (k == count) return;
+        // Leading stays nobody hears are passed over the same way.
+        if (noneHeardByCopies && sides.CopiesHold()) return;
+        const auto heard = [&](const TouchingPair& p) {
+            const Sides::Bits bits = sides.Of(p);
+            return Sides::Hears(uint8_t(bits.a | bits.b), hookOf(p));
+        };
+        while (first < count && !heard(pair[index[first]])) ++first;
+        if (first == count) return;
     }
-    [[maybe_unused]] ListenerFetch listeners(world); // enters and exits only
-    for (size_t k = 0; k < count; ++k) {
+    [[maybe_unused]] ListenerFetch listeners(world, sides); // enters and exits only
+    for (size_t k = first; k < count; ++k) {
         if (k + PairAhead < count) __builtin_prefetch(&pair[index[k + PairAhead]]);
         if (k + EntryAhead < count) {
             const TouchingPair& ahead = pair[index[k + EntryAhead]];
-            world.PrefetchProxy(ahead.a);
-            world.PrefetchProxy(ahead.b);
+            if (!sides.CopiesHold()) {
+                world.PrefetchProxy(ahead.a);
+                world.PrefetchProxy(ahead.b);
+            } else if (Sides::Hears(uint8_t(ahead.sideA | ahead.sideB), hookOf(ahead))) {
+                world.PrefetchCollider(ahead.a);
+                world.PrefetchCollider(ahead.b);
+            }
         }
         if (k + ColliderAhead < count) {
             const TouchingPair& ahead = pair[index[k + ColliderAhead]];
             const uint8_t hook = hookOf(ahead);
-            if (!IsStay || (world.StayListeners(ahead.a) & hook)) __builtin_prefetch(world.ColliderOf(ahead.a));
-            if (!IsStay || (world.StayListeners(ahead.b) & hook)) __builtin_prefetch(world.ColliderOf(ahead.b));
+            const Sides::Bits bits = sides.Of(ahead);
+            if (Sides::Hears(bits.a, hook)) __builtin_prefetch(world.ColliderOf(ahead.a));
+            if (Sides::Hears(bits.b, hook)) __builtin_prefetch(world.ColliderOf(ahead.b));
         }
         if constexpr (!IsStay) {
             const auto fetch = [&](auto level, size_t distance) {
@@ -244,31 +295,35 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
         }
         const TouchingPair& p = pair[index[k]];
         const bool trigger = p.trigger();
-        // Stays go only to classes that override them: most touching pairs (a head's triggers
-        // over a body) have no stay listener on either side.
+        // Each hook goes only to classes that override it: most touching pairs (a head's
+        // triggers over a body) have no stay listener on either side, and a body part hears
+        // nothing at all.
         const uint8_t only = hookOf(p);
-        if (IsStay && !stayHeard(p)) continue;
-        // Checked before every call: a callback may have ended either collider. Only a callback
-        // can, so the answer is kept until the next one has run.
-        bool checked = false, living = false;
+        Sides::Bits bits = sides.Of(p);
+        if (!Sides::Hears(uint8_t(bits.a | bits.b), only)) continue;
+        // Checked before every call: a callback may have ended either collider or given either
+        // side a listener. Only a callback can, so the bits are kept until the next one has run.
+        bool checked = true;
         auto alive = [&] {
             if (!checked) {
-                living = world.Deliverable(p.a, p.serialA()) && world.Deliverable(p.b, p.serialB());
+                bits = sides.Of(p);
                 checked = true;
             }
-            return living;
+            return Sides::Deliverable(bits);
         };
         for (int side = 0; side < 2 && alive(); ++side) {
             const uint32_t self = side == 0 ? p.a : p.b;
             const uint32_t other = side == 0 ? p.b : p.a;
-            if (IsStay && !(world.StayListeners(self) & only)) continue;
+            if (!Sides::Hears(bits.of(side), only)) continue;
             Collider& me = *world.ColliderOf(self);
             Collider& them = *world.ColliderOf(other);
             GameObject& own = world.ObjectOf(self);
             GameObject* bodyObject = world.BodyObjectOf(self);
+            // The side's bits are read again before the body's object (alive()): a callback on
+            // its own object may have given the body's object a listener.
             const auto notifyBoth = [&](auto&& hook) {
-                if (!IsStay || (world.OwnStayListeners(self) & only)) Notify(own, only, alive, hook);
-                if (bodyObject && (!IsStay || (world.BodyStayListeners(self) & only)))
+                if (!IsStay || (PhysicsWorld::OwnStayHooks(bits.of(side)) & only)) Notify(own, only, alive, hook);
+                if (bodyObject && alive() && (!IsStay || (PhysicsWorld::BodyStayHooks(bits.of(side)) & only)))
                     Notify(*bodyObject, only, alive, hook);
             };
             if (trigger) {
@@ -277,6 +332,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
                     if constexpr (Kind == ContactEventKind::Enter) c.OnTriggerEnter(me, them);
                     else if constexpr (Kind == ContactEventKind::Stay) c.OnTriggerStay(me, them);
                     else c.OnTriggerExit(me, them);
+                    sides.Refresh();
                 });
             } else {
                 const ContactGeometry& g = geometries[p.geometry];
@@ -292,6 +348,7 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
                     if constexpr (Kind == ContactEventKind::Enter) c.OnCollisionEnter(collision);
                     else if constexpr (Kind == ContactEventKind::Stay) c.OnCollisionStay(collision);
                     else c.OnCollisionExit(collision);
+                    sides.Refresh();
                 });
             }
         }
@@ -303,9 +360,13 @@ void Deliver(const PhysicsWorld& world, const std::vector<TouchingPair>& pairs,
 void ContactTracker::Dispatch(const PhysicsWorld& world) const
 {
     // Exits name the previous step's pairs, which `found` holds until the next step begins.
-    Deliver<ContactEventKind::Exit>(world, found.pairs, found.geometries, exits);
-    Deliver<ContactEventKind::Enter>(world, current.pairs, current.geometries, enters);
-    Deliver<ContactEventKind::Stay>(world, current.pairs, current.geometries, stays);
+    Deliver<ContactEventKind::Exit>(world, found.pairs, found.geometries, found.changes, exits);
+    Deliver<ContactEventKind::Enter>(world, current.pairs, current.geometries, current.changes, enters);
+    // No pair with a side that listens for stays, by the pairs' copies: while they hold as the
+    // stays begin, the stays' loop has nothing to read.
+    const bool noStayListener = !(PhysicsWorld::HooksHeard(current.sides) & (PhaseTriggerStay | PhaseCollisionStay));
+    Deliver<ContactEventKind::Stay>(world, current.pairs, current.geometries, current.changes, stays,
+                                    noStayListener);
 }
 
 } // namespace vx

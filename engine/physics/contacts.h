@@ -41,6 +41,7 @@
 #include "engine/physics/narrow_phase.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -86,6 +87,9 @@ struct ContactPair
     uint64_t key = 0; // serial of a in the high half, serial of b in the low half
     uint32_t a = 0, b = 0;
     bool trigger = false;
+    // Both sides' side bits as pair finding read them (PhysicsWorld::SideBits, with
+    // PhysicsWorld::SideUndeliverable): current while the world's DeliveryChanges() holds.
+    uint8_t sideA = 0, sideB = 0;
     ContactGeometry geometry; // solid pairs only
     uint32_t serialA() const { return uint32_t(key >> 32); }
     uint32_t serialB() const { return uint32_t(key); }
@@ -99,6 +103,7 @@ struct TouchingPair
     uint64_t key = 0; // as ContactPair::key
     uint32_t a = 0, b = 0;
     uint32_t geometry = NoGeometry; // index into the step's geometries; none for a trigger pair
+    uint8_t sideA = 0, sideB = 0;   // as ContactPair's
     bool trigger() const { return geometry == NoGeometry; }
     uint32_t serialA() const { return uint32_t(key >> 32); }
     uint32_t serialB() const { return uint32_t(key); }
@@ -110,10 +115,12 @@ static_assert(sizeof(TouchingPair) == 24, "a touching pair stays compact");
 class ContactTracker
 {
 public:
-    /// Starts a step's list of touching pairs.
-    void BeginStep()
+    /// Starts a step's list of touching pairs; `deliveryChanges` is the world's
+    /// DeliveryChanges() while they are found, which their side bits are a copy of.
+    void BeginStep(uint64_t deliveryChanges)
     {
         found.clear();
+        found.changes = deliveryChanges;
         foundOrder.clear();
     }
     /// Records a pair found touching in this step; each pair is added once per step.
@@ -125,7 +132,8 @@ public:
             geometry = uint32_t(found.geometries.size());
             found.geometries.push_back(pair.geometry);
         }
-        found.pairs.push_back({pair.key, pair.a, pair.b, geometry});
+        found.pairs.push_back({pair.key, pair.a, pair.b, geometry, pair.sideA, pair.sideB});
+        found.sides |= uint8_t(pair.sideA | pair.sideB);
         foundOrder.push_back({pair.key, index, pair.trigger});
     }
 
@@ -149,8 +157,11 @@ private:
     {
         std::vector<TouchingPair> pairs;
         std::vector<ContactGeometry> geometries;
+        uint64_t changes = 0; // the world's DeliveryChanges() when the pairs were found
+        uint8_t sides = 0;    // every pair's side bits, or-ed
         void clear()
         {
+            sides = 0;
             pairs.clear();
             geometries.clear();
         }
@@ -158,6 +169,8 @@ private:
         {
             pairs.swap(other.pairs);
             geometries.swap(other.geometries);
+            std::swap(changes, other.changes);
+            std::swap(sides, other.sides);
         }
     };
     PairList found, current;

@@ -67,8 +67,7 @@ void GridBroadphase::Insert(uint32_t id, const Aabb& box)
 {
     if (id >= present.size()) {
         present.resize(id + 1, 0);
-        ranges.resize(id + 1);
-        large.resize(id + 1, -1);
+        cells.resize(id + 1);
     }
     assert(!present[id] && "proxy already in the grid");
     NoteExtentOf(box);
@@ -79,12 +78,11 @@ void GridBroadphase::InsertCells(uint32_t id, const CellRange& r)
 {
     present[id] = 1;
     if (r.cellCount() > LargeCellLimit) {
-        large[id] = int32_t(largeList.size());
+        cells[id] = LargeEntry(largeList.size());
         largeList.push_back(id);
-        ranges[id] = {};
         return;
     }
-    ranges[id] = r;
+    cells[id] = r;
     AddCells(id, r, nullptr);
     if (usedBuckets > bucketCount / UsedShareDivisor) Grow();
 }
@@ -92,46 +90,86 @@ void GridBroadphase::InsertCells(uint32_t id, const CellRange& r)
 bool GridBroadphase::Move(uint32_t id, const CellRange& r)
 {
     assert(id < present.size() && present[id]);
-    const bool nowLarge = r.cellCount() > LargeCellLimit;
-    if (large[id] >= 0) {
-        if (nowLarge) return false;
-        Remove(id);
-        InsertCells(id, r);
-        return true;
-    }
-    const CellRange old = ranges[id];
+    CellRange& entry = cells[id];
+    const CellRange old = entry;
     if (r == old) return false;
-    if (nowLarge) {
+    if (!(OneCell(old) && OneCell(r))) return MoveCells(id, r);
+    // The common case, a loose proxy whose centre crossed into another cell: one id out of
+    // one bucket and into another, with the same edits the general path makes.
+    RemoveFromBucket(Bucket(old.x0, old.z0), id);
+    AddToBucket(Bucket(r.x0, r.z0), id);
+    entry = r;
+    NoteOccupied({r.x0 - 1, r.z0 - 1, r.x1 + 1, r.z1 + 1});
+    if (usedBuckets > bucketCount / UsedShareDivisor) Grow();
+    return true;
+}
+
+bool GridBroadphase::MoveCells(uint32_t id, const CellRange& r)
+{
+    const bool nowLarge = r.cellCount() > LargeCellLimit;
+    const CellRange old = cells[id];
+    if (old.x0 == LargeMark || nowLarge) {
+        if (old.x0 == LargeMark && nowLarge) return false;
         Remove(id);
         InsertCells(id, r);
         return true;
     }
     RemoveCells(id, old, &r);
     AddCells(id, r, &old);
-    ranges[id] = r;
+    cells[id] = r;
     if (usedBuckets > bucketCount / UsedShareDivisor) Grow();
     return true;
+}
+
+// Each move waits on its proxy's entry, then on the blocks of the two buckets it names (the
+// old one's head, where the id usually is, and both tails, through the tail list): a chain of
+// misses per move. The stages run at these distances ahead, so that many moves' misses are in
+// flight at once.
+size_t GridBroadphase::MoveAll(const PendingMove* moves, size_t count)
+{
+    constexpr size_t EntryAhead = 24, BucketAhead = 12, ChainAhead = 4;
+    size_t moved = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + EntryAhead < count) {
+            const PendingMove& m = moves[i + EntryAhead];
+            __builtin_prefetch(&cells[m.id], 1);
+            PrefetchTail(m.range); // the new cell needs nothing of the entry
+        }
+        if (i + BucketAhead < count) {
+            const PendingMove& m = moves[i + BucketAhead];
+            const CellRange& old = cells[m.id];
+            PrefetchBucket(old);
+            PrefetchTail(old);
+            PrefetchTailBlock(m.range);
+        }
+        if (i + ChainAhead < count) PrefetchTailBlock(cells[moves[i + ChainAhead].id]);
+        if (Move(moves[i].id, moves[i].range)) ++moved;
+    }
+    return moved;
 }
 
 void GridBroadphase::Remove(uint32_t id)
 {
     assert(id < present.size() && present[id]);
     present[id] = 0;
-    if (large[id] >= 0) {
+    const CellRange entry = cells[id];
+    if (entry.x0 == LargeMark) {
+        const size_t index = size_t(entry.z0);
         const uint32_t last = largeList.back();
-        largeList[size_t(large[id])] = last;
-        large[last] = large[id];
+        largeList[index] = last;
+        cells[last] = LargeEntry(index);
         largeList.pop_back();
-        large[id] = -1;
-        return;
+    } else {
+        RemoveCells(id, entry, nullptr);
     }
-    RemoveCells(id, ranges[id], nullptr);
-    ranges[id] = {};
+    cells[id] = {}; // after the large list's last took its place, which may be itself
 }
 
 void GridBroadphase::Reset(uint32_t newBucketCount)
 {
     blocks.assign(newBucketCount, Block{});
+    tails.resize(newBucketCount);
+    for (uint32_t b = 0; b < newBucketCount; ++b) tails[b] = int32_t(b);
     bucketCount = newBucketCount;
     mask = newBucketCount - 1;
     freeBlocks = -1;
@@ -141,60 +179,76 @@ void GridBroadphase::Reset(uint32_t newBucketCount)
 
 void GridBroadphase::AddToBucket(uint32_t bucket, uint32_t id)
 {
-    uint32_t b = bucket;
-    if (blocks[b].count == 0) ++usedBuckets;
-    while (blocks[b].count == BlockIds) {
-        if (blocks[b].next < 0) {
-            int32_t fresh = freeBlocks;
-            if (fresh >= 0) {
-                freeBlocks = blocks[size_t(fresh)].next;
-            } else {
-                fresh = int32_t(blocks.size());
-                blocks.emplace_back(); // may move the array: indices only from here
-            }
-            blocks[size_t(fresh)].count = 0;
-            blocks[size_t(fresh)].next = -1;
-            blocks[b].next = fresh;
+    int32_t t = tails[bucket];
+    if (blocks[size_t(t)].count == 0) ++usedBuckets; // only an empty chain's head is an empty tail
+    if (blocks[size_t(t)].count == BlockIds) {
+        int32_t fresh = freeBlocks;
+        if (fresh >= 0) {
+            freeBlocks = blocks[size_t(fresh)].next;
+        } else {
+            fresh = int32_t(blocks.size());
+            blocks.emplace_back(); // may move the array: indices only from here
         }
-        b = uint32_t(blocks[b].next);
+        blocks[size_t(fresh)].count = 0;
+        blocks[size_t(fresh)].next = -1;
+        blocks[size_t(t)].next = fresh;
+        tails[bucket] = fresh;
+        t = fresh;
     }
-    Block& block = blocks[b];
-    block.ids[block.count++] = id;
+    Block& last = blocks[size_t(t)];
+    last.ids[last.count++] = id;
     ++entries;
+}
+
+// The block's slots that hold `id`, one bit each: every slot compared at once, with no branch on
+// where the id is (which the predictor cannot learn). The four-lane vectors become SIMD
+// compares where the target has them and plain ones elsewhere; the lanes past the ids (the
+// count and the link) and slots past the count (stale ids) are masked off.
+inline uint32_t GridBroadphase::SlotsHolding(const Block& block, uint32_t id)
+{
+    typedef uint32_t Lanes __attribute__((vector_size(16)));
+    static_assert(sizeof(Block) == 4 * sizeof(Lanes), "a block is four lane vectors");
+    Lanes v[4];
+    __builtin_memcpy(v, &block, sizeof v);
+    const Lanes key = {id, id, id, id};
+    const Lanes m = ((v[0] == key) & Lanes{1, 2, 4, 8}) | ((v[1] == key) & Lanes{16, 32, 64, 128}) |
+                    ((v[2] == key) & Lanes{256, 512, 1024, 2048}) | ((v[3] == key) & Lanes{4096, 8192, 0, 0});
+    return (m[0] | m[1] | m[2] | m[3]) & ((1u << block.count) - 1u);
 }
 
 void GridBroadphase::RemoveFromBucket(uint32_t bucket, uint32_t id)
 {
-    // One walk finds the id and the chain's last block, whose last id fills the hole.
-    int32_t hitBlock = -1;
+    // The id is found from the head (a proxy long in a cell sits in its first blocks); the
+    // chain's last id, which fills the hole, is found through the tail.
+    int32_t hitBlock = int32_t(bucket);
     uint32_t hitSlot = 0;
-    int32_t previous = -1;
-    int32_t b = int32_t(bucket);
     for (;;) {
-        const Block& block = blocks[size_t(b)];
-        for (uint32_t k = 0; hitBlock < 0 && k < block.count; ++k)
-            if (block.ids[k] == id) {
-                hitBlock = b;
-                hitSlot = k;
-            }
-        if (block.next < 0) break;
-        previous = b;
-        b = block.next;
+        const Block& block = blocks[size_t(hitBlock)];
+        const uint32_t found = SlotsHolding(block, id);
+        if (found != 0) {
+            hitSlot = uint32_t(__builtin_ctz(found));
+            break;
+        }
+        hitBlock = block.next;
+        assert(hitBlock >= 0 && "grid entry missing");
+        if (hitBlock < 0) return;
     }
-    assert(hitBlock >= 0 && "grid entry missing");
-    if (hitBlock < 0) return;
-    Block& last = blocks[size_t(b)];
+    const int32_t t = tails[bucket];
+    Block& last = blocks[size_t(t)];
     blocks[size_t(hitBlock)].ids[hitSlot] = last.ids[--last.count];
     --entries;
-    if (last.count == 0) {
-        if (previous < 0) {
-            --usedBuckets;
-        } else {
-            blocks[size_t(previous)].next = -1;
-            last.next = freeBlocks;
-            freeBlocks = b;
-        }
+    if (last.count > 0) return;
+    if (t == int32_t(bucket)) {
+        --usedBuckets;
+        return;
     }
+    // The tail emptied: unlink it (rare, so the walk to the block before it is affordable).
+    int32_t previous = int32_t(bucket);
+    while (blocks[size_t(previous)].next != t) previous = blocks[size_t(previous)].next;
+    blocks[size_t(previous)].next = -1;
+    tails[bucket] = previous;
+    last.next = freeBlocks;
+    freeBlocks = t;
 }
 
 void GridBroadphase::AddCells(uint32_t id, const CellRange& r, const CellRange* skip)
@@ -204,7 +258,11 @@ void GridBroadphase::AddCells(uint32_t id, const CellRange& r, const CellRange* 
         for (int32_t x = r.x0; x <= r.x1; ++x)
             if (!skip || !skip->Contains(x, z)) AddToBucket(Bucket(x, z), id);
     // A loose proxy's box reaches at most one cell past its own.
-    const CellRange reach{r.x0 - 1, r.z0 - 1, r.x1 + 1, r.z1 + 1};
+    NoteOccupied({r.x0 - 1, r.z0 - 1, r.x1 + 1, r.z1 + 1});
+}
+
+void GridBroadphase::NoteOccupied(const CellRange& reach)
+{
     if (everOccupied.empty()) {
         everOccupied = reach;
     } else {
@@ -224,13 +282,12 @@ void GridBroadphase::RemoveCells(uint32_t id, const CellRange& r, const CellRang
 void GridBroadphase::Grow()
 {
     Reset(bucketCount * 2);
-    for (uint32_t id = 0; id < present.size(); ++id)
-        if (present[id] && large[id] < 0) {
-            const CellRange& r = ranges[id];
-            for (int32_t z = r.z0; z <= r.z1; ++z)
-                for (int32_t x = r.x0; x <= r.x1; ++x)
-                    AddToBucket(Bucket(x, z), id);
-        }
+    for (uint32_t id = 0; id < cells.size(); ++id) {
+        const CellRange& r = cells[id]; // empty when absent, binned nowhere or large
+        for (int32_t z = r.z0; z <= r.z1; ++z)
+            for (int32_t x = r.x0; x <= r.x1; ++x)
+                AddToBucket(Bucket(x, z), id);
+    }
 }
 
 } // namespace vx

@@ -4,24 +4,24 @@
 //
 // Algorithm. Cells have a power-of-two side (CellSize). The grid is unbounded: cell (x, z) is
 // stored in bucket hash(x, z) of a power-of-two table, so cells far apart can share a bucket;
-// readers filter by box anyway. Layout: every bucket is a chain of 64-byte blocks (fourteen
-// ids, a count, the next block) in one contiguous array; block b < bucketCount is bucket b's
-// head, overflow blocks follow and are recycled through a free list. All blocks of a chain but
-// the last are full, so a bucket is usually one cache line and a reader walks it straight
-// through. The grid is loose for small proxies: one whose box reaches at most LooseReach from
-// its centre in x and z (a snake part, an orb) is binned only in the cell of its centre, so it
-// has one entry and re-bins only when its centre changes cell; readers widen every box they
-// search by the largest loose half extent the grid has held, plus a rounding slack, but never
-// more than LooseReach (and a ray walk looks one cell to each side), to find it anyway. Bigger
-// proxies are binned in every cell their box covers. Each proxy remembers its cell range;
-// moving a proxy re-bins it only when that range changed, and then only in the cells it left
-// or entered (the hole left by an id is filled with the chain's last id). A proxy that would
-// cover more than LargeCellLimit cells (the ground, a level trigger) goes into a separate large
-// list that every reader also walks, instead of filling thousands of buckets. A proxy spanning
-// several cells is met once per cell, and a reader's widened search may meet a proxy in several
-// cells too: callers drop repeats with an epoch counter per proxy. Blocks are kept when
-// emptied, so steady play does not allocate; the table doubles (a full re-bin) when over half
-// its buckets are in use.
+// readers filter by box anyway. Layout: every bucket is a chain of 64-byte blocks (fourteen ids, a
+// count, the next block) in one contiguous array; block b < bucketCount is bucket b's head,
+// overflow blocks follow and are recycled through a free list. All blocks of a chain but the last
+// are full, so a bucket is usually one cache line and a reader walks it straight through; a list
+// of each chain's last block lets an edit reach it without the walk. The grid is loose for small
+// proxies: one whose box reaches at most LooseReach from its centre in x and z (a snake part, an
+// orb) is binned only in the cell of its centre, so it has one entry and re-bins only when its
+// centre changes cell; readers widen every box they search by the largest loose half extent the
+// grid has held, plus a rounding slack, but never more than LooseReach (and a ray walk looks one
+// cell to each side), to find it anyway. Bigger proxies are binned in every cell their box covers.
+// Each proxy remembers its cell range; moving a proxy re-bins it only when that range changed, and
+// then only in the cells it left or entered (the hole left by an id is filled with the chain's
+// last id). A proxy that would cover more than LargeCellLimit cells (the ground, a level trigger)
+// goes into a separate large list that every reader also walks, instead of filling thousands of
+// buckets. A proxy spanning several cells is met once per cell, and a reader's widened search may
+// meet a proxy in several cells too: callers drop repeats with an epoch counter per proxy. Blocks
+// are kept when emptied, so steady play does not allocate; the table doubles (a full re-bin) when
+// over half its buckets are in use.
 
 #include "engine/physics/shape.h"
 
@@ -102,36 +102,18 @@ public:
     }
     void Remove(uint32_t id);
     /// True when Move(id, box) would re-bin, given range = BinRange(box): the sync checks this
-    /// first and re-bins in a batch.
-    bool NeedsMove(uint32_t id, const CellRange& range) const
+    /// first and re-bins in a batch. (A large proxy's entry never equals a range.)
+    bool NeedsMove(uint32_t id, const CellRange& range) const { return !(cells[id] == range); }
+
+    /// One re-bin of a batch: proxy `id` to be binned in `range`.
+    struct PendingMove
     {
-        return large[id] >= 0 || !(ranges[id] == range);
-    }
-    // The prefetch helpers are always inlined: GCC takes a function made only of prefetches for
-    // one without effects and drops calls to it when it is not inlined early.
-    /// Starts fetching the buckets Move(id, range) will touch first; a hint only.
-    [[gnu::always_inline]] void PrefetchMove(uint32_t id, const CellRange& range) const
-    {
-        if (large[id] >= 0) return;
-        if (!ranges[id].empty()) __builtin_prefetch(&blocks[Bucket(ranges[id].x0, ranges[id].z0)], 1);
-        if (!range.empty()) __builtin_prefetch(&blocks[Bucket(range.x1, range.z1)], 1);
-    }
-    /// After PrefetchMove(id, range) had time to arrive: starts fetching the second block of
-    /// each of those buckets, which a crowded cell's Move walks too; a hint only.
-    [[gnu::always_inline]] void PrefetchMoveChains(uint32_t id, const CellRange& range) const
-    {
-        if (large[id] >= 0) return;
-        if (!ranges[id].empty()) PrefetchNext(Bucket(ranges[id].x0, ranges[id].z0));
-        if (!range.empty()) PrefetchNext(Bucket(range.x1, range.z1));
-    }
-    /// Starts fetching what PrefetchMove(id, ...) and Move(id, ...) read of the proxy's own
-    /// entry, without reading anything now; a hint only.
-    [[gnu::always_inline]] void PrefetchEntry(uint32_t id) const
-    {
-        if (id >= ranges.size()) return;
-        __builtin_prefetch(&ranges[id], 1);
-        __builtin_prefetch(&large[id]);
-    }
+        uint32_t id;
+        CellRange range;
+    };
+    /// Move(id, range) for each entry in order, with what each reads fetched ahead of it;
+    /// returns how many re-binned.
+    size_t MoveAll(const PendingMove* moves, size_t count);
     /// Starts fetching the buckets of a search over `range` (no more than a few dozen cells);
     /// a hint only.
     [[gnu::always_inline]] void PrefetchCells(const CellRange& range) const
@@ -140,7 +122,7 @@ public:
         for (int32_t z = range.z0; z <= range.z1; ++z)
             for (int32_t x = range.x0; x <= range.x1; ++x) __builtin_prefetch(&blocks[Bucket(x, z)]);
     }
-    bool IsLarge(uint32_t id) const { return id < large.size() && large[id] >= 0; }
+    bool IsLarge(uint32_t id) const { return id < cells.size() && cells[id].x0 == LargeMark; }
 
     /// Calls fn(id) for every proxy whose box may overlap `box` (repeats possible), large
     /// ones included; fn returns false to stop early.
@@ -201,11 +183,11 @@ private:
         h ^= h >> 15;
         return h & mask;
     }
-    [[gnu::always_inline]] void PrefetchNext(uint32_t bucket) const
-    {
-        const int32_t next = blocks[bucket].next;
-        if (next >= 0) __builtin_prefetch(&blocks[size_t(next)], 1);
-    }
+    // A large proxy's entry: x0 is this mark (no cell is that far out, so the entry equals no
+    // range), z0 its index in largeList, and z1 below z0, so range loops find it empty.
+    static constexpr int32_t LargeMark = 0x7fffffff;
+    static CellRange LargeEntry(size_t index) { return {LargeMark, int32_t(index), 0, -1}; }
+    static bool OneCell(const CellRange& r) { return r.x0 == r.x1 && r.z0 == r.z1; }
     template <class Fn> bool ForEachInBucket(uint32_t bucket, Fn&& fn) const
     {
         for (int32_t b = int32_t(bucket); b >= 0;) {
@@ -220,17 +202,36 @@ private:
     void WidenSearch(float halfExtent);
     void AddToBucket(uint32_t bucket, uint32_t id);
     void RemoveFromBucket(uint32_t bucket, uint32_t id);
+    [[gnu::always_inline]] static inline uint32_t SlotsHolding(const Block& block, uint32_t id);
     void AddCells(uint32_t id, const CellRange& r, const CellRange* skip);
     void RemoveCells(uint32_t id, const CellRange& r, const CellRange* skip);
     void Reset(uint32_t newBucketCount);
     void Grow();
+    bool MoveCells(uint32_t id, const CellRange& r);
+    void NoteOccupied(const CellRange& reach);
+    // The prefetch helpers are always inlined: GCC takes a function made only of prefetches for
+    // one without effects and drops calls to it when it is not inlined early.
+    [[gnu::always_inline]] void PrefetchBucket(const CellRange& r) const
+    {
+        if (!r.empty()) __builtin_prefetch(&blocks[Bucket(r.x0, r.z0)], 1);
+    }
+    [[gnu::always_inline]] void PrefetchTail(const CellRange& r) const
+    {
+        if (!r.empty()) __builtin_prefetch(&tails[Bucket(r.x0, r.z0)], 1);
+    }
+    [[gnu::always_inline]] void PrefetchTailBlock(const CellRange& r) const
+    {
+        if (!r.empty()) __builtin_prefetch(&blocks[size_t(tails[Bucket(r.x0, r.z0)])], 1);
+    }
 
     std::vector<Block> blocks;
+    std::vector<int32_t> tails; // per bucket, its chain's last block (its head when one block)
     uint32_t bucketCount = 0;
     uint32_t mask = 0;
     int32_t freeBlocks = -1;
-    std::vector<CellRange> ranges; // per id; empty when absent or large
-    std::vector<int32_t> large;    // per id: index in largeList, or -1
+    // Per id, the one entry a move reads: the cells it is binned in (empty when absent or
+    // binned nowhere), or LargeEntry: 16 bytes, so a re-bin waits on one line of its own.
+    std::vector<CellRange> cells;
     std::vector<uint32_t> largeList;
     std::vector<uint8_t> present;
     CellRange everOccupied;

@@ -50,8 +50,8 @@ void PhysicsWorld::OnLayerChanged(GameObject& object)
 
 void PhysicsWorld::OnHooksChanged(GameObject& object)
 {
-    // Hooks are only ever added: an object with no stay hook now had none before either.
-    if (!(object.ComponentHooks() & (PhaseTriggerStay | PhaseCollisionStay))) return;
+    // Hooks are only ever added: an object with no contact hook now had none before either.
+    if (!(object.ComponentHooks() & (StayHooks | ContactHooks))) return;
     for (const auto& component : object.Components()) {
         if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->proxy >= 0 && c->physicsWorld == this)
             RefreshListeners(uint32_t(c->proxy));
@@ -62,16 +62,29 @@ void PhysicsWorld::OnHooksChanged(GameObject& object)
 
 void PhysicsWorld::RefreshListeners(uint32_t p)
 {
-    const uint8_t own = objects[p] ? objects[p]->ComponentHooks() & StayHooks : 0;
+    const uint8_t own = objects[p] ? objects[p]->ComponentHooks() : 0;
     const Rigidbody* b = bodyOf[p];
-    const uint8_t body = b ? b->gameObject().ComponentHooks() & StayHooks : 0;
-    delivery[p].stayListeners = uint8_t(own | (body >> BodyListenerShift));
+    const uint8_t body = b ? b->gameObject().ComponentHooks() : 0;
+    const uint8_t hears =
+        uint8_t((own & StayHooks) | ((body & StayHooks) >> BodyListenerShift) | ((own | body) & ContactHooks));
+    if (delivery[p].hears == hears) return;
+    delivery[p].hears = hears;
+    records[p].side = uint8_t(hears | (delivery[p].serial != 0 ? 0 : SideUndeliverable));
+    ++deliveryChanges;
+}
+
+void PhysicsWorld::SetDeliverable(uint32_t p, uint32_t serial)
+{
+    if (delivery[p].serial == serial) return;
+    delivery[p].serial = serial;
+    records[p].side = uint8_t(delivery[p].hears | (serial != 0 ? 0 : SideUndeliverable));
+    ++deliveryChanges;
 }
 
 void PhysicsWorld::OnDestroyQueued(Component& component)
 {
     if (auto* c = dynamic_cast<Collider*>(&component); c && c->proxy >= 0 && c->physicsWorld == this)
-        delivery[size_t(c->proxy)].serial = 0;
+        SetDeliverable(uint32_t(c->proxy), 0);
 }
 
 // --- enrolment ---------------------------------------------------------------------------------
@@ -113,7 +126,7 @@ void PhysicsWorld::AddCollider(Collider& c)
     if (nextSerial == 0) nextSerial = 1;
     records[p].serial = nextSerial++;
     // Re-enabled after Destroy() but before the end of the frame: enrolled, yet heard by nobody.
-    delivery[p].serial = c.IsDestroyed() ? 0 : records[p].serial;
+    SetDeliverable(p, c.IsDestroyed() ? 0 : records[p].serial);
     colliders[p] = &c;
     instanceIds[p] = c.GetInstanceID();
     objects[p] = &c.gameObject();
@@ -170,7 +183,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool teardown)
     }
 
     records[p].serial = 0;
-    delivery[p].serial = 0;
+    SetDeliverable(p, 0);
     records[p].flags = 0;
     colliders[p] = nullptr;
     objects[p] = nullptr;
@@ -604,21 +617,11 @@ int32_t PhysicsWorld::FirstProxyOf(const Transform& t) const
     return slot < firstProxyOfTransform.size() ? firstProxyOfTransform[slot] : -1;
 }
 
-// Re-binning misses the cache on every bucket it touches; batched, the buckets of a proxy a few
-// places ahead are fetched while this one is moved.
+// Re-binning misses the cache on every entry and bucket it touches: batched, so that the grid
+// fetches them well ahead of each move.
 void PhysicsWorld::Rebin()
 {
-    // Three stages: the grid's record of a proxy far ahead (an address only), then the buckets
-    // of one nearer, which that record names, then the second blocks those buckets name.
-    constexpr size_t ChainAhead = 4, Ahead = 10, RecordAhead = 24;
-    const size_t count = pendingRebins.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + RecordAhead < count) grid.PrefetchEntry(pendingRebins[i + RecordAhead].proxy);
-        if (i + Ahead < count) grid.PrefetchMove(pendingRebins[i + Ahead].proxy, pendingRebins[i + Ahead].range);
-        if (i + ChainAhead < count)
-            grid.PrefetchMoveChains(pendingRebins[i + ChainAhead].proxy, pendingRebins[i + ChainAhead].range);
-        if (grid.Move(pendingRebins[i].proxy, pendingRebins[i].range)) ++rebinned;
-    }
+    rebinned += grid.MoveAll(pendingRebins.data(), pendingRebins.size());
     pendingRebins.clear();
 }
 
@@ -730,7 +733,7 @@ void PhysicsWorld::NextEpoch()
 void PhysicsWorld::FindPairs()
 {
     constexpr int MaxJointSearch = 8; // proxies of one body searching together
-    tracker.BeginStep();
+    tracker.BeginStep(deliveryChanges);
     ProxyRecord* const record = records.data();
     const ProxyBox* const box = boxes.data();
     searches.clear();
@@ -797,6 +800,8 @@ void PhysicsWorld::FindPairs()
         pair.b = iFirst ? j : i;
         pair.key = iFirst ? (uint64_t(si) << 32) | sj : (uint64_t(sj) << 32) | si;
         pair.trigger = trigger;
+        pair.sideA = iFirst ? ri.side : rj.side;
+        pair.sideB = iFirst ? rj.side : ri.side;
         ContactGeometry* geometry = trigger ? nullptr : &pair.geometry;
         if (ri.shapeBits & rj.shapeBits & ShapeSphere) {
             const ProxyBox& da = box[pair.a];

@@ -86,26 +86,33 @@ public:
         __builtin_prefetch(&colliders[proxy]);
         __builtin_prefetch(&delivery[proxy]);
     }
+    [[gnu::always_inline]] void PrefetchCollider(uint32_t proxy) const { __builtin_prefetch(&colliders[proxy]); }
     Rigidbody* BodyOf(uint32_t proxy) const { return bodyOf[proxy]; }
     /// The collider's object, and its body's object when that is another one (else null): the
     /// objects that hear its contacts, kept here so that the dispatch reaches them in one load.
     GameObject& ObjectOf(uint32_t proxy) const { return *objects[proxy]; }
     GameObject* BodyObjectOf(uint32_t proxy) const { return bodyObjects[proxy]; }
-    /// The stay hooks (PhaseTriggerStay, PhaseCollisionStay) that the proxy's object or its
-    /// body's object has listeners for: a stay nobody listens to is skipped without touching
-    /// either object.
-    uint8_t StayListeners(uint32_t proxy) const
+
+    /// Who may hear a proxy's contacts, in one byte (its "side bits"): the stay hooks that its
+    /// object listens for in their own places, its body object's shifted down into bits no hook
+    /// uses, and the enter/exit hooks (PhaseTriggerContact, PhaseCollisionContact) that either
+    /// object listens for. Pair finding copies them, with SideUndeliverable, into every pair
+    /// it finds, so that the dispatch reads the pair alone while DeliveryChanges() has not
+    /// moved since.
+    uint8_t SideBits(uint32_t proxy) const { return delivery[proxy].hears; }
+    static constexpr uint8_t SideUndeliverable = 128; // in a pair's copy only: see Deliverable()
+    /// The hooks (ComponentPhase bits) that a side's objects have listeners for.
+    static uint8_t HooksHeard(uint8_t side)
     {
-        const uint8_t v = delivery[proxy].stayListeners;
-        return uint8_t((v | (v << BodyListenerShift)) & StayHooks);
+        return uint8_t(((side | (side << BodyListenerShift)) & StayHooks) | (side & ContactHooks));
     }
-    /// The same for the proxy's own object only, and for its body's object only: a side whose
-    /// object does not listen is passed over without reading the object.
-    uint8_t OwnStayListeners(uint32_t proxy) const { return delivery[proxy].stayListeners & StayHooks; }
-    uint8_t BodyStayListeners(uint32_t proxy) const
-    {
-        return uint8_t((delivery[proxy].stayListeners << BodyListenerShift) & StayHooks);
-    }
+    /// The stay hooks of the proxy's own object only, and of its body's object only: a side
+    /// whose object does not listen is passed over without reading the object.
+    static uint8_t OwnStayHooks(uint8_t side) { return side & StayHooks; }
+    static uint8_t BodyStayHooks(uint8_t side) { return uint8_t((side << BodyListenerShift) & StayHooks); }
+    /// Moves whenever any proxy's delivery entry changes (its deliverability or who listens):
+    /// while it has not moved since a step's pairs were found, their copies are current.
+    uint64_t DeliveryChanges() const { return deliveryChanges; }
     Aabb ProxyBounds(uint32_t proxy) const { return BoxOf(proxy); }
     const ContactTracker& contacts() const { return tracker; }
 
@@ -135,13 +142,16 @@ public:
 
 private:
     enum : uint8_t { FlagTrigger = 1, FlagHasBody = 2, FlagDynamic = 4 };
-    // A delivery entry's stayListeners holds the own object's stay hooks in their places and the body
-    // object's shifted down into bits no stay hook uses.
+    // Side bits (see SideBits): the own object's stay hooks in their places, the body object's
+    // shifted down into bits no hook uses, both objects' enter/exit hooks in their places.
     static constexpr uint8_t StayHooks = PhaseTriggerStay | PhaseCollisionStay;
+    static constexpr uint8_t ContactHooks = PhaseTriggerContact | PhaseCollisionContact;
     static constexpr int BodyListenerShift = 3;
-    static_assert(((StayHooks >> BodyListenerShift) & StayHooks) == 0 &&
+    static_assert(((StayHooks >> BodyListenerShift) & (StayHooks | ContactHooks)) == 0 &&
                       ((StayHooks >> BodyListenerShift) << BodyListenerShift) == StayHooks,
                   "the body's stay bits fit below the own object's");
+    static_assert(((StayHooks | ContactHooks | (StayHooks >> BodyListenerShift)) & SideUndeliverable) == 0,
+                  "the copy's deliverability bit is free");
 
     Rigidbody* ResolveBody(const Collider& collider, const Rigidbody* exclude) const;
     void SetProxyBody(uint32_t proxy, Rigidbody* body);
@@ -211,6 +221,9 @@ private:
         uint8_t flags = 0;
         uint8_t layer = 0; // the object's layer, cached (SetLayer reports changes)
         uint8_t shapeBits = 0;
+        // The delivery entry's side bits, with SideUndeliverable while its serial is 0: pair
+        // finding reads this record for both sides, and hands the copy on with the pair.
+        uint8_t side = SideUndeliverable;
     };
     static_assert(sizeof(ProxyRecord) == 16, "four proxies per cache line");
     /// The proxy's exact box: built from its entry for a sphere, else exactBounds[p].
@@ -254,6 +267,8 @@ private:
     /// Marks a proxy binned nowhere: an inverted box in its entry (and exact box).
     void SetNowhere(uint32_t p);
     void RefreshListeners(uint32_t proxy);
+    /// Sets whether events may still reach the proxy (its serial, or 0), and the record's copy.
+    void SetDeliverable(uint32_t proxy, uint32_t serial);
     std::vector<ProxyBox> boxes;
     std::vector<ProxyRecord> records;
     std::vector<float> localRadii; // sphere colliders' own radii, before scale
@@ -261,13 +276,14 @@ private:
     // What the contact dispatch asks of both proxies of every event, kept apart from the rest
     // so that a step's events read one small array (a crowded arena's fits a core's L2 cache)
     // instead of each collider: the enrolment's serial while the collider is enrolled and not
-    // queued for destruction (0 otherwise), and who listens for stays.
+    // queued for destruction (0 otherwise), and who listens (side bits).
     struct DeliveryEntry
     {
         uint32_t serial = 0;
-        uint8_t stayListeners = 0;
+        uint8_t hears = 0;
     };
     std::vector<DeliveryEntry> delivery;
+    uint64_t deliveryChanges = 0;
     std::vector<WorldShape> shapes;
     std::vector<Collider*> colliders;
     std::vector<uint64_t> instanceIds; // the colliders' GetInstanceID(), for ordering results
@@ -286,11 +302,7 @@ private:
     std::vector<int32_t> bodyProxySlot; // index in bodyProxies, or -1
     std::vector<uint32_t> freeProxies;
     std::vector<uint32_t> bodyProxies;   // proxies with a body: the ones that look for pairs
-    struct PendingRebin
-    {
-        uint32_t proxy;
-        CellRange range; // the cells it is to be binned in
-    };
+    using PendingRebin = GridBroadphase::PendingMove; // a proxy and the cells it is to be binned in
     std::vector<PendingRebin> pendingRebins; // proxies whose cells changed in this sync
 
     // Per pose buffer of the world (by its slot): which proxies follow which element, so a sync

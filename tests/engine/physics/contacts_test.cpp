@@ -624,3 +624,55 @@ TEST_F(Contacts, EveryMessageNamesTheListenersOwnColliderAndTheOtherOne)
                            "part.TriggerEnter(front)"}));
     EXPECT_EQ(log.lastMine, &front);
 }
+
+// A stay listener attached by a callback of the same step, on an object that had none, hears
+// that step's stays: an exit's or an enter's callback (when no stay was heard until then), or
+// an earlier stay's.
+TEST_F(Contacts, AStayListenerAttachedByACallbackHearsTheSameStepsStays)
+{
+    struct OnContact : vx::Behaviour
+    {
+        std::function<void()> onEnter, onExit;
+        void OnTriggerEnter(vx::Collider&, vx::Collider&) override
+        {
+            if (onEnter) std::exchange(onEnter, nullptr)();
+        }
+        void OnTriggerExit(vx::Collider&, vx::Collider&) override
+        {
+            if (onExit) std::exchange(onExit, nullptr)();
+        }
+    };
+    struct OnStay : vx::Behaviour
+    {
+        std::function<void()> once;
+        void OnTriggerStay(vx::Collider&, vx::Collider&) override
+        {
+            if (once) std::exchange(once, nullptr)();
+        }
+    };
+    enum class By { Exit, Enter, EarlierStay };
+    for (const By by : {By::Exit, By::Enter, By::EarlierStay}) {
+        vx::GameObject& head = Object("head", {0, 0, 0});
+        Sphere(head, 0.5f, true);
+        AddBody(head, Body::Kinematic);
+        OnContact& contact = head.AddComponent<OnContact>();
+        vx::GameObject& first = Object("first", {0.5f, 0, 0}); // stays, heard by nobody
+        Sphere(first, 0.5f);
+        vx::GameObject& second = Object("second", {-0.5f, 0, 0}); // stays after `first`
+        Sphere(second, 0.5f);
+        vx::GameObject& leaving = Object("leaving", {0, 0, 0.5f});
+        Sphere(leaving, 0.5f);
+        vx::GameObject& coming = Object("coming", {0, 0, 9});
+        Sphere(coming, 0.5f);
+        Step();
+        leaving.transform().SetPosition({0, 0, -9});
+        coming.transform().SetPosition({0, 0, 0.5f});
+        const auto listen = [&] { second.AddComponent<HearsTriggerStay>(journal, "second"); };
+        if (by == By::Exit) contact.onExit = listen;
+        if (by == By::Enter) contact.onEnter = listen;
+        if (by == By::EarlierStay) first.AddComponent<OnStay>().once = listen;
+        Step();
+        EXPECT_EQ(Take(), Log{"second.TriggerStay"}) << int(by);
+        for (vx::GameObject* g : {&head, &first, &second, &leaving, &coming}) world.DestroyImmediate(*g);
+    }
+}
