@@ -737,30 +737,13 @@ void PhysicsWorld::FindPairs()
     ProxyRecord* const record = records.data();
     const ProxyBox* const box = boxes.data();
     searches.clear();
-    searchMembers.clear();
-    // Each body's object, then its first proxy's entries, are fetched a few bodies ahead: the
-    // bodies are scattered, and their proxies are read nowhere else before this.
-    constexpr size_t BodyAhead = 8, ProxyAhead = 3;
-    const size_t bodyCount = bodies.size();
-    for (size_t i = 0; i < bodyCount; ++i) {
-        if (i + BodyAhead < bodyCount) __builtin_prefetch(&bodies[i + BodyAhead]->firstProxy);
-        if (i + ProxyAhead < bodyCount) {
-            const int32_t ahead = bodies[i + ProxyAhead]->firstProxy;
-            if (ahead >= 0) {
-                __builtin_prefetch(&record[ahead]);
-                __builtin_prefetch(&box[ahead]);
-                __builtin_prefetch(&nextInBody[size_t(ahead)]);
-            }
-        }
-        const Rigidbody* b = bodies[i];
-        const uint32_t firstMember = uint32_t(searchMembers.size());
+    for (const Rigidbody* b : bodies) {
         int64_t ownCells = 0;
         Aabb unionBox{};
         int members = 0;
         for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
             const Aabb bp = BoxOf(uint32_t(p));
             const CellRange own = grid.SearchRange(bp);
-            searchMembers.push_back({bp, uint32_t(p), !own.empty()});
             if (own.empty()) continue;
             ownCells += own.cellCount();
             unionBox = members > 0
@@ -768,19 +751,16 @@ void PhysicsWorld::FindPairs()
                            : bp;
             ++members;
         }
-        const uint32_t chain = uint32_t(searchMembers.size()) - firstMember;
-        if (members == 0) {
-            searchMembers.resize(firstMember);
-            continue;
-        }
+        if (members == 0) continue;
         const CellRange joint = grid.SearchRange(unionBox);
         if (members <= MaxJointSearch && joint.cellCount() <= ownCells) {
-            searches.push_back({joint, b, firstMember, chain});
+            searches.push_back({joint, b->firstProxy, true});
             continue;
         }
-        // Spread wide: each binnable proxy searches alone, as its own member.
-        for (uint32_t m = firstMember; m < firstMember + chain; ++m)
-            if (searchMembers[m].tests) searches.push_back({grid.SearchRange(searchMembers[m].box), b, m, 1});
+        for (int32_t p = b->firstProxy; p >= 0; p = nextInBody[size_t(p)]) {
+            const CellRange own = grid.SearchRange(BoxOf(uint32_t(p)));
+            if (!own.empty()) searches.push_back({own, p, false});
+        }
     }
 
     // The box test comes first: it turns most candidates away (the outcome is the same).
@@ -834,31 +814,33 @@ void PhysicsWorld::FindPairs()
     for (size_t n = 0; n < count; ++n) {
         const Search& search = searches[n];
         if (n + 2 < count) grid.PrefetchCells(searches[n + 2].range);
-        if (n + 1 < count) __builtin_prefetch(&record[searchMembers[searches[n + 1].firstMember].proxy], 1);
         // This search's candidates are in nearIds; the next one's go to nextNearIds.
-        const Rigidbody* body = search.body;
+        const uint32_t first = uint32_t(search.proxy);
+        const Rigidbody* body = bodyOf[first];
         NextEpoch();
         const uint32_t searchEpoch = epoch;
         uint32_t member[MaxJointSearch];
-        Aabb memberBox[MaxJointSearch];
         int members = 0;
-        for (uint32_t m = search.firstMember; m < search.firstMember + search.memberCount; ++m) {
-            const SearchMember& sm = searchMembers[m];
-            record[sm.proxy].epoch = searchEpoch;
-            if (!sm.tests) continue;
-            member[members] = sm.proxy;
-            memberBox[members] = sm.box;
-            ++members;
+        if (search.wholeBody) {
+            for (int32_t p = search.proxy; p >= 0; p = nextInBody[size_t(p)]) {
+                record[p].epoch = searchEpoch;
+                if (GridBroadphase::Binnable(BoxOf(uint32_t(p)))) member[members++] = uint32_t(p);
+            }
+        } else {
+            record[first].epoch = searchEpoch;
+            member[members++] = first;
         }
         // Most candidates miss the members' boxes (the search covers whole cells around them):
         // one branch-free test against the box around all members turns those away without
         // writing to their records; the rest are tested against each member, also branch-free,
         // and looked at further only when one passed. A repeat (a proxy met in several cells)
         // is dropped by the epoch only once it passed, as only then does meeting it again matter.
+        Aabb memberBox[MaxJointSearch];
         AabbLanes memberLanes[MaxJointSearch];
         Aabb around{};
-        if (members > 0) around = memberBox[0];
+        if (members > 0) around = BoxOf(member[0]);
         for (int k = 0; k < members; ++k) {
+            memberBox[k] = BoxOf(member[k]);
             memberLanes[k] = AabbLanes::Of(memberBox[k]);
             around = {Vector3::Min(around.min, memberBox[k].min), Vector3::Max(around.max, memberBox[k].max)};
         }

@@ -371,20 +371,10 @@ private:
     struct Search
     {
         CellRange range;
-        const Rigidbody* body; // the body whose proxies search
-        uint32_t firstMember;  // its members: searchMembers[firstMember, + memberCount)
-        uint32_t memberCount;
-    };
-    // A proxy of a search, as the set-up found it: marked met by the search (so that its own
-    // body's proxies are not its candidates), and tested against the candidates when binnable.
-    struct SearchMember
-    {
-        Aabb box;
-        uint32_t proxy;
-        bool tests;
+        int32_t proxy;  // the proxy searching, or the first of its body's chain
+        bool wholeBody; // every proxy of the body's chain, over the union of their boxes
     };
     std::vector<Search> searches; // this step's pair searches
-    std::vector<SearchMember> searchMembers; // their members, search by search
     void KeepLayer(int layerMask); // drops candidates outside the mask
 };
 
