@@ -836,10 +836,12 @@ void PhysicsWorld::FindPairs()
         // and looked at further only when one passed. A repeat (a proxy met in several cells)
         // is dropped by the epoch only once it passed, as only then does meeting it again matter.
         Aabb memberBox[MaxJointSearch];
+        AabbLanes memberLanes[MaxJointSearch];
         Aabb around{};
         if (members > 0) around = BoxOf(member[0]);
         for (int k = 0; k < members; ++k) {
             memberBox[k] = BoxOf(member[k]);
+            memberLanes[k] = AabbLanes::Of(memberBox[k]);
             around = {Vector3::Min(around.min, memberBox[k].min), Vector3::Max(around.max, memberBox[k].max)};
         }
         // First pass: keep, in order and in place, the candidates near the members, with no
@@ -855,11 +857,13 @@ void PhysicsWorld::FindPairs()
             ProxyRecord& rj = record[j];
             if (rj.epoch == searchEpoch) continue;
             rj.epoch = searchEpoch;
-            const Aabb bj = box[j].box();
+            // The candidate's bounds once, as its entry's box() builds them, then each member.
+            const Float4 entry = LoadCentreExtent(&box[j]);
+            const float extent = entry[3];
+            const Float4 lo = entry - extent, hi = entry + extent;
             unsigned hits = 0;
-            for (int k = 0; k < members; ++k) {
-                hits |= unsigned(memberBox[k].OverlapsBranchFree(bj)) << k;
-            }
+            for (int k = 0; k < members; ++k)
+                hits |= unsigned(memberLanes[k].Overlaps(lo, hi)) << k;
             // A shape other than a sphere passed against the cube around its box: its exact box
             // decides, as it always has.
             if (hits != 0 && !(rj.shapeBits & ShapeSphere)) {

@@ -250,11 +250,12 @@ private:
     size_t KeepNear(uint32_t* ids, size_t count, const Aabb& box) const
     {
         const ProxyBox* const entries = boxes.data();
+        const AabbLanes near = AabbLanes::Of(box);
         size_t kept = 0;
         for (size_t c = 0; c < count; ++c) {
             const uint32_t j = ids[c];
             ids[kept] = j;
-            kept += size_t(box.OverlapsBranchFree(entries[j].box()));
+            kept += size_t(near.OverlapsCentred(LoadCentreExtent(&entries[j])));
         }
         return kept;
     }

@@ -6,6 +6,7 @@
 #include "engine/math/vector3.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vx {
 
@@ -27,6 +28,45 @@ struct Aabb
     {
         return (min.x <= o.max.x) & (o.min.x <= max.x) & (min.y <= o.max.y) & (o.min.y <= max.y) &
                (min.z <= o.max.z) & (o.min.z <= max.z);
+    }
+};
+
+/// Four float lanes in one register where the target has them (GCC and Clang vector
+/// extensions; a target without SIMD lowers them to the same per-lane arithmetic in scalars).
+typedef float Float4 __attribute__((vector_size(16)));
+typedef int32_t Int4 __attribute__((vector_size(16)));
+
+/// A box entry as lanes: a centre (x, y, z) and, in lane 3, the half extent of the cube around it.
+inline Float4 LoadCentreExtent(const void* entry)
+{
+    Float4 v;
+    std::memcpy(&v, entry, sizeof v);
+    return v;
+}
+
+/// An Aabb in lanes (x, y, z; lane 3 unused), for testing many boxes against one with a few
+/// instructions each. Every test makes the same six comparisons, on the same floats, as
+/// Aabb::OverlapsBranchFree: the answers are identical.
+struct AabbLanes
+{
+    Float4 min;
+    Float4 max;
+    static AabbLanes Of(const Aabb& b)
+    {
+        return {Float4{b.min.x, b.min.y, b.min.z, 0.0f}, Float4{b.max.x, b.max.y, b.max.z, 0.0f}};
+    }
+    /// Whether the box lo to hi (lanes x, y, z) overlaps this one, with no branch.
+    bool Overlaps(Float4 lo, Float4 hi) const
+    {
+        const Int4 m = (min <= hi) & (lo <= max);
+        return (m[0] & m[1] & m[2]) != 0;
+    }
+    /// The same for the box centre - extent to centre + extent of a box entry (see
+    /// LoadCentreExtent): the bounds are computed as ProxyBox::box() computes them.
+    bool OverlapsCentred(Float4 centreExtent) const
+    {
+        const float extent = centreExtent[3];
+        return Overlaps(centreExtent - extent, centreExtent + extent);
     }
 };
 
